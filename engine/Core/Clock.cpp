@@ -1,0 +1,20 @@
+#include "Core/Clock.h"
+
+#include <chrono>
+
+namespace engine {
+namespace {
+std::function<int64_t()> injectedSource;
+}
+
+int64_t WallClock::milliseconds() {
+    if (injectedSource) return injectedSource();
+    using namespace std::chrono;
+    return duration_cast<std::chrono::milliseconds>(system_clock::now().time_since_epoch()).count();
+}
+
+void WallClock::setSource(std::function<int64_t()> source) {
+    injectedSource = std::move(source);
+}
+
+}  // namespace engine
