@@ -12,6 +12,8 @@ add_link_options(-pthread)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # The default also names the header by its absolute path, which would defeat the compiler cache.
+    set(CMAKE_CXX_COMPILE_OPTIONS_USE_PCH -Xclang -include-pch -Xclang <PCH_FILE>)
 endif()
 
 if(MELQUIN_SANITIZERS)
