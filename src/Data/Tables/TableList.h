@@ -1,0 +1,75 @@
+#pragma once
+
+// Every table file and its record, in the order in which they are registered.
+// clang-format off
+#define MELQUIN_TABLES(TABLE) \
+    TABLE(battle, _tagRES_BATTLE) \
+    TABLE(fights, _tagRES_FIGHT) \
+    TABLE(hero_animation, _tagRES_HEROSKELETON) \
+    TABLE(summonlist, _tagRES_SUMMON_HERO) \
+    TABLE(hero, _tagRES_HERO) \
+    TABLE(player_heads, _tagRES_ROLEHEAD) \
+    TABLE(faction_icons, _tagRES_FACTIONHEAD) \
+    TABLE(skill_base, _tagRES_HERO_SKILL) \
+    TABLE(mission, _tagRES_MISSION) \
+    TABLE(client_skill, _tagRES_CLIENT_SKILL) \
+    TABLE(ui_soundeffect, _tagRES_UI_SOUNDEFFECT) \
+    TABLE(dialogmessage, _tagRES_DialogMessage) \
+    TABLE(messageinfo, _tagRES_MESSAGEINFO) \
+    TABLE(drop_group, _tagRES_DROPGROUP) \
+    TABLE(items, _tagRES_ITEM_TYPE) \
+    TABLE(effects, _tagRES_FIGHT_EFFECTNAME) \
+    TABLE(keyword, _tagRES_KEYWORD) \
+    TABLE(player, _tagRES_PLAYER) \
+    TABLE(status_base, _tagRES_STATUS) \
+    TABLE(hero_position, _tagRES_HERO_POSITION) \
+    TABLE(create_character, _tagRES_CreateHero) \
+    TABLE(hero_stars, _tagRES_HERO_ADDSTAR) \
+    TABLE(shop_autorefresh, _tagRES_MALL_REFRESH) \
+    TABLE(shop1_goods, _tagRES_SHOP_GOODS) \
+    TABLE(shop2_goods, _tagRES_SHOP_GOODS) \
+    TABLE(shop3_goods, _tagRES_SHOP_GOODS) \
+    TABLE(shopjingji_goods, _tagRES_SHOP_GOODS) \
+    TABLE(shoptiangong_goods, _tagRES_SHOP_GOODS) \
+    TABLE(shopbangpai_goods, _tagRES_SHOP_GOODS) \
+    TABLE(shopchoujiang_goods, _tagRES_SHOP_GOODS) \
+    TABLE(vip_des, _tagRES_VIP_DESCRIPTION) \
+    TABLE(vip, _tagRES_VIP_LEVEL_POWER) \
+    TABLE(recharge, _tagRES_VIP_STORE) \
+    TABLE(makelist, _tagRES_MAKEITEM) \
+    TABLE(makecost, _tagRES_MAKECOST) \
+    TABLE(cost_inc, _tagRES_COST_INC) \
+    TABLE(pray_type, _tagRES_PRAY_TYPE) \
+    TABLE(hero_equips, _tagRES_HERO_EQUIP_RELATION) \
+    TABLE(hero_upgrade, _tagRES_HERO_UPGRADE_EXPNEED) \
+    TABLE(player_name, _tagRES_PLAYER_NAME) \
+    TABLE(ta_base, _tagRES_ACTIVITY_BASE) \
+    TABLE(arena_rule, _tagRES_ARENA_RULE) \
+    TABLE(sign_reward, _tagRES_SIGN_REWARD) \
+    TABLE(tiangong_reward, _tagRES_ZOREVEVADID_REWARDS) \
+    TABLE(arena_reward, _tagRES_ARENA_RANKING_GIFT) \
+    TABLE(search_reward, _tagRES_FACTION_EXPLORE_PRIZE) \
+    TABLE(vip_giftbag, _tagRES_VIP_GIFT_BAG) \
+    TABLE(noisy_welkin_stages, _tagRES_NOISY_WELKIN_STAGES) \
+    TABLE(noisy_welkin_rule, _tagRES_NOISY_WELKIN_RULE) \
+    TABLE(mailinfo, _tagRES_MAIL_INFO) \
+    TABLE(faction_skill, _tagRES_FACTION_SKILL) \
+    TABLE(newbie_guide_param, _tagRES_NEWBIE_GUIDE_PARAM) \
+    TABLE(newbie_battle, _tagRES_NEWBIE_HERO) \
+    TABLE(arena_npcdata, _tagRES_ARENANPCDATA) \
+    TABLE(loading, _tagRES_LOADING_INFO) \
+    TABLE(friendcopy_rule, _tagRES_FRIENDCOPY_RULE) \
+    TABLE(friendcopy_stages, _tagRES_FRIENDCOPYGUANKA_DATA) \
+    TABLE(faction_base, _tagRES_FACTION_BASE) \
+    TABLE(faction_construct, _tagRES_FACTION_CONSTRUCT) \
+    TABLE(factiontree_base, _tagRES_FACTION_TREE) \
+    TABLE(factiontree_type, _tagRES_FACTION_TREE_TYPE) \
+    TABLE(groupskill, _tagRES_XIANYUAN) \
+    TABLE(husong_type, _tagRES_HUSONG_TULV_DATA) \
+    TABLE(husong_rule, _tagRES_HUSONG_RULE) \
+    TABLE(faction_war, _tagRES_FACTION_FIGHT) \
+    TABLE(wuxing_hero, _tagRES_WUXING_HERO) \
+    TABLE(wuxing_type, _tagRES_WUXING_TYPE) \
+    TABLE(sdk, _tagRES_SDK) \
+    TABLE(activity, _tagRES_ACTIVITY)
+// clang-format on
