@@ -1,0 +1,60 @@
+#include "Platform/Channel/PlatformControllerBase.h"
+
+#include "Platform/Channel/ChannelPlatform.h"
+
+namespace {
+constexpr int kInteractive = 1;
+}
+
+void PlatformControllerBase::OnSwitchUserOnLanchView() {
+    m_platform.SwitchUser(kInteractive);
+    m_platform.Login(kInteractive);
+}
+
+void PlatformControllerBase::OnSwitchUserInGame() {
+    m_platform.SwitchUser(kInteractive);
+}
+
+bool PlatformControllerBase::OnEnterGameOnLanchView() {
+    const bool loggedOut = m_platform.GetLoginStatus() == ChannelLoginStatus::LoggedOut;
+    if (loggedOut) m_platform.Login(kInteractive);
+    return loggedOut;
+}
+
+void PlatformControllerBase::OnVersionUpdated() {
+    LoginIfLoggedOut();
+}
+
+void PlatformControllerBase::OnGameServerStatusUpdated() {
+    LoginIfLoggedOut();
+}
+
+void PlatformControllerBase::OnGamePause() {
+    m_platform.ShowPausePage();
+}
+
+void PlatformControllerBase::OnPlatformUserRegisterAndLoginTimeout() {
+    m_platform.SwitchUser(kInteractive);
+}
+
+void PlatformControllerBase::OnHomeSceneCreate() {
+    m_platform.NoticeHomeScene();
+}
+
+bool PlatformControllerBase::OnShowGameLogo() {
+    const std::string image = m_platform.GetLogoImageName();
+    // TODO(wiring): add the image to GameView as a sprite with tag -2258, its lower left corner at the origin
+    return !image.empty();
+}
+
+void PlatformControllerBase::OnHideGameLogo() {
+    // TODO(wiring): remove GameView's child with tag -2258
+}
+
+void PlatformControllerBase::OnGameViewEnter() {
+    if (!m_platform.Start()) m_platform.Init();
+}
+
+void PlatformControllerBase::LoginIfLoggedOut() {
+    if (m_platform.GetLoginStatus() == ChannelLoginStatus::LoggedOut) m_platform.Login(kInteractive);
+}
