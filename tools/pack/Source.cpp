@@ -59,17 +59,22 @@ std::vector<fs::path> listFiles(const fs::path& folder, std::string_view extensi
     return files;
 }
 
+std::vector<Row> readManifest(const fs::path& file) {
+    std::vector<Row> rows;
+    int number = 0;
+    for (std::string& line : split(readFile(file), '\n')) {
+        ++number;
+        if (line.ends_with('\r')) line.pop_back();
+        if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#')) continue;
+        rows.push_back({{file, number}, line, split(line, '\t')});
+    }
+    return rows;
+}
+
 std::vector<Row> readManifests(const fs::path& folder) {
     std::vector<Row> rows;
-    for (const fs::path& file : listFiles(folder, ".tsv")) {
-        int number = 0;
-        for (std::string& line : split(readFile(file), '\n')) {
-            ++number;
-            if (line.ends_with('\r')) line.pop_back();
-            if (line.find_first_not_of(" \t") == std::string::npos || line.starts_with('#')) continue;
-            rows.push_back({{file, number}, line, split(line, '\t')});
-        }
-    }
+    for (const fs::path& file : listFiles(folder, ".tsv"))
+        std::ranges::move(readManifest(file), std::back_inserter(rows));
     return rows;
 }
 

@@ -45,7 +45,9 @@ enum class Depth { Folder, Tree };
 /// Sorted. An empty extension matches every file; a missing folder has none.
 std::vector<fs::path> listFiles(const fs::path& folder, std::string_view extension, Depth depth = Depth::Folder);
 
-/// The rows of every .tsv file in `folder`, without blank lines and lines that start with '#'.
+/// The rows of a file, without blank lines and lines that start with '#'.
+std::vector<Row> readManifest(const fs::path& file);
+/// The rows of every .tsv file in `folder`.
 std::vector<Row> readManifests(const fs::path& folder);
 
 int lineAt(std::string_view text, size_t offset);

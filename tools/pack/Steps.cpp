@@ -15,7 +15,7 @@ void planConfig(const fs::path& content, Plan& plan) {
         plan.attempt([&] { plan.add(copyJob(file)); });
 }
 
-Report packContent(const fs::path& content, const fs::path& output) {
+Report packContent(const fs::path& content, const fs::path& output, TableForm tables) {
     const auto steps = {
         planArt,
         planConfig,
@@ -24,6 +24,7 @@ Report packContent(const fs::path& content, const fs::path& output) {
     };
     Plan plan;
     for (const auto step : steps) plan.attempt([&] { step(content, plan); });
+    plan.attempt([&] { planTables(content, plan, tables); });
     return plan.run(output);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/pack/Plan.h"
+#include "tools/pack/Tables.h"
 
 namespace pack {
 
@@ -14,6 +15,6 @@ void planLayouts(const fs::path& content, Plan& plan);
 Job copyJob(const fs::path& file);
 
 /// Runs every step and brings `output` up to date.
-Report packContent(const fs::path& content, const fs::path& output);
+Report packContent(const fs::path& content, const fs::path& output, TableForm tables = TableForm::Binary);
 
 }  // namespace pack

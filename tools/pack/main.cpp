@@ -9,10 +9,13 @@ int main(int argc, char** argv) {
     std::string output;
     app.add_option("content", content, "Folder of the sources")->required()->check(CLI::ExistingDirectory);
     app.add_option("output", output, "Folder to bring up to date")->required();
+    bool textTables = false;
+    app.add_flag("--text-tables", textTables, "Write the tables in text form instead of binary");
     CLI11_PARSE(app, argc, argv);
 
     try {
-        const pack::Report report = pack::packContent(content, output);
+        const pack::Report report =
+            pack::packContent(content, output, textTables ? pack::TableForm::Text : pack::TableForm::Binary);
         for (const std::string& error : report.errors) std::cerr << error << '\n';
         if (!report.errors.empty()) return 1;
         if (report.made + report.removed > 0)

@@ -15,7 +15,7 @@ std::string RowCells::Text(int column, size_t width) const {
     const char* stored = m_reader.GetText(m_cells[column]);
     std::string text(stored, strnlen(stored, 2 * width));
     if (text == "0") return {};
-    for (size_t at = 0; (at = text.find("/n", at)) != std::string::npos;) text.replace(at, 2, "\n");
+    for (size_t at = 0; (at = text.find("/n", at)) != std::string::npos;) text.replace(at, 2, 1, '\n');
     if (text.size() >= width) text.resize(width - 1);
     return text;
 }
