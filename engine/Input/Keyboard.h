@@ -37,6 +37,7 @@ public:
     void blur();
     /// Null when nothing takes text.
     TextReceiver* focused() const { return m_owner ? m_receiver : nullptr; }
+    Object* focusOwner() const { return m_owner; }
 
     void insertText(std::string_view text);
     void deleteBackward();

@@ -1,0 +1,307 @@
+#include "Render/Renderer.h"
+
+#include "Core/Log.h"
+#include "Scene/Stage.h"
+
+#include <GLES2/gl2.h>
+
+namespace engine {
+
+namespace {
+
+/// As many as 16-bit indices reach.
+constexpr size_t kMaxQuads = 16384;
+
+enum Attribute : GLuint { kPosition, kColor, kTexCoord };
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec2 u_projection;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection - 1.0, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+})";
+
+constexpr const char* kFragmentHead = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+)";
+
+constexpr const char* kPlainFragment = "void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * v_color; }";
+
+constexpr const char* kGreyFragment = R"(
+void main() {
+    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    gl_FragColor = vec4(vec3(dot(color.rgb, vec3(0.299, 0.587, 0.114))), color.a);
+})";
+
+void attachShader(GLuint program, GLenum kind, std::initializer_list<const char*> sources) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, static_cast<GLsizei>(sources.size()), sources.begin(), nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(std::string_view key, const char* fragment) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, {kVertexShader});
+    attachShader(program, GL_FRAGMENT_SHADER, {kFragmentHead, fragment});
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kTexCoord, "a_texCoord");
+    glLinkProgram(program);
+
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (!linked) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        logError("The shader \"%s\" does not link: %s", std::string(key).c_str(), reason.data());
+    }
+    return program;
+}
+
+void applyBlend(Blend blend) {
+    switch (blend) {
+    case Blend::Normal: glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA); break;
+    case Blend::Additive: glBlendFunc(GL_ONE, GL_ONE); break;
+    case Blend::Replace: glBlendFunc(GL_ONE, GL_ZERO); break;
+    case Blend::Masked: glBlendFunc(GL_DST_ALPHA, GL_ZERO); break;
+    }
+}
+
+void clearTo(float alpha) {
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, alpha);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+GLint whole(float value) {
+    return static_cast<GLint>(std::lround(value));
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& area) {
+    return {{{area.x, area.y}, {area.maxX(), area.y}, {area.x, area.maxY()}, {area.maxX(), area.maxY()}}};
+}
+
+}  // namespace
+
+Renderer::Renderer() : m_white(makeRef<Texture>(Image(1, 1, kWhite))) {}
+
+Renderer::~Renderer() {
+    contextLost();
+}
+
+void Renderer::contextLost() {
+    if (m_context) m_context->lost = true;
+    m_context = nullptr;
+}
+
+void Renderer::createDeviceObjects() {
+    m_context = std::make_shared<TextureNames>();
+    const auto build = [](std::string_view key, const char* fragment) {
+        const GLuint name = linkProgram(key, fragment);
+        return Program{name, glGetUniformLocation(name, "u_projection")};
+    };
+    m_plain = build("plain", kPlainFragment);
+    m_grey = build(kGreyShader, kGreyFragment);
+
+    m_vertices.resize(kMaxQuads * 4);
+    std::vector<GLushort> indices;
+    indices.reserve(kMaxQuads * 6);
+    for (size_t quad = 0; quad < kMaxQuads; ++quad) {
+        for (const size_t corner : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+    }
+    GLuint indexBuffer = 0;
+    glGenBuffers(1, &indexBuffer);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
+                 GL_STATIC_DRAW);
+
+    // The vertices change every frame and never move in memory, so GL reads them where they are.
+    const Vertex& first = m_vertices.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+    for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_DITHER);
+    glEnable(GL_BLEND);
+}
+
+void Renderer::render(Stage& stage) {
+    beginFrame(stage.getSurfaceSize(), stage.getViewport(), stage.getDesignSize());
+    stage.draw(*this);
+    endFrame();
+}
+
+void Renderer::beginFrame(Size surface, const Rect& viewport, Size design) {
+    if (!m_context) createDeviceObjects();
+    glDeleteTextures(static_cast<GLsizei>(m_context->retired.size()), m_context->retired.data());
+    m_context->retired.clear();
+
+    m_drawCalls = 0;
+    m_target.pixels = surface;
+    m_target.viewport = {std::round(viewport.x), std::round(viewport.y), std::round(viewport.width),
+                         std::round(viewport.height)};
+    m_target.design = design;
+    m_target.clips.clear();
+    bindTarget();
+    clearTo(1);
+}
+
+void Renderer::endFrame() {
+    flush();
+}
+
+Image Renderer::capture() const {
+    Image image(whole(m_target.pixels.width), whole(m_target.pixels.height));
+    if (image.empty()) return image;
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.row(0));
+    image.flipRows();
+    std::for_each_n(image.row(0), image.width() * image.height(), [](Color4& pixel) { pixel.a = 255; });
+    return image;
+}
+
+void Renderer::bindTarget() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
+    const Rect& view = m_target.viewport;
+    glViewport(whole(view.x), whole(view.y), whole(view.width), whole(view.height));
+    applyClip();
+}
+
+void Renderer::upload(Texture& texture) {
+    const Image& image = texture.m_image;
+    const bool known = texture.m_context == m_context;
+    const int staleRows = std::exchange(texture.m_staleEnd, 0) - texture.m_staleBegin;
+    if (known) {
+        glBindTexture(GL_TEXTURE_2D, texture.m_name);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleBegin, image.width(), staleRows, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image.row(texture.m_staleBegin));
+        return;
+    }
+
+    texture.m_context = m_context;
+    glGenTextures(1, &texture.m_name);
+    glBindTexture(GL_TEXTURE_2D, texture.m_name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole(texture.m_size.width), whole(texture.m_size.height), 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, image.empty() ? nullptr : image.row(0));
+    if (image.empty()) paint(texture);
+}
+
+void Renderer::paint(Texture& texture) {
+    flush();
+    Target outer = std::exchange(m_target, Target{0, texture.size(), Rect({}, texture.size()), texture.size(), {}});
+    glGenFramebuffers(1, &m_target.framebuffer);
+    bindTarget();
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_name, 0);
+    if (ENGINE_CHECK(glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE)) {
+        clearTo(0);
+        texture.paint(*this);
+        flush();
+    }
+    glDeleteFramebuffers(1, &m_target.framebuffer);
+    m_target = std::move(outer);
+    bindTarget();
+}
+
+void Renderer::drawPicture(const DrawState& state, const Picture& picture, const Rect& area, Blend blend) {
+    if (!picture) return;
+    const Size size = picture.texture->size();
+    const Rect& rect = picture.rect;
+    // Texture rows run downwards, so the area's bottom edge shows the picture's last row.
+    const Rect texels(rect.x / size.width, rect.maxY() / size.height, rect.width / size.width,
+                      -rect.height / size.height);
+    addQuad(state, *picture.texture, blend, cornersOf(area), texels, state.tint);
+}
+
+void Renderer::fillRect(const DrawState& state, const Rect& area, Color4 color) {
+    addQuad(state, *m_white, Blend::Normal, cornersOf(area), {}, color * state.tint);
+}
+
+void Renderer::fillTriangle(const DrawState& state, Vec2 a, Vec2 b, Vec2 c, Color4 color) {
+    addQuad(state, *m_white, Blend::Normal, {a, b, c, c}, {}, color * state.tint);
+}
+
+void Renderer::addQuad(const DrawState& state, Texture& texture, Blend blend, const std::array<Vec2, 4>& corners,
+                       const Rect& texels, Color4 color) {
+    if (color.a == 0 && (blend == Blend::Normal || blend == Blend::Additive)) return;
+    if (texture.m_context != m_context || texture.m_staleEnd > 0) upload(texture);
+
+    const Material material{texture.m_name, blend, state.grey};
+    if (material != m_material || m_quads == kMaxQuads) {
+        flush();
+        m_material = material;
+    }
+    const std::array<Vec2, 4> texelCorners = cornersOf(texels);
+    const Color4 shade = premultiplied(color);
+    Vertex* vertices = &m_vertices[m_quads++ * 4];
+    for (size_t i = 0; i < 4; ++i) vertices[i] = {state.transform.apply(corners[i]), texelCorners[i], shade};
+}
+
+void Renderer::flush() {
+    if (m_quads == 0) return;
+    const Program& program = m_material.grey ? m_grey : m_plain;
+    glUseProgram(program.name);
+    glUniform2f(program.projection, 2 / m_target.design.width, 2 / m_target.design.height);
+    glBindTexture(GL_TEXTURE_2D, m_material.texture);
+    applyBlend(m_material.blend);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads * 6), GL_UNSIGNED_SHORT, nullptr);
+    m_quads = 0;
+    ++m_drawCalls;
+}
+
+Rect Renderer::toPixels(const Rect& area) const {
+    const Rect& view = m_target.viewport;
+    const auto x = [&](float design) { return std::round(view.x + design * view.width / m_target.design.width); };
+    const auto y = [&](float design) { return std::round(view.y + design * view.height / m_target.design.height); };
+    return {x(area.x), y(area.y), x(area.maxX()) - x(area.x), y(area.maxY()) - y(area.y)};
+}
+
+Vec2 Renderer::snapToPixel(Vec2 point) const {
+    const float scaleX = pixelScale();
+    const float scaleY = m_target.viewport.height / m_target.design.height;
+    return {std::round(point.x * scaleX) / scaleX, std::round(point.y * scaleY) / scaleY};
+}
+
+void Renderer::pushClip(const Affine& transform, const Rect& area) {
+    flush();
+    const Rect outer = m_target.clips.empty() ? m_target.viewport : m_target.clips.back();
+    m_target.clips.push_back(outer.intersection(toPixels(transform.bounds(area))));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!ENGINE_CHECK(!m_target.clips.empty())) return;
+    flush();
+    m_target.clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() const {
+    if (m_target.clips.empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect& clip = m_target.clips.back();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(whole(clip.x), whole(clip.y), whole(clip.width), whole(clip.height));
+}
+
+}  // namespace engine

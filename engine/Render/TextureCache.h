@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Render/Texture.h"
+
+#include <functional>
+#include <future>
+#include <map>
+
+namespace engine {
+
+/// Picture files by name, each decoded once. Main thread only.
+class TextureCache {
+public:
+    static TextureCache& instance();
+
+    /// Finds the file through the search paths. A missing or damaged one gives null and an error line.
+    Texture* load(std::string_view name);
+    /// Decodes on another thread. `done` runs on the main thread in the next frame, with null on failure; wrap it in
+    /// guarded() when its target can go first.
+    void loadAsync(std::string_view name, std::function<void(Texture*)> done);
+    /// Null unless the file is in the cache.
+    Texture* find(std::string_view name) const;
+
+    // Whoever holds a removed texture can go on using it.
+    void remove(std::string_view name);
+    /// Drops the textures that only the cache holds.
+    void removeUnused();
+    void clear();
+
+private:
+    std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    std::map<std::string, std::future<std::optional<Image>>, std::less<>> m_decoding;
+};
+
+}  // namespace engine
