@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Model/Protocol/Message.h"
+
+struct [[gnu::packed]] MSG_CG_MSG_7DAYSONLINEPRIZE_C2G : Message<MsgCategory::Msg, 12> {
+    uint32_t planId = 0;
+};
+static_assert(sizeof(MSG_CG_MSG_7DAYSONLINEPRIZE_C2G) == 6);
+
+struct [[gnu::packed]] MSG_CG_ACTIVITY_OPEN_C2G : Message<MsgCategory::Activity, 0> {};
+static_assert(sizeof(MSG_CG_ACTIVITY_OPEN_C2G) == 2);
+
+struct [[gnu::packed]] MSG_CG_ACTIVITY_PRIZE_C2G : Message<MsgCategory::Activity, 2> {
+    uint8_t type = 0;
+    uint8_t index = 0;
+    uint32_t activityId = 0;
+};
+static_assert(sizeof(MSG_CG_ACTIVITY_PRIZE_C2G) == 8);
+
+struct [[gnu::packed]] MSG_CG_REDEEMCODE_C2G : Message<MsgCategory::RedeemCode, 0> {
+    uint16_t codeCount = 0;
+    Padding<2> unused;
+    FixedText<17> code;
+};
+static_assert(sizeof(MSG_CG_REDEEMCODE_C2G) == 23);
+WIRE_OFFSET(MSG_CG_REDEEMCODE_C2G, code, 6);
+
+struct [[gnu::packed]] MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_C2G : Message<MsgCategory::Wonderful, 1> {
+    Padding<2> unused;
+    uint32_t activityId = 0;
+};
+static_assert(sizeof(MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_C2G) == 8);
+WIRE_OFFSET(MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_C2G, activityId, 4);
+
+struct [[gnu::packed]] MSG_CG_WONDERFUL_PURCHASE_DISCOUNT_ACTIVITY_C2G : Message<MsgCategory::Wonderful, 3> {
+    Padding<2> unused;
+    uint32_t activityId = 0;
+};
+static_assert(sizeof(MSG_CG_WONDERFUL_PURCHASE_DISCOUNT_ACTIVITY_C2G) == 8);
+WIRE_OFFSET(MSG_CG_WONDERFUL_PURCHASE_DISCOUNT_ACTIVITY_C2G, activityId, 4);

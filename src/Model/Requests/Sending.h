@@ -1,0 +1,26 @@
+#pragma once
+
+// What the request builders in this folder share.
+
+#include "Model/Protocol/Message.h"
+#include "Model/Requests/PackSend.h"
+
+uint32_t OwnRoleId();
+
+template <WireMessage T>
+void SendToLogin(const T& request) {
+    PackSend::singleton()->_SendPacket2LoginServer(BytesOf(request));
+}
+
+template <WireMessage T>
+void SendToGame(const T& request) {
+    PackSend::singleton()->_SendPacket2GameServer(BytesOf(request));
+}
+
+// Sends to the game server with the request's `roleId` and `serial` filled in, whichever of them it has.
+template <WireMessage T>
+void SendAsRole(T request) {
+    if constexpr (requires { request.roleId; }) request.roleId = OwnRoleId();
+    if constexpr (requires { request.serial; }) request.serial = PackSend::GetServerSerialNumber();
+    SendToGame(request);
+}

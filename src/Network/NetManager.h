@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Network/NetObserver.h"
+#include "Network/Socket/LinkState.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class GameServerSession;
+class LoginServerSession;
+class NetworkObject;
+class NetWorkService;
+
+// The game's one entry to its two servers. Main thread only.
+class NetManager {
+public:
+    // Lives until the process ends; its threads are stopped at exit.
+    static NetManager* singleton();
+
+    // Reads the configuration and starts the socket service, once.
+    bool Init();
+    bool IsInit() const { return m_service != nullptr; }
+    // Reads the login server's address from "ServerConfig.plist".
+    bool InitNetConfig();
+    // Closes every connection and stops the service. Init starts it again.
+    void Release();
+
+    // Delivers connect results, messages and disconnects, and watches the game connection. Once a frame.
+    void Update();
+
+    // True when the connect is under way; the observers get its result.
+    bool Connect2LoginServer();
+    bool Connect2GameServer();
+    // Graceful: after everything queued has been sent.
+    void DisconnectLoginServer(bool graceful);
+    void DisconnectGameServer(bool graceful);
+    bool IsActiveLoginServer() const;
+    bool IsActiveGameServer() const;
+    // Rebuilds a game connection that has died.
+    void KeepAliveGameServer();
+
+    // While a connect is under way, the message waits for it.
+    bool SendPacket2LoginServer(std::span<const uint8_t> body);
+    bool SendPacket2GameServer(std::span<const uint8_t> body);
+
+    void SetGameServerInfo(std::string address, uint16_t port);
+    const std::string& GetLoginServerIP() const { return m_loginAddress; }
+    uint16_t GetLoginServerPort() const { return m_loginPort; }
+    const std::string& GetGameServerIP() const { return m_gameAddress; }
+    uint16_t GetGameServerPort() const { return m_gamePort; }
+
+    void RegisterNetObserver(NetObserver* observer);
+    // Removes the observer's first registration.
+    void UnregisterNetObserver(NetObserver* observer);
+
+    std::vector<LinkState> GetLinks() const;
+
+    // From the peers and the socket service.
+    void OnConnect(bool success, NetworkObject* peer);
+    void OnDestroyConnectedObject(NetworkObject* peer);
+
+private:
+    friend class NetObserver;
+
+    NetManager();
+    ~NetManager();
+
+    void WatchGameConnection();
+    void TellObservers(void (NetObserver::*result)(bool), bool success);
+    void DestroyGamePeer(NetworkObject* peer);
+
+    std::unique_ptr<NetWorkService> m_service;
+    std::unique_ptr<LoginServerSession> m_loginPeer;
+    // The pending one, the current one, and replaced ones that are still closing.
+    std::vector<std::unique_ptr<GameServerSession>> m_gamePeers;
+    GameServerSession* m_pendingGamePeer = nullptr;
+    GameServerSession* m_gamePeer = nullptr;
+
+    std::string m_loginAddress;
+    uint16_t m_loginPort = 14000;
+    std::string m_gameAddress;
+    uint16_t m_gamePort = 14100;
+
+    std::vector<NetObserver*> m_observers;
+
+    std::optional<uint32_t> m_lastInGameMs;
+    uint32_t m_msSinceProbe = 0;
+};

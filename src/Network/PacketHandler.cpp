@@ -1,0 +1,30 @@
+#include "Network/PacketHandler.h"
+
+#include "Core/Log.h"
+
+PacketHandler* PacketHandler::singleton() {
+    static PacketHandler instance;
+    return &instance;
+}
+
+std::vector<MsgKey> PacketHandler::GetKeys() const {
+    std::vector<MsgKey> keys;
+    for (const auto& entry : m_handlers) keys.push_back(entry.first);
+    return keys;
+}
+
+void PacketHandler::LogWrongSize(ByteView body) {
+    engine::logWarning("Message %s ignored: it cannot be %zu bytes long", DescribeMsgKey(KeyOf(body)).c_str(),
+                       body.size());
+}
+
+bool PacketHandler::Add(MsgKey key, Handler handler) {
+    m_handlers.try_emplace(key, handler);
+    return true;
+}
+
+void PacketHandler::Dispatch(ByteView body) const {
+    if (body.size() < sizeof(MSG_BASE)) return;
+    const auto found = m_handlers.find(KeyOf(body));
+    if (found != m_handlers.end()) found->second(body);
+}

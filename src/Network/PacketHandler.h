@@ -1,0 +1,67 @@
+#pragma once
+
+#include "Model/Protocol/Received.h"
+
+#include <map>
+#include <vector>
+
+// Hands each received message to its handler, at once and on the main thread. A feature's file in Model/Handlers/
+// registers its own handlers; the message type says which key each one takes:
+//
+//     namespace HandlerFromGameServer {
+//     namespace {
+//
+//     void OnCG_MAIL_REFRESH_G2C(const Received<MSG_CG_MAIL_REFRESH_G2C>& reply) { ... }
+//
+//     const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_MAIL_G2C, OnCG_MAIL_REFRESH_G2C>();
+//
+// A handler is never called with a body that is too short for its message.
+class PacketHandler {
+public:
+    using Handler = void (*)(ByteView body);
+
+    static PacketHandler* singleton();
+
+    template <auto... Handlers>
+    static bool _ResisterHandler_CL() {
+        return (singleton()->_AddHandler_CL(KeyFor(Handlers), &CheckAndCall<Handlers>) && ...);
+    }
+    template <auto... Handlers>
+    static bool _ResisterHandler_CG() {
+        return (singleton()->_AddHandler_CG(KeyFor(Handlers), &CheckAndCall<Handlers>) && ...);
+    }
+
+    // The two servers' categories do not overlap, so they share one table. A key keeps its first handler.
+    bool _AddHandler_CL(MsgKey key, Handler handler) { return Add(key, handler); }
+    bool _AddHandler_CG(MsgKey key, Handler handler) { return Add(key, handler); }
+
+    // A body without a whole head or without a handler is dropped.
+    void ParsePacket_CL(ByteView body) const { Dispatch(body); }
+    void ParsePacket_CG(ByteView body) const { Dispatch(body); }
+
+    std::vector<MsgKey> GetKeys() const;
+
+private:
+    template <class T>
+    static constexpr MsgKey KeyFor(void (*)(const Received<T>&)) {
+        return T::kKey;
+    }
+
+    template <auto Function>
+    static void CheckAndCall(ByteView body) {
+        [body]<class T>(void (*function)(const Received<T>&)) {
+            const Received<T> message(body);
+            if (message) {
+                function(message);
+            } else {
+                LogWrongSize(body);
+            }
+        }(Function);
+    }
+
+    static void LogWrongSize(ByteView body);
+    bool Add(MsgKey key, Handler handler);
+    void Dispatch(ByteView body) const;
+
+    std::map<MsgKey, Handler> m_handlers;
+};
