@@ -40,7 +40,7 @@ enum class KeyCode { Back, Menu, Backspace, Return };
 
 /// The first call. False, with an error line, when a directory cannot be used.
 MELQUIN_EXPORT bool start(const StartOptions& options);
-/// Saves what is pending and takes the scene down.
+/// Takes the scene down. The game is not started again in the same process.
 MELQUIN_EXPORT void stop();
 /// Whether the game has asked to be ended.
 MELQUIN_EXPORT bool hasEnded();
