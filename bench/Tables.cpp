@@ -20,14 +20,6 @@ void Decipher(benchmark::State& state) {
 }
 BENCHMARK(Decipher);
 
-// The yardstick for `Decipher`: enciphering is the same work in a plain loop, one block at a time.
-void Encipher(benchmark::State& state) {
-    std::string bytes(kCipherBytes, 'x');
-    for (auto _ : state) FileTool::UnitEncrypt(bytes.data(), bytes.size());
-    state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
-}
-BENCHMARK(Encipher);
-
 struct WideRecord {
     uint32_t id;
     TableText<32> name;

@@ -23,26 +23,45 @@ uint32_t RotateRight(uint32_t word, uint32_t by) {
     return word >> (by & 31) | word << (-by & 31);
 }
 
-// Each step of a block waits for the one before, so several blocks side by side keep the
-// processor busy. Returns how many bytes were deciphered.
+// Each step of a block waits for the one before, so several blocks side by side keep the processor busy, and where it
+// has vector shifts the compiler turns the lanes into vectors. Returns how many bytes were deciphered.
 template <size_t Lanes>
-size_t DecryptBlocks(const Schedule& s, unsigned char* bytes, size_t length) {
+[[gnu::always_inline]] inline size_t DecryptBlocks(const Schedule& s, unsigned char* bytes, size_t length) {
     Block blocks[Lanes];
     size_t done = 0;
     for (; length - done >= sizeof blocks; done += sizeof blocks) {
         std::memcpy(blocks, bytes + done, sizeof blocks);
+        uint32_t a[Lanes];
+        uint32_t b[Lanes];
+        for (size_t i = 0; i < Lanes; ++i) {
+            a[i] = blocks[i].a;
+            b[i] = blocks[i].b;
+        }
         for (size_t round = kRounds; round >= 1; --round) {
-#pragma GCC unroll 8
-            for (Block& x : blocks) {
-                x.b = RotateRight(x.b - s[2 * round + 1], x.a) ^ x.a;
-                x.a = RotateRight(x.a - s[2 * round], x.b) ^ x.b;
+            for (size_t i = 0; i < Lanes; ++i) {
+                b[i] = RotateRight(b[i] - s[2 * round + 1], a[i]) ^ a[i];
+                a[i] = RotateRight(a[i] - s[2 * round], b[i]) ^ b[i];
             }
         }
-#pragma GCC unroll 8
-        for (Block& x : blocks) x = {x.a - s[0], x.b - s[1]};
+        for (size_t i = 0; i < Lanes; ++i) blocks[i] = {a[i] - s[0], b[i] - s[1]};
         std::memcpy(bytes + done, blocks, sizeof blocks);
     }
     return done;
+}
+
+constexpr size_t kLanes = 32;
+
+#ifdef __x86_64__
+[[gnu::target("avx2")]] size_t DecryptWithAvx2(const Schedule& s, unsigned char* bytes, size_t length) {
+    return DecryptBlocks<kLanes>(s, bytes, length);
+}
+#endif
+
+size_t DecryptInLanes(const Schedule& s, unsigned char* bytes, size_t length) {
+#ifdef __x86_64__
+    if (__builtin_cpu_supports("avx2")) return DecryptWithAvx2(s, bytes, length);
+#endif
+    return DecryptBlocks<kLanes>(s, bytes, length);
 }
 
 }  // namespace
@@ -78,6 +97,6 @@ void CRc5_CONF_321216::Encrypt(void* data, size_t length) const {
 
 void CRc5_CONF_321216::Decrypt(void* data, size_t length) const {
     auto* bytes = static_cast<unsigned char*>(data);
-    const size_t done = DecryptBlocks<4>(m_schedule, bytes, length);
+    const size_t done = DecryptInLanes(m_schedule, bytes, length);
     DecryptBlocks<1>(m_schedule, bytes + done, length - done);
 }

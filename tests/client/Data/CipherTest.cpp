@@ -37,7 +37,7 @@ TEST(Cipher, ReproducesThePublishedVectors) {
 }
 
 TEST(Cipher, EveryLengthComesBackAndItsTailStaysPlain) {
-    for (size_t length = 0; length < 200; ++length) {
+    for (size_t length = 0; length < 600; ++length) {
         std::string plain(length, '\0');
         std::iota(plain.begin(), plain.end(), 0);
         const size_t whole = length / 8 * 8;
