@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <filesystem>
+#include <netdb.h>
 
 namespace {
 
@@ -22,6 +23,19 @@ fs::path defaultDataDirectory() {
     return fs::path(home ? home : ".") / ".local/share/melquin";
 }
 
+/// The client takes only dotted addresses.
+std::optional<std::string> resolve(const std::string& host) {
+    const addrinfo wanted{.ai_family = AF_INET, .ai_socktype = SOCK_STREAM};
+    addrinfo* found = nullptr;
+    if (getaddrinfo(host.c_str(), nullptr, &wanted, &found) != 0) return {};
+    std::array<char, NI_MAXHOST> dotted{};
+    const int error =
+        getnameinfo(found->ai_addr, found->ai_addrlen, dotted.data(), dotted.size(), nullptr, 0, NI_NUMERICHOST);
+    freeaddrinfo(found);
+    if (error != 0) return {};
+    return dotted.data();
+}
+
 }  // namespace
 
 std::optional<melquin::ServerAddress> parseServerAddress(std::string_view text) {
@@ -31,7 +45,9 @@ std::optional<melquin::ServerAddress> parseServerAddress(std::string_view text) 
     const char* end = text.data() + text.size();
     const auto parsed = std::from_chars(text.data() + colon + 1, end, port);
     if (parsed.ec != std::errc() || parsed.ptr != end || port == 0) return {};
-    return melquin::ServerAddress{std::string(text.substr(0, colon)), port};
+    const auto address = resolve(std::string(text.substr(0, colon)));
+    if (!address) return {};
+    return melquin::ServerAddress{*address, port};
 }
 
 void HostOptions::addTo(CLI::App& app) {
@@ -43,7 +59,8 @@ void HostOptions::addTo(CLI::App& app) {
         ->capture_default_str();
     const auto setServer = [this](const std::string& text) {
         start.server = parseServerAddress(text);
-        if (!start.server) throw CLI::ValidationError("--server", "expected HOST:PORT, with a port from 1 to 65535");
+        if (!start.server)
+            throw CLI::ValidationError("--server", "expected HOST:PORT, with a known host and a port up to 65535");
     };
     app.add_option_function<std::string>("--server", setServer, "The login server, in place of the content's")
         ->type_name("HOST:PORT");

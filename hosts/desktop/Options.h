@@ -15,5 +15,5 @@ struct HostOptions {
     void addTo(CLI::App& app);
 };
 
-/// "HOST:PORT" with a port from 1 to 65535.
+/// "HOST:PORT" with a port from 1 to 65535. A host name is looked up.
 std::optional<melquin::ServerAddress> parseServerAddress(std::string_view text);

@@ -6,6 +6,7 @@
 #include "Network/ServerSessions.h"
 #include "Network/Socket/NetWorkService.h"
 #include "Network/Wire/Frame.h"
+#include "Platform/Entry.h"
 #include "Services/PropertyList.h"
 
 #include <algorithm>
@@ -55,6 +56,11 @@ bool NetManager::Init() {
 }
 
 bool NetManager::InitNetConfig() {
+    if (const auto& chosen = melquin::serverOverride()) {
+        m_loginAddress = chosen->host;
+        m_loginPort = chosen->port;
+        return true;
+    }
     const auto config = engine::loadPropertyList("ServerConfig.plist");
     if (!config) return false;
     const std::string& address = (*config)["HostIP"].text();

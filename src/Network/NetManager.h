@@ -24,7 +24,7 @@ public:
     // Reads the configuration and starts the socket service, once.
     bool Init();
     bool IsInit() const { return m_service != nullptr; }
-    // Reads the login server's address from "ServerConfig.plist".
+    // Takes the login server's address from the host, or else from "ServerConfig.plist".
     bool InitNetConfig();
     // Closes every connection and stops the service. Init starts it again.
     void Release();

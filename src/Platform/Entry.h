@@ -20,7 +20,7 @@ inline constexpr int kDesignWidth = 1136;
 inline constexpr int kDesignHeight = 640;
 
 struct ServerAddress {
-    std::string host;
+    std::string host;  ///< a dotted IPv4 address
     uint16_t port = 0;
 };
 
