@@ -9,7 +9,7 @@
 
 namespace engine {
 
-// The status of a transfer that did not run to its end. It is not 0, which callers may take for success.
+/// The status of a transfer that did not run to its end. It is not 0, which callers may take for success.
 inline constexpr int kHttpFailed = -1;
 
 constexpr bool isHttpSuccess(int status) {
@@ -32,15 +32,15 @@ struct HttpResponse {
     std::string tag;
 };
 
-// Takes the next piece of the body; false abandons the transfer.
+/// Takes the next piece of the body; false abandons the transfer.
 using HttpSink = std::function<bool(std::string_view piece)>;
-// The total is 0 while it is unknown.
+/// The total is 0 while it is unknown.
 using HttpProgress = std::function<void(int64_t total, int64_t received)>;
 
-// Streams the body to the sink and gives the status. Blocks; safe on any thread; a stop request ends it promptly.
+/// Streams the body to the sink and gives the status. Blocks; safe on any thread; a stop request ends it promptly.
 int httpTransfer(const HttpRequest& request, const HttpSink& sink, const HttpProgress& progress, std::stop_token stop);
 
-// The same for a short reply, held in memory. One of more than a megabyte fails.
+/// The same for a short reply, held in memory. One of more than a megabyte fails.
 HttpResponse httpFetch(const HttpRequest& request, std::stop_token stop = {});
 
 std::string percentEncode(std::string_view text);

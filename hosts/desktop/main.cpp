@@ -1,12 +1,15 @@
+#include "hosts/desktop/DesktopServices.h"
 #include "hosts/desktop/GlWindow.h"
 #include "hosts/desktop/Options.h"
 #include "hosts/desktop/WindowEvents.h"
 
 #include <CLI/CLI.hpp>
+#include <SDL_clipboard.h>
 #include <SDL_error.h>
 
 #include <chrono>
 #include <cstdio>
+#include <iostream>
 #include <limits>
 #include <thread>
 
@@ -61,7 +64,10 @@ int main(int argc, char** argv) {
     app.add_option("--frames", frames, "End after this many frames (40 a second)")->type_name("N");
     CLI11_PARSE(app, argc, argv);
 
-    // TODO(wiring): options.start.host is the DesktopServices
+    DesktopServices services({.dataDirectory = options.start.dataDirectory,
+                              .log = &std::clog,
+                              .setClipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); }});
+    options.start.host = &services;
     options.start.sound = !options.headless;
     if (!melquin::start(options.start)) return EXIT_FAILURE;
 

@@ -6,7 +6,11 @@
 #include "Common/Msg.h"
 #include "Controller/MessageBus.h"
 #include "Data/ParserManager.h"
+#include "Network/NetManager.h"
 #include "Network/Wire/CompressionManager.h"
+#include "Platform/Payment/PaymentInterface.h"
+#include "Platform/PlatformHelpers.h"
+#include "Platform/Update/UpdateManager.h"
 
 namespace {
 
@@ -32,17 +36,25 @@ uint32_t GetConstValue(uint32_t index) {
 
 void GameController::initGame() {
     AdjustVersionAfterForceUpdate();
-    // TODO(wiring): put the hot-update directory first in the search paths; read the network configuration
+    if (UpdateManager* updates = UpdateManager::singleton(); !updates->GetAssetsManager()->getVersion().empty()) {
+        updates->SetUncompressPath();
+        updates->AddSearchPath();
+    }
+    NetManager::singleton()->InitNetConfig();
     ParserManager::singleton()->Load(TableId::messageinfo);
     CompressionManager::Init();
 }
 
 void GameController::AdjustVersionAfterForceUpdate() {
-    // TODO(wiring): drop downloaded resources that are older than the app
+    PackageUpdater* updater = UpdateManager::singleton()->GetAssetsManager();
+    const std::string installed = updater->getVersion();
+    if (installed.empty() || installed >= GNAppVersion()) return;
+    // TODO(wiring): LaunchView1::CleanupLocalUpdatedRes
+    updater->deleteVersion();
 }
 
 int GameController::getQuDao() const {
-    return 1;  // TODO(wiring): ask the payment facade
+    return PaymentInterface::singleton()->getAnySDKQuDao();
 }
 
 bool GameController::connectLogin() {
@@ -62,7 +74,7 @@ void GameController::AnalysisPackData() {
 }
 
 bool GameController::networkReachability(bool post) const {
-    const bool reachable = true;  // TODO(wiring): ask the host
+    const bool reachable = networkReachabilityForPlatform();
     if (!reachable && post) MyPostMessage(kBusShowFloatMessage, makeRef<BusText>(GetMSG(Msg::kNetworkUnreachable)));
     return reachable;
 }

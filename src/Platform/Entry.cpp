@@ -4,6 +4,9 @@
 #include "Core/Log.h"
 #include "Platform/Host.h"
 #include "Platform/HostEvents.h"
+#include "Platform/Payment/PayOrderReminder.h"
+#include "Platform/PlatformSettings.h"
+#include "Platform/Update/UpdateManager.h"
 #include "Render/Renderer.h"
 #include "Scene/Stage.h"
 #include "Services/Files.h"
@@ -51,12 +54,15 @@ bool start(const StartOptions& options) {
         return false;
     }
     chosenServer = options.server;
+    PlatformSettings::LoadKeys(options.contentDirectory);
     if (options.host) Host::Install(options.host);
     // TODO(wiring): switch the audio engine off unless options.sound
     return true;
 }
 
 void stop() {
+    UpdateManager::cleanupSingleton();
+    PayOrderReminder::cleanupSingleton();
     Stage::shutDown();
     renderer = nullptr;
     Host::Install(nullptr);

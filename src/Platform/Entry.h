@@ -22,6 +22,8 @@ inline constexpr int kDesignHeight = 640;
 struct ServerAddress {
     std::string host;  ///< a dotted IPv4 address
     uint16_t port = 0;
+    /// Of the update and order pages; with 0, the content's setting holds.
+    uint16_t httpPort = 0;
 };
 
 struct StartOptions {

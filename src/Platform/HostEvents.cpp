@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Common/Engine.h"
+#include "Model/Requests/PackSend.h"
 #include "Platform/Channel/Channel.h"
 #include "Platform/Channel/ChannelPlatformSelector.h"
 #include "Platform/JNIUtil.h"
@@ -119,8 +120,8 @@ void SetSession(std::string token, int64_t userId) {
     SetSession(std::move(token), std::to_string(static_cast<int32_t>(userId)));
 }
 
-void SendOrder(uint8_t, std::string) {
-    // TODO(wiring): post PackSend::SendCreatePayOrder(value, order)
+void SendOrder(uint8_t value, std::string order) {
+    Post([value, order = std::move(order)] { PackSend::singleton()->SendCreatePayOrder(value, order); });
 }
 
 void ChannelLoggedOut() {

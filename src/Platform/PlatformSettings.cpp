@@ -4,6 +4,8 @@
 
 #include "Common/Engine.h"
 #include "Core/FileIo.h"
+#include "Network/NetManager.h"
+#include "Platform/Entry.h"
 #include "Services/Files.h"
 #include "Services/PropertyList.h"
 
@@ -21,7 +23,8 @@ std::string Endpoint(const std::string& name) {
 }
 
 std::string WithHttpPort(const std::string& address) {
-    const std::string port = Endpoint("HttpPort");
+    const auto& server = melquin::serverOverride();
+    const std::string port = server && server->httpPort != 0 ? std::to_string(server->httpPort) : Endpoint("HttpPort");
     return port.empty() ? address : address + ':' + port;
 }
 
@@ -38,12 +41,12 @@ std::string PlatformSettings::Key(const std::string& name) {
 }
 
 std::string PlatformSettings::LoginHttpHost() {
-    // TODO(wiring): take the address from NetManager::GetLoginServerIP
-    return WithHttpPort(Endpoint("HostIP"));
+    return WithHttpPort(NetManager::singleton()->GetLoginServerIP());
 }
 
 std::string PlatformSettings::HttpHost(const std::string& setting) {
+    if (std::string host = Endpoint(setting); !host.empty()) return host;
     // The plugins are set up before the network manager has read its address.
-    const std::string host = Endpoint(setting);
-    return host.empty() ? WithHttpPort(Endpoint("HostIP")) : host;
+    const auto& server = melquin::serverOverride();
+    return WithHttpPort(server ? server->host : Endpoint("HostIP"));
 }

@@ -13,16 +13,6 @@ uint16_t LoginSerial() {
 
 }  // namespace
 
-uint32_t global::VersionString2VersionID(std::string_view version) {
-    uint32_t id = 0;
-    for (const uint32_t weight : {100000000u, 1000000u, 1000u, 1u}) {
-        const std::string part(version.substr(0, version.find('.')));
-        id += weight * static_cast<uint32_t>(std::strtol(part.c_str(), nullptr, 10));
-        version.remove_prefix(std::min(part.size() + 1, version.size()));
-    }
-    return id;
-}
-
 void PackSend::sendVersionExplore(uint16_t channel, std::string_view appVersion, std::string_view resourceVersion) {
     SendToLogin(MSG_CL_EXPLORE_VERSION_C2L{.channel = channel,
                                            .appVersion = global::VersionString2VersionID(appVersion),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Common/Version.h"
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -31,11 +32,6 @@ enum class TEAM_TYPE : uint32_t;
 namespace RC {
 enum class eFACTION_FIND_TYPE_SEND : uint32_t;
 }
-
-namespace global {
-// "a.b.c.d" as a * 100000000 + b * 1000000 + c * 1000 + d; a missing or empty part counts as 0.
-uint32_t VersionString2VersionID(std::string_view version);
-}  // namespace global
 
 // Everything the client says to its servers, a method per request. Nothing waits for the answer, and texts that are
 // too long for their field are cut.

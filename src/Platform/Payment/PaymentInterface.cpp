@@ -6,12 +6,14 @@
 #include "Common/Format.h"
 #include "Core/Clock.h"
 #include "Core/Value.h"
+#include "Model/Requests/PackSend.h"
 #include "Platform/Channel/Channel.h"
 #include "Platform/ChannelCalls.h"
 #include "Platform/Payment/Purchase.h"
 #include "Platform/PlatformHelpers.h"
 #include "Platform/PlatformSettings.h"
 #include "Platform/ScreenHooks.h"
+#include "Scene/Stage.h"
 
 using kits::PayResultCode;
 using kits::UserActionResultCode;
@@ -197,7 +199,8 @@ void PaymentInterface::onPayResult(PayResultCode code, const std::string&, const
     LogResult(code, kPayResultNames);
     switch (code) {
     case PayResultCode::kPaySuccess:
-        // TODO(wiring): for each of m_payments, PackSend::SendCreatePayOrder(0, its order id)
+        for (const auto& [name, plugin] : m_payments)
+            PackSend::singleton()->SendCreatePayOrder(0, plugin->getOrderId());
         [[fallthrough]];
     case PayResultCode::kPayFail:
     case PayResultCode::kPayCancel:
@@ -219,7 +222,7 @@ void PaymentInterface::onActionResult(kits::ProtocolUser* plugin, UserActionResu
     case UserActionResultCode::kExitPage:
         destroy();
         unloadPlugins();
-        // TODO(wiring): end the stage, so that the app quits
+        Stage::instance().requestQuit();
         break;
     case UserActionResultCode::kAccountSwitchSuccess:
         screen_hooks::RemoveOpeningAnimations();

@@ -171,6 +171,10 @@ bool IsContainedPath(std::string_view name) {
     return std::find(path.begin(), path.end(), "..") == path.end();
 }
 
+int Percent(int64_t part, int64_t whole) {
+    return static_cast<int>(std::min(static_cast<double>(part) / static_cast<double>(whole), 1.0) * 100);
+}
+
 DownloadResult DownloadPackage(const HttpRequest& request, const std::string& path, const HttpProgress& progress,
                                std::stop_token stop) {
     OutputFile file(path);

@@ -21,6 +21,8 @@ bool CreateDirectories(const std::string& path);
 // Whether a name from outside stays below the directory that it is appended to.
 bool IsContainedPath(std::string_view name);
 
+int Percent(int64_t part, int64_t whole);
+
 enum class DownloadResult { Done, CannotCreateFile, Failed };
 
 DownloadResult DownloadPackage(const engine::HttpRequest& request, const std::string& path,
