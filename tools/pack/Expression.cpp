@@ -10,12 +10,6 @@ namespace {
 
 using Arguments = std::vector<std::string>;
 
-double toNumber(const std::string& text) {
-    const std::optional<float> value = parseNumber(text);
-    if (!value) throw std::invalid_argument("'" + text + "' is not a number");
-    return *value;
-}
-
 std::string formatColour(const Colour& colour) {
     std::string text = "#";
     for (const double channel : {colour.r, colour.g, colour.b, colour.a}) {
@@ -185,6 +179,15 @@ std::string substitute(std::string_view text, const Parameters& parameters) {
         text.remove_prefix(close + 1);
     }
     return result += text;
+}
+
+std::string take(Parameters& parameters, std::string_view name, const std::string& fallback) {
+    const auto found = parameters.find(name);
+    return found == parameters.end() ? fallback : parameters.extract(found).mapped();
+}
+
+float takeNumber(Parameters& parameters, std::string_view name, double fallback) {
+    return toNumber(take(parameters, name, formatNumber(fallback)));
 }
 
 void addColours(Parameters& parameters, const Row& row, size_t column) {

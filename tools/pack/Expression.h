@@ -20,6 +20,10 @@ Colour parseColour(std::string_view text);
 /// Replaces every "{expression}" in `text` (see docs/content.md); throws std::invalid_argument.
 std::string substitute(std::string_view text, const Parameters& parameters);
 
+/// Removes a parameter and returns its value, or the fallback when it is absent.
+std::string take(Parameters& parameters, std::string_view name, const std::string& fallback);
+float takeNumber(Parameters& parameters, std::string_view name, double fallback);
+
 /// Adds the space-separated colours in a cell as c1, c2, ...
 void addColours(Parameters& parameters, const Row& row, size_t column);
 /// Adds the "key=value" cells of `row` from column `first` on.

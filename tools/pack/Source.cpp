@@ -78,6 +78,17 @@ std::vector<Row> readManifests(const fs::path& folder) {
     return rows;
 }
 
+std::vector<std::vector<Row>> groupByName(std::vector<Row> rows) {
+    std::vector<std::vector<Row>> groups;
+    for (Row& row : rows) {
+        const Row* previous = groups.empty() ? nullptr : &groups.back().back();
+        if (!previous || previous->cells[0] != row.cells[0] || previous->place.file != row.place.file)
+            groups.emplace_back();
+        groups.back().push_back(std::move(row));
+    }
+    return groups;
+}
+
 int lineAt(std::string_view text, size_t offset) {
     const std::string_view before = text.substr(0, offset);
     return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
@@ -109,6 +120,12 @@ std::optional<float> parseNumber(std::string_view text) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
+}
+
+float toNumber(const std::string& text) {
+    const std::optional<float> value = parseNumber(text);
+    if (!value) throw std::invalid_argument("'" + text + "' is not a number");
+    return *value;
 }
 
 std::string formatNumber(double value) {

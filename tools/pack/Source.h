@@ -50,10 +50,15 @@ std::vector<Row> readManifest(const fs::path& file);
 /// The rows of every .tsv file in `folder`.
 std::vector<Row> readManifests(const fs::path& folder);
 
+/// Gathers neighbouring rows of one file whose first cells are equal.
+std::vector<std::vector<Row>> groupByName(std::vector<Row> rows);
+
 int lineAt(std::string_view text, size_t offset);
 std::vector<std::string> split(std::string_view text, char separator);
 std::vector<std::string> words(std::string_view text);
 std::optional<float> parseNumber(std::string_view text);
+/// Throws std::invalid_argument.
+float toNumber(const std::string& text);
 std::string formatNumber(double value);
 std::u32string decodeUtf8(std::string_view text);
 

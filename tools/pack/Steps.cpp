@@ -20,7 +20,7 @@ Report packContent(const fs::path& content, const fs::path& output, TableForm ta
         planArt,
         planConfig,
         planFonts,
-        planLayouts,
+        planLayouts, planSkeletons, planSounds,
     };
     Plan plan;
     for (const auto step : steps) plan.attempt([&] { step(content, plan); });

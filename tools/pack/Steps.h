@@ -10,6 +10,8 @@ void planArt(const fs::path& content, Plan& plan);
 void planConfig(const fs::path& content, Plan& plan);
 void planFonts(const fs::path& content, Plan& plan);
 void planLayouts(const fs::path& content, Plan& plan);
+void planSkeletons(const fs::path& content, Plan& plan);
+void planSounds(const fs::path& content, Plan& plan);
 
 /// Copies a file under its own name.
 Job copyJob(const fs::path& file);

@@ -50,17 +50,6 @@ Tag readTag(std::string_view text, size_t at) {
     throw std::invalid_argument("<" + tag.name + "> is malformed (values need double quotes)");
 }
 
-std::string take(Parameters& values, std::string_view name, const std::string& fallback) {
-    const auto found = values.find(name);
-    return found == values.end() ? fallback : values.extract(found).mapped();
-}
-
-double takeNumber(Parameters& values, std::string_view name, double fallback) {
-    const std::optional<float> value = parseNumber(take(values, name, formatNumber(fallback)));
-    if (!value) throw std::invalid_argument("'" + std::string(name) + "' is not a number");
-    return *value;
-}
-
 /// Consumes x, y, rotate and flip.
 std::string takePlacement(Parameters& values) {
     std::string transform = "translate(" + take(values, "x", "0") + " " + take(values, "y", "0") + ")";
