@@ -48,7 +48,9 @@ Armature::Armature(std::string name, std::shared_ptr<const SkeletonData> data)
 
 Armature::~Armature() = default;
 
-bool Armature::hasMovement(std::string_view movement) const { return m_data->findMovement(movement) != nullptr; }
+bool Armature::hasMovement(std::string_view movement) const {
+    return m_data->findMovement(movement) != nullptr;
+}
 
 float Armature::getMovementSeconds(std::string_view movement) const {
     const Movement* found = m_data->findMovement(movement);
@@ -74,13 +76,17 @@ bool Armature::play(std::string_view movement, const PlayOptions& options) {
     return true;
 }
 
-std::string_view Armature::getMovement() const { return m_movement ? m_movement->name : std::string_view(); }
+std::string_view Armature::getMovement() const {
+    return m_movement ? m_movement->name : std::string_view();
+}
 
 void Armature::onMovementEvent(std::function<void(Event, std::string_view)> callback) {
     m_onMovementEvent = std::move(callback);
 }
 
-void Armature::onFrameEvent(std::function<void(std::string_view)> callback) { m_onFrameEvent = std::move(callback); }
+void Armature::onFrameEvent(std::function<void(std::string_view)> callback) {
+    m_onFrameEvent = std::move(callback);
+}
 
 std::optional<size_t> Armature::findBone(std::string_view name) const {
     const auto found = std::ranges::find(m_data->bones, name, &BoneData::name);
@@ -163,8 +169,10 @@ void Armature::draw(Renderer& renderer, const DrawState& state) {
         DrawState placed{state.transform * joint.transform, state.tint, state.grey};
         placed.tint.a = static_cast<uint8_t>(std::lround(state.tint.a * joint.alpha));
         if (placed.tint.a == 0) continue;
-        if (Node* display = joint.handle ? joint.handle->getDisplay() : nullptr) display->visit(renderer, placed);
-        else if (bone.picture) renderer.drawPicture(placed, bone.picture, bone.area, bone.blend);
+        if (Node* display = joint.handle ? joint.handle->getDisplay() : nullptr)
+            display->visit(renderer, placed);
+        else if (bone.picture)
+            renderer.drawPicture(placed, bone.picture, bone.area, bone.blend);
     }
 }
 

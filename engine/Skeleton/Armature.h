@@ -49,7 +49,8 @@ public:
     /// At normal speed; 0 for an unknown movement.
     float getMovementSeconds(std::string_view movement) const;
 
-    /// Starts from the beginning and ends a pause. An unknown movement gives false and an error line, and changes nothing.
+    /// Starts from the beginning and ends a pause. An unknown movement gives false and an error line, and changes
+    /// nothing.
     bool play(std::string_view movement, const PlayOptions& options = {});
     /// The movement last started, also once it has ended; "" before the first.
     std::string_view getMovement() const;

@@ -7,7 +7,9 @@
 namespace engine {
 namespace {
 
-std::string skeletonName(std::string_view file) { return std::filesystem::path(file).stem(); }
+std::string skeletonName(std::string_view file) {
+    return std::filesystem::path(file).stem();
+}
 
 }  // namespace
 
@@ -24,8 +26,12 @@ std::shared_ptr<const SkeletonData> SkeletonLibrary::load(std::string_view file)
     return data;
 }
 
-bool SkeletonLibrary::isLoaded(std::string_view file) const { return m_skeletons.contains(skeletonName(file)); }
+bool SkeletonLibrary::isLoaded(std::string_view file) const {
+    return m_skeletons.contains(skeletonName(file));
+}
 
-void SkeletonLibrary::unload(std::string_view file) { m_skeletons.erase(skeletonName(file)); }
+void SkeletonLibrary::unload(std::string_view file) {
+    m_skeletons.erase(skeletonName(file));
+}
 
 }  // namespace engine

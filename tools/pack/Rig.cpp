@@ -20,9 +20,12 @@ Words splitLine(std::string_view line) {
     bool inBraces = false, inQuotes = false;
     for (const char character : line) {
         if (character == '{' || character == '}') inBraces = character == '{';
-        if (character == '"') inQuotes = !inQuotes;
-        else if (inBraces || inQuotes || !std::isspace(static_cast<unsigned char>(character))) found.back() += character;
-        else found.emplace_back();
+        if (character == '"')
+            inQuotes = !inQuotes;
+        else if (inBraces || inQuotes || !std::isspace(static_cast<unsigned char>(character)))
+            found.back() += character;
+        else
+            found.emplace_back();
     }
     std::erase(found, "");
     return found;
@@ -71,9 +74,12 @@ private:
         for (size_t at = 0; at < lines.size(); ++at) {
             const Line& line = lines[at];
             try {
-                if (line.words[0] == "repeat") at += repeat(lines.subspan(at));
-                else if (line.words[0] == "defaults") declare(line.words);
-                else obey(evaluated(line.words), line.place);
+                if (line.words[0] == "repeat")
+                    at += repeat(lines.subspan(at));
+                else if (line.words[0] == "defaults")
+                    declare(line.words);
+                else
+                    obey(evaluated(line.words), line.place);
             } catch (const std::invalid_argument& error) {
                 throw SourceError(line.place, std::string(error.what()) + " (building " + m_user.describe() + ")");
             }
@@ -111,14 +117,22 @@ private:
 
     void obey(const Words& words, const Place& place) {
         const std::string& command = words[0];
-        if (command == "include") run(m_sources.lines(argument(words, 1), place));
-        else if (command == "size") std::tie(m_rig.width, m_rig.height) = toPair(argument(words, 1), 'x');
-        else if (command == "picture") addPicture(words, place);
-        else if (command == "bone") addBone(words);
-        else if (command == "movement") addMovement(words);
-        else if (command == "key") addTrack(words);
-        else if (command == "event") movement().events.emplace(timeOf(argument(words, 1)), argument(words, 2));
-        else throw std::invalid_argument("'" + command + "' is not a command");
+        if (command == "include")
+            run(m_sources.lines(argument(words, 1), place));
+        else if (command == "size")
+            std::tie(m_rig.width, m_rig.height) = toPair(argument(words, 1), 'x');
+        else if (command == "picture")
+            addPicture(words, place);
+        else if (command == "bone")
+            addBone(words);
+        else if (command == "movement")
+            addMovement(words);
+        else if (command == "key")
+            addTrack(words);
+        else if (command == "event")
+            movement().events.emplace(timeOf(argument(words, 1)), argument(words, 2));
+        else
+            throw std::invalid_argument("'" + command + "' is not a command");
     }
 
     void addPicture(const Words& words, const Place& place) {
@@ -134,10 +148,14 @@ private:
         if (argument(words, 2) != "-") bone.parent = lookUp(m_bones, words[2]);
         for (const std::string& word : std::span(words).subspan(3)) {
             const auto [key, value] = splitOption(word);
-            if (key == "picture") bone.picture = lookUp(m_pictures, value);
-            else if (key == "pivot") std::tie(bone.pivotX, bone.pivotY) = toPair(value, ',');
-            else if (key == "add") bone.additive = toNumber(value) != 0;
-            else if (key == "z") bone.rest[key] = toNumber(value);
+            if (key == "picture")
+                bone.picture = lookUp(m_pictures, value);
+            else if (key == "pivot")
+                std::tie(bone.pivotX, bone.pivotY) = toPair(value, ',');
+            else if (key == "add")
+                bone.additive = toNumber(value) != 0;
+            else if (key == "z")
+                bone.rest[key] = toNumber(value);
             else
                 for (const std::string& channel : channelsOf(key)) bone.rest[channel] = toNumber(value);
         }
@@ -150,9 +168,12 @@ private:
         if (added.seconds <= 0) throw std::invalid_argument("a movement needs a length");
         for (const std::string& word : std::span(words).subspan(3)) {
             const auto [key, value] = splitOption(word);
-            if (key == "loop") added.loops = toNumber(value) != 0;
-            else if (key == "blend") added.blend = toNumber(value);
-            else throw std::invalid_argument("'" + key + "' is unknown");
+            if (key == "loop")
+                added.loops = toNumber(value) != 0;
+            else if (key == "blend")
+                added.blend = toNumber(value);
+            else
+                throw std::invalid_argument("'" + key + "' is unknown");
         }
         define(m_movements, added.name);
         m_rig.movements.push_back(std::move(added));

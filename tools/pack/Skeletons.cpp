@@ -65,7 +65,8 @@ Rig mergeLayers(std::vector<Rig> layers) {
     std::map<std::string, Rig::Movement> movements;
     for (const Rig& layer : layers) {
         for (const Rig::Movement& part : layer.movements) {
-            Rig::Movement& merged = movements.try_emplace(part.name, Rig::Movement{part.name, 0, 0, true}).first->second;
+            Rig::Movement& merged =
+                movements.try_emplace(part.name, Rig::Movement{part.name, 0, 0, true}).first->second;
             merged.seconds = std::max(merged.seconds, part.seconds);
             merged.blend = std::max(merged.blend, part.blend);
             merged.loops = merged.loops && part.loops;
@@ -113,9 +114,12 @@ void writeNumbers(Writer& json, const char* name, std::initializer_list<T> value
 void writeField(Writer& json, const std::string& name, const auto& value) {
     using T = std::decay_t<decltype(value)>;
     json.Key(name.c_str());
-    if constexpr (std::is_same_v<T, bool>) json.Bool(value);
-    else if constexpr (std::is_arithmetic_v<T>) writeNumber(json, value);
-    else json.String(value.c_str());
+    if constexpr (std::is_same_v<T, bool>)
+        json.Bool(value);
+    else if constexpr (std::is_arithmetic_v<T>)
+        writeNumber(json, value);
+    else
+        json.String(value.c_str());
 }
 
 void writeList(Writer& json, const char* name, const auto& items, const auto& writeItem) {
@@ -204,7 +208,8 @@ struct Sources {
 
 Job skeletonJob(const std::shared_ptr<const Sources>& sources, const std::vector<Row>& rows) {
     Fingerprint fingerprint("skeleton 1");
-    for (const Row& row : rows) sources->rigs.fingerprint(row.required(kRig, "rig"), row.place, fingerprint.add(row.text));
+    for (const Row& row : rows)
+        sources->rigs.fingerprint(row.required(kRig, "rig"), row.place, fingerprint.add(row.text));
     const std::string name = rows.front().required(kName, "name");
     const std::string file = name + ".ExportJson", texture = name + "_skin.png";
     return {rows.front().place, {file, texture}, fingerprint, [=](const fs::path& folder) {

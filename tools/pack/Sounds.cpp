@@ -122,9 +122,8 @@ Job soundJob(const std::vector<Row>& rows, const Instruments& instruments) {
         used.insert(*instrument);
         fingerprint.add(row.text).add(instrument->second);
     }
-    return {rows.front().place, {name}, fingerprint, [=](const fs::path& folder) {
-                makeSound(rows, used, folder / name);
-            }};
+    return {
+        rows.front().place, {name}, fingerprint, [=](const fs::path& folder) { makeSound(rows, used, folder / name); }};
 }
 
 }  // namespace

@@ -17,10 +17,7 @@ void planConfig(const fs::path& content, Plan& plan) {
 
 Report packContent(const fs::path& content, const fs::path& output, TableForm tables) {
     const auto steps = {
-        planArt,
-        planConfig,
-        planFonts,
-        planLayouts, planSkeletons, planSounds,
+        planArt, planConfig, planFonts, planLayouts, planSkeletons, planSounds,
     };
     Plan plan;
     for (const auto step : steps) plan.attempt([&] { step(content, plan); });
