@@ -14,8 +14,10 @@ inline constexpr uint32_t kSoulBase = 4000000;
 
 inline constexpr uint32_t kSilver = 5000001;
 inline constexpr uint32_t kDiamond = 5000002;
+inline constexpr uint32_t kStamina = 5000003;
 inline constexpr uint32_t kArenaCurrency = 5000004;
 inline constexpr uint32_t kClimbCurrency = 5000005;
+inline constexpr uint32_t kRoleExp = 5000006;
 inline constexpr uint32_t kFactionContribution = 5000007;
 
 constexpr bool IsHero(uint32_t id) {

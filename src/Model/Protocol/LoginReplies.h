@@ -83,12 +83,12 @@ static_assert(sizeof(MSG_CL_EXPLORE_VERSION_L2C) == 184);
 struct [[gnu::packed]] MSG_CL_EXPLORE_VERSION_ERO : Message<MsgCategory::Explore, 2> {};
 
 struct [[gnu::packed]] MSG_CL_EXPLORE_STATUS_L2C : Message<MsgCategory::Explore, 4> {
-    uint8_t count = 0;  // tagCLIENT_SERVER_STATUS_PACKET records follow
+    uint8_t count = 0;  // _tagCLIENT_SERVER_STATUS_PACKET records follow
 };
 static_assert(sizeof(MSG_CL_EXPLORE_STATUS_L2C) == 3);
 
 struct [[gnu::packed]] MSG_CL_EXPLORE_STATUS_L2C_CMD : Message<MsgCategory::Explore, 5> {
-    uint8_t count = 0;  // tagCLIENT_SERVER_STATUS_PACKET records follow
+    uint8_t count = 0;  // _tagCLIENT_SERVER_STATUS_PACKET records follow
 };
 static_assert(sizeof(MSG_CL_EXPLORE_STATUS_L2C_CMD) == 3);
 

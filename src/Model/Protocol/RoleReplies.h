@@ -117,7 +117,7 @@ struct [[gnu::packed]] MSG_CG_CHARINFO_STATUS_G2C_CMD : Message<MsgCategory::Cha
 static_assert(sizeof(MSG_CG_CHARINFO_STATUS_G2C_CMD) == 3);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD : Message<MsgCategory::CharInfo, 8> {
-    uint16_t count = 0;  // stage records follow
+    uint16_t count = 0;  // StageRecordPacket records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD) == 4);
 
@@ -155,7 +155,7 @@ struct [[gnu::packed]] MSG_CG_STATUS_UPDATE_C2G_CMD : Message<MsgCategory::Statu
 };
 static_assert(sizeof(MSG_CG_STATUS_UPDATE_C2G_CMD) == 10);
 
-// One stage record follows.
+// One StageRecordPacket follows.
 struct [[gnu::packed]] MSG_CG_BATTLERECORD_G2C : Message<MsgCategory::BattleRecord, 0> {};
 
 struct [[gnu::packed]] MSG_CG_DAILYSTATE_FRIENDLYARMYPRIZE_G2C : Message<MsgCategory::DailyState, 1> {

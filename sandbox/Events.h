@@ -1,0 +1,68 @@
+#pragma once
+
+// What features tell each other, through Role::emit. Listeners of one event run in no promised order.
+
+#include <cstdint>
+
+namespace sandbox {
+
+// Before a seed's or a test's own values are laid over the role.
+struct RoleCreated {};
+
+// The client has been sent the common state and is let into the world next.
+struct EnteringWorld {};
+
+// Once, however many days the role was away. The daily states are already cleared.
+struct NewDay {};
+
+// Every second while the role is online, and for the whole absence when it returns.
+struct TimePassed {
+    uint32_t seconds;
+};
+
+// Once for each level gained.
+struct LevelReached {
+    uint32_t level;
+};
+
+struct HeroObtained {
+    uint32_t heroId;
+};
+
+struct Spent {
+    uint32_t itemId;
+    uint32_t count;
+};
+
+// Things that tasks and activities count. Where a subject is named, Done::subject holds it.
+enum class Deed {
+    StageWon,       // the stage, of any kind; a sweep counts
+    SkillUpgraded,  // the hero, here and in the next four
+    HeroLevelled,
+    HeroAdvanced,
+    HeroStarred,
+    Equipped,
+    Feted,
+    ItemMade,  // the item
+    ItemUsed,  // the item
+    Drew,      // the kind of prayer
+    Bought,    // the shop
+    BoughtStamina,
+    FetchedCoins,
+    Recharged,  // the product
+    SignedIn,
+    ArenaFought,
+    ZorevEvadidWon,
+    Escorted,
+    FriendAdded,
+    FactionJoined,
+    FactionDonated,
+};
+
+struct Done {
+    Deed deed;
+    uint32_t count = 1;
+    uint32_t subject = 0;
+};
+
+}  // namespace sandbox

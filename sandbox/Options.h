@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Model/Protocol/LoginReplies.h"
+
+namespace sandbox {
+
+// Each is the id of the message that the server list shows.
+enum class ServerStatus : uint32_t { Maintenance = 10018, Normal = 10019, Busy = 10020 };
+
+struct GameServer {
+    uint16_t serial;
+    std::string name;
+    ServerStatus status;
+};
+
+inline constexpr uint16_t kFirstServer = 1;
+
+// How the servers behave. A test may change any of it at any time, through Sandbox::settings().
+struct Settings {
+    std::vector<GameServer> servers = {
+        {kFirstServer, "Jade Peak", ServerStatus::Normal}, {2, "Cloud Harbour", ServerStatus::Busy},
+        {3, "Ember Vale", ServerStatus::Normal},           {4, "Moon Gate", ServerStatus::Maintenance},
+        {5, "Lotus Marsh", ServerStatus::Normal},
+    };
+    ServerConstants constants = kDefaultServerConstants;
+    MSG_CL_EXPLORE_VERSION_L2C versionReply;
+    bool payOpen = true;
+    uint16_t channelId = 1;
+    std::string paymentCallback;
+    // Whether a new role is led through the newbie guide, rather than starting with it finished.
+    bool guideNewRoles = false;
+
+    bool compressEveryFrame = false;
+    size_t maxBytesPerWrite = SIZE_MAX;
+};
+
+struct Options {
+    std::string tableDirectory;  // the packed content
+    std::string seedDirectory;   // accounts to create when they are missing; empty for none
+    std::string databaseFile;    // empty keeps everything in memory
+    uint16_t loginPort = 0;      // 0 takes a free port
+    uint16_t gamePort = 0;
+    // Cheap password hashing, a fixed random seed, and a record of every request.
+    bool underTest = false;
+    Settings settings = {};
+};
+
+}  // namespace sandbox
