@@ -1,0 +1,31 @@
+#include "Model/Activity/ActivityManager.h"
+
+#include "Data/ParserManager.h"
+#include "Model/Lookup.h"
+
+void ActivityManager::SerializeInfo(const _tagCLIENT_ACTIVITY_INFO_PACKET& packet) {
+    if (!ParserManager::singleton()->Get_RES_ACTIVITY_Data(packet.id)) return;
+    if (Activity* known = FindActivity(packet.id)) {
+        known->SerializeInfoNew(packet.id, packet.status, packet.progress);
+    } else {
+        AddActivity(Activity(packet));
+    }
+}
+
+bool ActivityManager::AddActivity(const Activity& activity) {
+    const uint32_t id = activity.GetActivityID();
+    if (activity.GetActivityStatus() == eACTIVITY_STATUS_TYPE::Completed) m_completed.insert(id);
+    if (activity.GetActivityStatus() == eACTIVITY_STATUS_TYPE::PrizeTaken) m_completed.erase(id);
+    return m_activities.emplace(id, activity).second;
+}
+
+Activity* ActivityManager::FindActivity(uint32_t id) {
+    return FindByKey(m_activities, id);
+}
+
+void ActivityManager::updateCompletedActivity() {
+    m_completed.clear();
+    for (const auto& [id, activity] : m_activities) {
+        if (activity.GetActivityStatus() == eACTIVITY_STATUS_TYPE::Completed) m_completed.insert(id);
+    }
+}

@@ -1,0 +1,34 @@
+#include "Model/Hero/HeroAdvanceMgr.h"
+
+#include "Model/Hero/Hero.h"
+#include "Model/Lookup.h"
+#include "Model/Player/Player.h"
+#include "Model/Requests/PackSend.h"
+
+bool HeroAdvanceMgr::IsAllItemEquiped(const Hero* hero) {
+    return ENGINE_CHECK(hero) && !Contains(hero->GetRecord().equipIds, 0u);
+}
+
+eHERO_QUALITY HeroAdvanceMgr::GetQuality(const Hero* hero) {
+    return ENGINE_CHECK(hero) ? hero->GetQuality() : 0;
+}
+
+_tagHERO_ADVANCE_PROPERTY HeroAdvanceMgr::GetAdvanceProperty(const Hero* hero) {
+    if (!ENGINE_CHECK(hero)) return {};
+    return {hero->GetHP(), hero->GetFightPower(), hero->GetQuality()};
+}
+
+void HeroAdvanceMgr::AdvanceHero(const Hero* hero) {
+    if (!ENGINE_CHECK(hero)) return;
+    m_heroId = hero->GetID();
+    m_before = GetAdvanceProperty(hero);
+    PackSend::singleton()->SendHeroAdvance(m_heroId);
+}
+
+void HeroAdvanceMgr::ShowAdvanceResultUI(const std::vector<uint32_t>& /*openedSkillSlots*/,
+                                         const ReturnedItems& /*returnedItems*/) {
+    const Hero* hero = Player::singleton()->GetHeroInfoFormHeroListByID(m_heroId);
+    if (!ENGINE_CHECK(hero)) return;
+    // TODO(wiring): HeroListView::UpdateSelectedHero; chain (UIChainMgr on GuiMgr) HeroAdvanceResultView(m_heroId,
+    // m_before, GetAdvanceProperty(hero), slots) and, with returned items, HeroMaterialReturnView; show the first
+}
