@@ -1,5 +1,6 @@
 #include "Platform/Entry.h"
 
+#include "Audio/Audio.h"
 #include "Common/Engine.h"
 #include "Core/Log.h"
 #include "Platform/Host.h"
@@ -56,7 +57,7 @@ bool start(const StartOptions& options) {
     chosenServer = options.server;
     PlatformSettings::LoadKeys(options.contentDirectory);
     if (options.host) Host::Install(options.host);
-    // TODO(wiring): switch the audio engine off unless options.sound
+    Audio::instance().setAudible(options.sound);
     return true;
 }
 
@@ -64,6 +65,7 @@ void stop() {
     UpdateManager::cleanupSingleton();
     PayOrderReminder::cleanupSingleton();
     Stage::shutDown();
+    Audio::instance().end();
     renderer = nullptr;
     Host::Install(nullptr);
 }
