@@ -4,6 +4,7 @@
 
 #include "Common/Engine.h"
 #include "Common/Msg.h"
+#include "Common/Version.h"
 #include "Controller/MessageBus.h"
 #include "Data/ParserManager.h"
 #include "Network/NetManager.h"
@@ -48,7 +49,9 @@ void GameController::initGame() {
 void GameController::AdjustVersionAfterForceUpdate() {
     PackageUpdater* updater = UpdateManager::singleton()->GetAssetsManager();
     const std::string installed = updater->getVersion();
-    if (installed.empty() || installed >= GNAppVersion()) return;
+    if (installed.empty() ||
+        global::VersionString2VersionID(installed) >= global::VersionString2VersionID(GNAppVersion()))
+        return;
     // TODO(wiring): LaunchView1::CleanupLocalUpdatedRes
     updater->deleteVersion();
 }

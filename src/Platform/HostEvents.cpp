@@ -31,11 +31,6 @@ std::mutex g_mutex;
 std::vector<std::function<void()>> g_pending;
 Answers g_answers;
 
-void Post(std::function<void()> effect) {
-    const std::lock_guard lock(g_mutex);
-    g_pending.push_back(std::move(effect));
-}
-
 std::vector<std::function<void()>> TakePending() {
     const std::lock_guard lock(g_mutex);
     return std::exchange(g_pending, {});
@@ -56,6 +51,11 @@ Answers CurrentAnswers() {
 }
 
 }  // namespace
+
+void Post(std::function<void()> effect) {
+    const std::lock_guard lock(g_mutex);
+    g_pending.push_back(std::move(effect));
+}
 
 void SetNetworkState(int connected) {
     g_networkReachable = connected != 0;

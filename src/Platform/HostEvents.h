@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "Platform/Export.h"
@@ -12,6 +13,8 @@ struct PluginScript;
 // What the host tells and asks the game. Any thread may call, even before the launch: effects wait, in order, for
 // the main thread's next Deliver, and questions are answered from the state as of the last one.
 namespace host_events {
+
+void Post(std::function<void()> effect);
 
 // Nothing connects until the host has reported a network.
 MELQUIN_EXPORT void SetNetworkState(int connected);
