@@ -6,7 +6,7 @@
 namespace engine {
 
 Layer::Layer() {
-    placeByCorner();
+    setPlacement(Placement::ByCorner);
     setAnchor(kAnchorCenter);
     Node::setContentSize(Stage::instance().getDesignSize());
 }

@@ -24,6 +24,7 @@ Node::~Node() {
 }
 
 void Node::attach(Node* child) {
+    if (Node* holder = childHolder(); holder && holder != child) return holder->attach(child);
     if (!child || !ENGINE_CHECK(!child->m_parent && child != this)) return;
     child->m_parent = this;
     child->m_arrival = ++arrivals;
@@ -56,6 +57,7 @@ void Node::removeChildByTag(int tag) {
 }
 
 void Node::removeAllChildren() {
+    if (Node* holder = childHolder()) return holder->removeAllChildren();
     for (Node* child : std::vector(getChildren())) {
         if (child->m_parent == this) child->removeFromParent();
     }
@@ -81,6 +83,7 @@ const std::vector<Ref<Node>>& Node::getChildren() const {
 }
 
 Node* Node::getChildByTag(int tag) const {
+    if (const Node* holder = childHolder()) return holder->getChildByTag(tag);
     for (Node* child : getChildren()) {
         if (child->m_tag == tag) return child;
     }
@@ -121,7 +124,9 @@ void Node::onExit() {
 
 Affine Node::toParentTransform() const {
     const Vec2 pivot = m_contentSize.at(m_anchor);
-    Affine transform = Affine::place(m_placedByCorner ? m_position + pivot : m_position, m_scale, m_rotation);
+    const Vec2 position = m_placement == Placement::ByCorner ? m_position + pivot : m_position;
+    Affine transform = Affine::place(position, m_scale, m_rotation);
+    if (m_placement == Placement::OriginAtAnchor) return transform;
     const Vec2 corner = transform.apply(-pivot);
     transform.tx = corner.x;
     transform.ty = corner.y;

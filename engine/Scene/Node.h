@@ -78,7 +78,7 @@ public:
 
     // Place and size
 
-    /// Where the anchor point lies in the parent's space, whose origin is the parent's lower-left corner.
+    /// Where the anchor point lies in the parent's space, whose origin is a plain parent's lower-left corner.
     Vec2 getPosition() const { return m_position; }
     void setPosition(Vec2 position) { m_position = position; }
     void setPositionX(float x) { m_position.x = x; }
@@ -101,9 +101,13 @@ public:
     Affine toWorldTransform() const;
     Vec2 toWorld(Vec2 local) const { return toWorldTransform().apply(local); }
     Vec2 toLocal(Vec2 world) const { return toWorldTransform().inverse().apply(world); }
+    /// The content rectangle in the node's own space.
+    Rect getLocalBox() const {
+        return {m_placement == Placement::OriginAtAnchor ? -m_contentSize.at(m_anchor) : Vec2{}, m_contentSize};
+    }
     /// The content rectangle in the parent's space.
-    Rect getBoundingBox() const { return toParentTransform().bounds({{}, m_contentSize}); }
-    Rect getWorldBox() const { return toWorldTransform().bounds({{}, m_contentSize}); }
+    Rect getBoundingBox() const { return toParentTransform().bounds(getLocalBox()); }
+    Rect getWorldBox() const { return toWorldTransform().bounds(getLocalBox()); }
 
     // Looks; all of them pass down to the descendants
 
@@ -174,8 +178,14 @@ protected:
     /// The node or an ancestor has been removed for good. Runs after onExit, whether or not the node was running.
     virtual void onDiscard() {}
 
-    /// Makes the position the lower-left corner, and the anchor point only the pivot.
-    void placeByCorner() { m_placedByCorner = true; }
+    enum class Placement : uint8_t {
+        ByAnchor,        ///< the position is the anchor point; the node's space begins at its lower-left corner
+        ByCorner,        ///< the position is the lower-left corner too, and the anchor point only the pivot
+        OriginAtAnchor,  ///< the anchor point is both the position and the origin of the node's space
+    };
+    void setPlacement(Placement placement) { m_placement = placement; }
+    /// A child that stands in for this node when children are added, found by tag or all removed.
+    virtual Node* childHolder() const { return nullptr; }
 
 private:
     friend class Stage;
@@ -195,7 +205,7 @@ private:
     Color4 m_tint;
     bool m_visible = true;
     bool m_grey = false;
-    bool m_placedByCorner = false;
+    Placement m_placement = Placement::ByAnchor;
     bool m_running = false;
     bool m_discarded = false;
     bool m_paused = false;

@@ -85,6 +85,7 @@ TextLayout TextLayout::of(std::string_view text, const FontMetrics& font, const 
         std::for_each_n(layout.letters.rbegin(), line.size(),
                         [&](Letter& letter) { letter.pen.x -= x * shareBefore(box.align); });
         widest = std::max(widest, x);
+        layout.lastLineWidth = x;
         top -= font.lineHeight();
     }
     layout.size.width = box.area.width > 0 ? box.area.width : std::ceil(widest);

@@ -39,6 +39,7 @@ struct TextLayout {
     std::vector<Letter> letters;
     Size size;
     int lines = 0;
+    float lastLineWidth = 0;
 
     /// Breaks at newlines, at spaces, around ideographs, and inside a word only when it is wider than the box.
     /// An empty text has no lines. Text that is taller than the box spills over it.
