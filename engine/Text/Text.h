@@ -40,6 +40,7 @@ public:
     void setArea(Size area);
     void setAlignment(TextAlign align, TextVAlign verticalAlign = TextVAlign::Top);
     int getLineCount() const { return m_layout.lines; }
+    float getLastLineWidth() const { return m_layout.lastLineWidth; }
 
 protected:
     void draw(Renderer& renderer, const DrawState& state) override;

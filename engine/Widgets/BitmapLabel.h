@@ -12,7 +12,7 @@ public:
 
     WidgetKind getKind() const override { return WidgetKind::BitmapLabel; }
 
-    const std::string& getText() const override { return m_text->text(); }
+    const std::string& getText() const override { return m_text->getText(); }
     void setText(std::string text) override;
     /// A ".fnt" file. One that cannot be loaded is logged, and the old font stays.
     void setFont(std::string_view fontFile);

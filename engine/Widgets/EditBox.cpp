@@ -49,11 +49,11 @@ void EditBox::setPassword(bool password) {
 }
 
 void EditBox::setFont(std::string font) {
-    m_shown->setStyle({.font = std::move(font), .size = m_shown->style().size});
+    m_shown->setStyle({.font = std::move(font), .size = m_shown->getStyle().size});
 }
 
 void EditBox::setFontSize(float size) {
-    m_shown->setStyle({.font = m_shown->style().font, .size = size});
+    m_shown->setStyle({.font = m_shown->getStyle().font, .size = size});
     refresh();
 }
 
@@ -119,7 +119,7 @@ void EditBox::notify(EditEvent event) {
 }
 
 bool EditBox::wraps() const {
-    return getContentSize().height > 4 * m_shown->style().size;
+    return getContentSize().height > 4 * m_shown->getStyle().size;
 }
 
 void EditBox::refresh() {
@@ -140,19 +140,19 @@ void EditBox::draw(Renderer& renderer, const DrawState& state) {
     m_background.draw(renderer, state, getLocalBox(), {m_insets});
 
     // While typing, the end of a text that does not fit stays in view.
-    const float lineHeight = Text::measure(" ", m_shown->style()).height;
+    const float lineHeight = Text::measure(" ", m_shown->getStyle()).height;
     const float textHeight = std::max(m_shown->getContentSize().height, lineHeight);
-    const Vec2 end = m_shown->endOfText();
+    const float end = m_shown->getLastLineWidth();
     Vec2 origin{kPadding, wraps() ? size.height - kPadding / 2 - textHeight : (size.height - textHeight) / 2};
     if (m_editing && wraps()) origin.y = std::max(origin.y, kPadding / 2);
-    if (m_editing && !wraps()) origin.x = std::min(origin.x, size.width - kPadding - end.x);
+    if (m_editing && !wraps()) origin.x = std::min(origin.x, size.width - kPadding - end);
 
     const ClipScope clip(renderer, state.transform, {kPadding / 2, 2, size.width - kPadding, size.height - 4});
     m_shown->setPosition(origin);
     m_shown->setColor(m_fontColor);
     m_shown->visit(renderer, state);
     if (m_editing && Stage::instance().getFrameCount() / kBlinkFrames % 2 == 0)
-        renderer.fillRect(state, {origin.x + end.x + 1, origin.y, kCaretWidth, lineHeight}, m_fontColor);
+        renderer.fillRect(state, {origin.x + end + 1, origin.y, kCaretWidth, lineHeight}, m_fontColor);
 }
 
 }  // namespace engine

@@ -62,15 +62,18 @@ void Label::showAt(float fontSize) {
         shown.outline = 0;
         shown.shadow = {};
     }
-    if (shown != m_text->style()) m_text->setStyle(std::move(shown));
+    if (shown != m_text->getStyle()) m_text->setStyle(std::move(shown));
 }
 
 void Label::fitText() {
     float fontSize = m_style.size;
     showAt(fontSize);
-    const auto tooWide = [&] { return m_area.width <= 0 && m_maxWidth > 0 && m_text->getContentSize().width > m_maxWidth; };
+    const auto tooWide = [&] {
+        return m_area.width <= 0 && m_maxWidth > 0 && m_text->getContentSize().width > m_maxWidth;
+    };
     const auto tooTall = [&] {
-        return m_area.height > 0 && Text::measure(getText(), m_text->style(), {m_area.width, 0}).height > m_area.height;
+        return m_area.height > 0 &&
+               Text::measure(getText(), m_text->getStyle(), {m_area.width, 0}).height > m_area.height;
     };
     while (fontSize > kSmallestFontSize && (tooWide() || tooTall())) {
         const float guess = tooWide() ? fontSize * m_maxWidth / m_text->getContentSize().width : fontSize * 0.95F;
@@ -90,7 +93,7 @@ DrawState Label::ownDrawState(const DrawState& parent) const {
 void Label::draw(Renderer& renderer, const DrawState& state) {
     if (m_text->getColor() != getColor()) {
         m_text->setColor(getColor());
-        showAt(m_text->style().size);
+        showAt(m_text->getStyle().size);
     }
     m_text->setPosition(getLocalBox().origin());
     m_text->visit(renderer, state);
@@ -99,7 +102,7 @@ void Label::draw(Renderer& renderer, const DrawState& state) {
 Widget* Label::cloneSelf() const {
     auto* copy = make<Label>(getText(), m_style);
     copy->setColor(getColor());
-    copy->setAlignment(m_text->box().align, m_text->box().verticalAlign);
+    copy->setAlignment(m_text->getBox().align, m_text->getBox().verticalAlign);
     copy->m_maxWidth = m_maxWidth;
     copy->setTextArea(m_area);
     return copy;

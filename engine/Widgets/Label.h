@@ -14,7 +14,7 @@ public:
 
     WidgetKind getKind() const override { return WidgetKind::Label; }
 
-    const std::string& getText() const override { return m_text->text(); }
+    const std::string& getText() const override { return m_text->getText(); }
     void setText(std::string text) override;
 
     const TextStyle& getStyle() const { return m_style; }

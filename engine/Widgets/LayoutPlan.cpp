@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <span>
 #include <unordered_map>
 
 namespace engine {
@@ -18,7 +19,9 @@ constexpr double kMaxNumber = 2e9;
 constexpr std::array<std::string_view, 9> kKindNames{"panel", "image",  "button", "label", "bitmap-label",
                                                      "bar",   "scroll", "list",   "pages"};
 
-constexpr unsigned bit(WidgetKind kind) { return 1U << static_cast<unsigned>(kind); }
+constexpr unsigned bit(WidgetKind kind) {
+    return 1U << static_cast<unsigned>(kind);
+}
 constexpr unsigned kAny = ~0U;
 constexpr unsigned kScrollers = bit(WidgetKind::Scroll) | bit(WidgetKind::List);
 constexpr unsigned kPanels = bit(WidgetKind::Panel) | bit(WidgetKind::Pages) | kScrollers;
@@ -51,7 +54,8 @@ struct Field {
         return condition;
     }
     double wideNumber() const {
-        return expect(value.type == Type::Number && std::abs(value.number) <= kMaxNumber, "a number") ? value.number : 0;
+        return expect(value.type == Type::Number && std::abs(value.number) <= kMaxNumber, "a number") ? value.number
+                                                                                                      : 0;
     }
     float number() const { return static_cast<float>(wideNumber()); }
     int whole() const { return static_cast<int>(wideNumber()); }
@@ -80,7 +84,8 @@ struct Field {
         expect(color.has_value(), "\"#rrggbb\" or a colour of the theme");
         return color.value_or(Color4{});
     }
-    size_t choice(std::initializer_list<std::string_view> words) const {
+    size_t choice(std::initializer_list<std::string_view> words) const { return choice(std::span(words)); }
+    size_t choice(std::span<const std::string_view> words) const {
         const auto found = std::ranges::find(words, value.text);
         if (found != words.end()) return static_cast<size_t>(found - words.begin());
         std::string list = "one of:";
@@ -89,7 +94,8 @@ struct Field {
         return 0;
     }
     const std::string& file() const {
-        if (compilation.uses && !value.text.empty()) compilation.uses->push_back({value.text, value.line, value.inTheme});
+        if (compilation.uses && !value.text.empty())
+            compilation.uses->push_back({value.text, value.line, value.inTheme});
         return text();
     }
 };
@@ -106,6 +112,7 @@ const std::unordered_map<std::string_view, Key>& vocabulary() {
     // clang-format off
     static const std::unordered_map<std::string_view, Key> keys{
         {"is",           {kAny, nullptr}},
+        {"kind",         {kAny, nullptr}},
         {"children",     {kAny, nullptr}},
         {"if",           {kAny, nullptr}},
         {"step",         {kAny, nullptr}},
@@ -182,8 +189,9 @@ struct Lineage {
     std::array<const LayoutSource*, kMaxInheritance> levels{};  ///< the widget itself first, its base style last
     size_t length = 0;
     WidgetKind kind = WidgetKind::Panel;
-    const Lineage* owner = nullptr;  ///< whose style wrote this widget, and so answers its "$name" values
-    std::optional<size_t> copy;      ///< which copy this is, of itself or of a repeated ancestor
+    WidgetKind styleKind = WidgetKind::Panel;  ///< what the styles were written for, when "kind" overrules them
+    const Lineage* owner = nullptr;            ///< whose style wrote this widget, and so answers its "$name" values
+    std::optional<size_t> copy;                ///< which copy this is, of itself or of a repeated ancestor
 
     /// Whose parameters the values at a level refer to.
     const Lineage* scope(size_t level) const { return level == 0 ? owner : this; }
@@ -229,7 +237,9 @@ bool traceLineage(Compilation& compilation, const LayoutSource& widget, Lineage&
         if (kind != kKindNames.end()) {
             // A style named after a kind holds that kind's defaults.
             if (style && style != level && lineage.length < kMaxInheritance) lineage.levels[lineage.length++] = style;
-            lineage.kind = static_cast<WidgetKind>(kind - kKindNames.begin());
+            lineage.styleKind = lineage.kind = static_cast<WidgetKind>(kind - kKindNames.begin());
+            if (const LayoutSource* other = lineage.find("kind"))
+                lineage.kind = static_cast<WidgetKind>(Field{compilation, *other, "kind"}.choice(kKindNames));
             return true;
         }
         if (!style) {
@@ -265,14 +275,17 @@ void applyLevel(Compilation& compilation, const Lineage& lineage, size_t level, 
         const auto key = vocabulary().find(member.key);
         if (key == vocabulary().end() || !(key->second.kinds & bit(lineage.kind))) {
             const bool ofFile = isRoot && level == 0 && (member.key == "styles" || member.key == "timelines");
-            if (ofFile || lineage.takesParameter(member.key)) continue;
+            const bool overruled =
+                level > 0 && key != vocabulary().end() && (key->second.kinds & bit(lineage.styleKind));
+            if (ofFile || overruled || lineage.takesParameter(member.key)) continue;
             compilation.fail(member, "unknown key \"" + member.key + "\" for a " +
                                          std::string(kKindNames[static_cast<size_t>(lineage.kind)]));
             continue;
         }
         const LayoutSource* value = key->second.apply ? lineage.resolve(member, level) : nullptr;
         if (value && lineage.copy && variesByCopy(member.key, *value)) {
-            if (!Field{compilation, *value, member.key}.expect(*lineage.copy < value->items.size(), "a value for each copy"))
+            if (!Field{compilation, *value, member.key}.expect(*lineage.copy < value->items.size(),
+                                                               "a value for each copy"))
                 continue;
             value = &value->items[*lineage.copy];
         }
@@ -289,7 +302,8 @@ WidgetPlan planWidget(Compilation& compilation, const Lineage& lineage, int dept
     for (size_t level = lineage.length; level-- > 0;) {
         applyLevel(compilation, lineage, level, depth == 0, plan);
         const LayoutSource* children = lineage.levels[level]->find("children");
-        if (!children || !Field{compilation, *children, "children"}.expect(children->type == Type::List, "a list")) continue;
+        if (!children || !Field{compilation, *children, "children"}.expect(children->type == Type::List, "a list"))
+            continue;
         plan.children.reserve(plan.children.size() + children->items.size());
         for (const LayoutSource& child : children->items)
             addWidgets(compilation, child, lineage.scope(level), lineage.copy, depth + 1, plan.children);
@@ -343,14 +357,18 @@ void addWidgets(Compilation& compilation, const LayoutSource& widget, const Line
 }
 
 bool hasTag(const WidgetPlan& plan, int tag) {
-    return plan.tag == tag || std::ranges::any_of(plan.children, [&](const WidgetPlan& child) { return hasTag(child, tag); });
+    return plan.tag == tag ||
+           std::ranges::any_of(plan.children, [&](const WidgetPlan& child) { return hasTag(child, tag); });
 }
 
 TimelineTrack planTrack(Compilation& compilation, const LayoutSource& source, const WidgetPlan& root) {
     TimelineTrack track;
-    const std::map<std::string_view, std::vector<float>*> columns{
-        {"time", &track.times},  {"x", &track.x},               {"y", &track.y},
-        {"scale", &track.scale}, {"rotation", &track.rotation}, {"opacity", &track.opacity}};
+    const std::map<std::string_view, std::vector<float>*> columns{{"time", &track.times},
+                                                                  {"x", &track.x},
+                                                                  {"y", &track.y},
+                                                                  {"scale", &track.scale},
+                                                                  {"rotation", &track.rotation},
+                                                                  {"opacity", &track.opacity}};
     for (const LayoutSource& member : source.items) {
         const Field field{compilation, member, member.key};
         if (member.key == "tag") {
@@ -368,7 +386,8 @@ TimelineTrack planTrack(Compilation& compilation, const LayoutSource& source, co
     if (track.times.empty() || track.times[0] < 0 || !std::ranges::is_sorted(track.times))
         compilation.fail(source, "a track needs a rising list \"time\"");
     for (const auto& [name, column] : columns)
-        Field{compilation, source, name}.expect(column->empty() || column->size() == track.times.size(), "a value for each time");
+        Field{compilation, source, name}.expect(column->empty() || column->size() == track.times.size(),
+                                                "a value for each time");
     return track;
 }
 
@@ -396,9 +415,12 @@ std::optional<Theme> Theme::parse(std::string_view json, std::vector<LayoutError
             continue;
         }
         for (LayoutSource& entry : section.items) {
-            if (section.key == "colors") theme.m_colors[entry.key] = Field{compilation, entry, entry.key}.color();
-            else if (theme.style(entry.key)) compilation.fail(entry, "a second style \"" + entry.key + '"');
-            else theme.m_styles.emplace(std::string(entry.key), std::move(entry));
+            if (section.key == "colors")
+                theme.m_colors[entry.key] = Field{compilation, entry, entry.key}.color();
+            else if (theme.style(entry.key))
+                compilation.fail(entry, "a second style \"" + entry.key + '"');
+            else
+                theme.m_styles.emplace(std::string(entry.key), std::move(entry));
         }
     }
     if (errors.size() != errorsBefore) return std::nullopt;

@@ -29,7 +29,8 @@ Widget* PageView::getPage(int index) const {
 void PageView::arrange() {
     int count = 0;
     for (Widget* page : getChildWidgets())
-        page->setPosition(page->getPosition() + getSize().center() - offsetOf(count++) - page->getBoundingBox().center());
+        page->setPosition(page->getPosition() + getSize().center() - offsetOf(count++) -
+                          page->getBoundingBox().center());
     m_current = std::clamp(m_current, 0, std::max(0, count - 1));
     setInnerSize({-offsetOf(count).x, 0});
 }

@@ -24,7 +24,8 @@ Vec2 Scroller::offsetAt(Vec2 fraction) const {
 
 Vec2 Scroller::clamped(Vec2 offset) const {
     const Vec2 slack = m_view.getContentSize().at({1, 1}) - m_content.getContentSize().at({1, 1});
-    return {std::clamp(offset.x, std::min(slack.x, 0.0F), 0.0F), std::clamp(offset.y, slack.y, std::max(slack.y, 0.0F))};
+    return {std::clamp(offset.x, std::min(slack.x, 0.0F), 0.0F),
+            std::clamp(offset.y, slack.y, std::max(slack.y, 0.0F))};
 }
 
 void Scroller::moveTo(Vec2 target) {
@@ -42,8 +43,10 @@ void Scroller::scrollTo(Vec2 target, float seconds, std::function<void()> onArri
     stop();
     m_drag.reset();
     m_gliding = false;
-    if (seconds > 0) m_journey = Journey{offset(), target, seconds, 0, std::move(onArrived)};
-    else moveTo(clamped(target));
+    if (seconds > 0)
+        m_journey = Journey{offset(), target, seconds, 0, std::move(onArrived)};
+    else
+        moveTo(clamped(target));
 }
 
 void Scroller::resizeContent(Size size) {

@@ -146,7 +146,7 @@ private:
     Ref<Node> m_inner;
     Scroller m_scroller;
     FillOrder m_fillOrder = FillOrder::TopDown;
-    std::vector<float> m_edges{0};         ///< the distance at which each cell begins, and at which the last one ends
+    std::vector<float> m_edges{0};          ///< the distance at which each cell begins, and at which the last one ends
     std::map<int, Ref<TableCell>> m_shown;  ///< null where the source gave none
     std::vector<Ref<TableCell>> m_free;
     std::optional<int> m_touchId;

@@ -73,8 +73,10 @@ Widget* makeLabel(const WidgetPlan& plan, const GivenSize& given) {
                         align.y == 0   ? TextVAlign::Bottom
                         : align.y == 1 ? TextVAlign::Top
                                        : TextVAlign::Center);
-    if (plan.wrap) label->setTextArea(given.orElse({}));
-    else label->setMaxWidth(given.width.value_or(0));
+    if (plan.wrap)
+        label->setTextArea(given.orElse({}));
+    else
+        label->setMaxWidth(given.width.value_or(0));
     label->setText(plan.text);
     return label;
 }
@@ -160,7 +162,8 @@ Widget* buildWidget(const WidgetPlan& plan, const Rect& parentBox) {
     const GivenSize given{givenLength(plan.x, parentBox.width, plan.scale),
                           givenLength(plan.y, parentBox.height, plan.scale)};
     Widget* widget = makeBare(plan, given, parentBox.size());
-    const bool pictured = plan.kind == WidgetKind::Image || plan.kind == WidgetKind::Button || plan.kind == WidgetKind::Bar;
+    const bool pictured =
+        plan.kind == WidgetKind::Image || plan.kind == WidgetKind::Button || plan.kind == WidgetKind::Bar;
     if (pictured && (given.width || given.height)) widget->setSize(given.orElse(widget->getSize()));
     place(*widget, plan, given, parentBox);
 

@@ -42,6 +42,7 @@ public:
     void add(Job job);
     /// Takes a name that must be unique; throws when it is taken.
     void claim(const std::string& name, const Place& place);
+    bool isClaimed(const std::string& name) const { return m_claims.contains(name); }
 
     /// Runs `step`, and notes what it throws instead of passing it on, so that one run reports every mistake.
     void attempt(const std::function<void()>& step);
