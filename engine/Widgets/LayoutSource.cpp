@@ -1,7 +1,6 @@
 #include "Widgets/LayoutSource.h"
 
 #include <rapidjson/error/en.h>
-#include <rapidjson/memorystream.h>
 #include <rapidjson/reader.h>
 
 #include <algorithm>
@@ -16,7 +15,7 @@ class SourceBuilder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Sou
 public:
     using Type = LayoutSource::Type;
 
-    SourceBuilder(std::string_view json, const rapidjson::MemoryStream& stream, bool isTheme)
+    SourceBuilder(std::string_view json, rapidjson::InsituStringStream& stream, bool isTheme)
         : m_json(json), m_stream(stream), m_isTheme(isTheme) {}
 
     bool Null() { return addNumber(Type::Null, 0); }
@@ -76,7 +75,7 @@ private:
     }
 
     std::string_view m_json;
-    const rapidjson::MemoryStream& m_stream;
+    rapidjson::InsituStringStream& m_stream;
     bool m_isTheme;
     std::vector<LayoutSource*> m_open;
     std::string m_key;
@@ -87,8 +86,10 @@ private:
 }  // namespace
 
 std::optional<LayoutSource> LayoutSource::parse(std::string_view json, bool isTheme, std::vector<LayoutError>& errors) {
-    constexpr unsigned kFlags = rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
-    rapidjson::MemoryStream stream(json.data(), json.size());
+    constexpr unsigned kFlags =
+        rapidjson::kParseInsituFlag | rapidjson::kParseCommentsFlag | rapidjson::kParseTrailingCommasFlag;
+    std::string scratch(json);
+    rapidjson::InsituStringStream stream(scratch.data());
     SourceBuilder builder(json, stream, isTheme);
     const rapidjson::ParseResult result = rapidjson::Reader().Parse<kFlags>(stream, builder);
     if (result.IsError()) {
