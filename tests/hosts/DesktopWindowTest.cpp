@@ -2,6 +2,10 @@
 #include "Render/ColorLayer.h"
 #include "Render/Image.h"
 #include "Scene/Stage.h"
+#include "Widgets/Button.h"
+#include "Widgets/EditBox.h"
+#include "Widgets/PageView.h"
+#include "Widgets/TouchGroup.h"
 #include "hosts/desktop/GlWindow.h"
 #include "hosts/desktop/Options.h"
 #include "hosts/desktop/WindowEvents.h"
@@ -53,6 +57,7 @@ private:
 class DesktopWindow : public testing::Test {
 protected:
     void SetUp() override {
+        static const VirtualDisplay display;
         ASSERT_TRUE(melquin::start({testing_support::contentDirectory(), m_data.path(), {}, nullptr, false}));
         m_window = GlWindow::open(GlWindow::Kind::OnScreen, melquin::kDesignWidth, melquin::kDesignHeight);
         ASSERT_TRUE(m_window) << SDL_GetError();
@@ -84,7 +89,6 @@ protected:
     }
 
     testing_support::TempDirectory m_data;
-    VirtualDisplay m_display;
     std::unique_ptr<GlWindow> m_window;
     std::optional<WindowEvents> m_events;
     Probe* m_probe = nullptr;
@@ -116,6 +120,41 @@ TEST_F(DesktopWindow, RealInputReachesTheGameInAResizedWindow) {
     EXPECT_TRUE(Stage::instance().isPaused());
     pretend(SDL_WINDOWEVENT_RESTORED);
     EXPECT_FALSE(Stage::instance().isPaused());
+    EXPECT_THAT(act("mouseup 1 key Escape", 2), ElementsAre("cancelled", "back"));
+}
+
+TEST_F(DesktopWindow, WidgetsAnswerARealMouseAndKeyboard) {
+    m_probe->setTouchEnabled(false);
+    auto* group = m_probe->addChild(make<TouchGroup>());
+    auto* box = m_probe->addChild(make<EditBox>(Size{300, 50}, "ui_input.png"));
+    auto* button = group->addChild(make<Button>("ui_button_gold.png"));
+    auto* list = group->addChild(make<ScrollView>(Size{300, 300}));
+    auto* pages = group->addChild(make<PageView>(Size{300, 300}));
+    box->setPosition({600, 540});
+    button->setPosition({200, 540});
+    list->setInnerSize({300, 900});
+    pages->setPosition({500, 0});
+    pages->addPage(make<Panel>(pages->getSize()));
+    pages->addPage(make<Panel>(pages->getSize()));
+    button->setListener([&](Widget*, TouchPhase phase) {
+        if (phase == TouchPhase::Ended) m_probe->seen.emplace_back("tapped");
+    });
+    box->setListener([&](EditBox*, EditEvent event) {
+        if (event == EditEvent::Began) m_probe->seen.emplace_back("editing");
+        if (event == EditEvent::Returned) m_probe->seen.push_back(box->getText());
+    });
+
+    EXPECT_THAT(act("mousemove 600 100 click 1", 1), ElementsAre("editing"));
+    EXPECT_THAT(act("key W u k x BackSpace Return", 1), ElementsAre("Wuk"));
+
+    const float top = list->getOffset().y;
+    EXPECT_THAT(act("mousemove 100 600 mousedown 1 mousemove 100 550 mousemove 100 400 mouseup 1 "
+                    "mousemove 780 500 mousedown 1 mousemove 730 500 mousemove 520 500 mouseup 1 "
+                    "mousemove 200 100 click 1",
+                    1),
+                ElementsAre("tapped"));
+    EXPECT_GE(list->getOffset().y, top + 150);
+    EXPECT_EQ(pages->getCurrentPage(), 1);
 }
 
 TEST(HostOptions, AServerNeedsAHostAndAPort) {
