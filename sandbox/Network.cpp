@@ -11,11 +11,22 @@ namespace sandbox {
 
 using asio::ip::tcp;
 
+namespace {
+
+tcp::acceptor listenOn(asio::io_context& io, uint16_t port) {
+    try {
+        return {io, {asio::ip::address_v4::loopback(), port}};
+    } catch (const std::system_error& error) {
+        throw std::runtime_error("cannot listen on port " + std::to_string(port) + ": " + error.code().message());
+    }
+}
+
+}  // namespace
+
 struct Network::Loop {
     Loop(uint16_t loginPort, uint16_t gamePort, const Settings& liveSettings, Callbacks handlers)
-        : settings(liveSettings), callbacks(std::move(handlers)),
-          login(io, {asio::ip::address_v4::loopback(), loginPort}),
-          game(io, {asio::ip::address_v4::loopback(), gamePort}) {}
+        : settings(liveSettings), callbacks(std::move(handlers)), login(listenOn(io, loginPort)),
+          game(listenOn(io, gamePort)) {}
 
     tcp::acceptor& listener(Service service) { return service == Service::Login ? login : game; }
     void accept(Service service);

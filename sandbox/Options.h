@@ -30,7 +30,6 @@ struct Settings {
     MSG_CL_EXPLORE_VERSION_L2C versionReply;
     bool payOpen = true;
     uint16_t channelId = 1;
-    std::string paymentCallback;
     // Whether a new role is led through the newbie guide, rather than starting with it finished.
     bool guideNewRoles = false;
 

@@ -1,8 +1,7 @@
 #include "sandbox/Persist.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/writer.h>
+#include "Core/RapidJson.h"
+
 #include <sodium/utils.h>
 
 #include <stdexcept>

@@ -1,12 +1,12 @@
 #include "Skeleton/SkeletonData.h"
 
 #include "Core/Log.h"
+#include "Core/RapidJson.h"
 #include "Render/TextureCache.h"
 #include "Services/Files.h"
 
 #include <algorithm>
 #include <numeric>
-#include <rapidjson/document.h>
 #include <stdexcept>
 
 namespace engine {

@@ -1,7 +1,6 @@
 #include "Widgets/LayoutSource.h"
 
-#include <rapidjson/error/en.h>
-#include <rapidjson/reader.h>
+#include "Core/RapidJson.h"
 
 #include <algorithm>
 #include <utility>

@@ -17,8 +17,8 @@ bool isAllowedName(std::string_view account) {
 }
 
 template <WireMessage T>
-void sendWithText(Connection& line, const T& message, std::string_view text) {
-    line.send(MessageBuilder(message).AppendAll(text).Append('\0').Bytes());
+void sendWithEmptyText(Connection& line, const T& message) {
+    line.send(MessageBuilder(message).Append('\0').Bytes());
 }
 
 void sendConstants(World& world, Connection& line) {
@@ -43,7 +43,7 @@ void listServers(World& world, Connection& line, const MSG_CL_EXPLORE_SERVERLIST
     line.sendList(MSG_CL_EXPLORE_SERVERLIST_L2C(), entries);
     MSG_CL_EXPLORE_SERVERLISTOVER_L2C end;
     end.channelId = world.settings.channelId;
-    sendWithText(line, end, world.settings.paymentCallback);
+    sendWithEmptyText(line, end);  // no payment call-back: the sandbox grants recharges itself
 }
 
 void checkVersion(World& world, Connection& line, const MSG_CL_EXPLORE_VERSION_C2L&) {
@@ -95,7 +95,7 @@ std::string newPermitCode() {
 void admit(World& world, Connection& line, uint32_t accountId, uint16_t serial) {
     const auto server = std::ranges::find(world.settings.servers, serial, &GameServer::serial);
     if (server == world.settings.servers.end() || server->status == ServerStatus::Maintenance) {
-        return sendWithText(line, MSG_CL_ACCOUNT_SERVERMAINTAIN_L2C(), "");
+        return sendWithEmptyText(line, MSG_CL_ACCOUNT_SERVERMAINTAIN_L2C());
     }
     const World::Permit& permit = world.permits[accountId] = {newPermitCode(), serial};
     MSG_CL_ACCOUNT_LOGIN_L2C reply;

@@ -1,5 +1,6 @@
 #include "Controller/GameController.h"
 
+#include <filesystem>
 #include <memory>
 
 #include "Common/Engine.h"
@@ -7,11 +8,13 @@
 #include "Common/Version.h"
 #include "Controller/MessageBus.h"
 #include "Data/ParserManager.h"
+#include "Model/Account/Account.h"
 #include "Network/NetManager.h"
 #include "Network/Wire/CompressionManager.h"
 #include "Platform/Payment/PaymentInterface.h"
 #include "Platform/PlatformHelpers.h"
 #include "Platform/Update/UpdateManager.h"
+#include "Services/Files.h"
 
 namespace {
 
@@ -52,8 +55,19 @@ void GameController::AdjustVersionAfterForceUpdate() {
     if (installed.empty() ||
         global::VersionString2VersionID(installed) >= global::VersionString2VersionID(GNAppVersion()))
         return;
-    // TODO(wiring): LaunchView1::CleanupLocalUpdatedRes
+    CleanupLocalUpdatedRes();
     updater->deleteVersion();
+}
+
+void GameController::CleanupLocalUpdatedRes() {
+    const std::string folder = UpdateManager::singleton()->GetStoragePath();
+    for (const std::string& name : Files::list(folder)) {
+        // Settings and saves share the folder.
+        if (name.find(".xml") != name.npos || name.find(".dat") != name.npos) continue;
+        std::error_code error;
+        std::filesystem::remove(std::filesystem::path(folder) / name, error);
+        if (error) logWarning("Cannot delete %s: %s", name.c_str(), error.message().c_str());
+    }
 }
 
 int GameController::getQuDao() const {
@@ -61,19 +75,19 @@ int GameController::getQuDao() const {
 }
 
 bool GameController::connectLogin() {
-    return false;  // TODO(wiring): the network manager
+    return NetManager::singleton()->Connect2LoginServer();
 }
 
 bool GameController::connectGame() {
-    return false;  // TODO(wiring): the network manager
+    return NetManager::singleton()->Connect2GameServer();
 }
 
 bool GameController::IsConnectLogin() const {
-    return false;  // TODO(wiring): the network manager
+    return NetManager::singleton()->IsActiveLoginServer();
 }
 
 void GameController::AnalysisPackData() {
-    // TODO(wiring): the network manager
+    NetManager::singleton()->Update();
 }
 
 bool GameController::networkReachability(bool post) const {
@@ -83,19 +97,19 @@ bool GameController::networkReachability(bool post) const {
 }
 
 std::string GameController::GetPlayerAccount() const {
-    return {};  // TODO(wiring): the account model
+    return Account::singleton()->GetAccount();
 }
 
 std::string GameController::GetPlayerPassWord() const {
-    return {};  // TODO(wiring): the account model
+    return Account::singleton()->GetPassword();
 }
 
-void GameController::SetPlayerAccount(const std::string&) {
-    // TODO(wiring): the account model
+void GameController::SetPlayerAccount(const std::string& account) {
+    Account::singleton()->SetAccount(account);
 }
 
-void GameController::SetPlayerPassWord(const std::string&) {
-    // TODO(wiring): the account model
+void GameController::SetPlayerPassWord(const std::string& password) {
+    Account::singleton()->SetPassword(password);
 }
 
 BattleType GameController::GetBattleType(uint32_t battleId) {

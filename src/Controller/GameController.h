@@ -30,6 +30,8 @@ public:
     static void cleanupSingleton();
 
     void initGame();
+    // Deletes the downloaded resources.
+    static void CleanupLocalUpdatedRes();
 
     // Outside the range, reading gives 0 and writing does nothing.
     uint32_t GetGSServerCFGValue(uint32_t index) const { return index < kConstCount ? m_constants[index] : 0; }
@@ -79,7 +81,11 @@ public:
     static BattleType GetBattleType(uint32_t battleId);
     static BattleType GetBattleType(const _tagRES_BATTLE* battle);
 
+    size_t GetHeroListNum() const;
+    Hero* GetHeroInfoFormHeroListByIndex(size_t index) const;
+    Hero* GetHeroInfoFormHeroListByID(uint32_t heroId) const;
     // One space for an unknown hero.
+    std::string GetHeroName(const Hero* hero) const;
     std::string GetHeroName(uint32_t heroId) const;
     uint32_t GetHeroInitStarLevel(uint32_t heroId) const;
     // Whether the player has the soul stones and the silver to call the hero at that star level.

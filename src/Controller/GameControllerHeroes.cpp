@@ -1,6 +1,10 @@
 #include "Common/Engine.h"
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
+#include "Model/Hero/Hero.h"
+#include "Model/Item/ItemManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/ItemIds.h"
 
 namespace {
 
@@ -14,11 +18,27 @@ uint32_t SoulsToReach(uint32_t starLevel) {
     return souls;
 }
 
-uint32_t OwnedSouls(uint32_t) {
-    return 0;  // TODO(wiring): count them in the player's bag
+uint32_t OwnedSouls(uint32_t heroId) {
+    return Player::singleton()->GetItemManager()->GetItemNum(ItemId::SoulOf(heroId));
 }
 
 }  // namespace
+
+size_t GameController::GetHeroListNum() const {
+    return Player::singleton()->GetHeroListNum();
+}
+
+Hero* GameController::GetHeroInfoFormHeroListByIndex(size_t index) const {
+    return Player::singleton()->GetHeroInfoFormHeroListByIndex(index);
+}
+
+Hero* GameController::GetHeroInfoFormHeroListByID(uint32_t heroId) const {
+    return Player::singleton()->GetHeroInfoFormHeroListByID(heroId);
+}
+
+std::string GameController::GetHeroName(const Hero* hero) const {
+    return GetHeroName(hero ? hero->GetID() : 0);
+}
 
 std::string GameController::GetHeroName(uint32_t heroId) const {
     const auto* hero = ParserManager::singleton()->Get_RES_HERO_Data(heroId);
@@ -32,11 +52,10 @@ uint32_t GameController::GetHeroInitStarLevel(uint32_t heroId) const {
 
 bool GameController::CheckHero(uint32_t heroId, uint32_t starLevel, HeroCallObstacle* reason) const {
     const auto* summon = ParserManager::singleton()->Get_RES_SUMMON_HERO_Data(heroId);
-    const uint32_t silver = 0;  // TODO(wiring): the player's silver
     HeroCallObstacle obstacle = HeroCallObstacle::None;
     if (OwnedSouls(heroId) < SoulsToReach(starLevel)) {
         obstacle = HeroCallObstacle::NotEnoughSouls;
-    } else if (!summon || silver < summon->price) {
+    } else if (!summon || Player::singleton()->GetSilverCoin() < summon->price) {
         obstacle = HeroCallObstacle::NotEnoughSilver;
     }
     if (reason) *reason = obstacle;
@@ -44,7 +63,7 @@ bool GameController::CheckHero(uint32_t heroId, uint32_t starLevel, HeroCallObst
 }
 
 bool GameController::HeroCallProgress(uint32_t heroId, uint32_t* owned, uint32_t* needed) const {
-    const bool hasHero = false;  // TODO(wiring): the player's heroes
+    const bool hasHero = GetHeroInfoFormHeroListByID(heroId) != nullptr;
     const uint32_t souls = hasHero ? 0 : OwnedSouls(heroId);
     const uint32_t price = hasHero ? 0 : SoulsToReach(GetHeroInitStarLevel(heroId));
     if (owned) *owned = souls;

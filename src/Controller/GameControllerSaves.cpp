@@ -1,7 +1,9 @@
 #include "Common/Engine.h"
 #include "Controller/GameController.h"
+#include "Controller/SoundMgr.h"
 #include "Data/JsonObject.h"
 #include "Services/Files.h"
+#include "Services/Settings.h"
 
 namespace {
 
@@ -83,7 +85,8 @@ void GameController::OnSaveRoleBaseConfig(uint32_t level, uint32_t headFlag, con
     members.addDictString("TeamName", teamName);
     members.addDictInterger("HeadFlag", headFlag);
     members.addDictInterger("HeadNumber", headNumber);
-    // TODO(wiring): store the sound switches
+    members.addDictBoolean("BGMusic", SoundMgr::singleton()->getIsPlayBgSound());
+    members.addDictBoolean("SoundEffect", SoundMgr::singleton()->getIsPlayEffect());
     kPlayerConfigFile.Write(members);
 }
 
@@ -98,7 +101,17 @@ void GameController::OnLoadRoleBaseConfig(uint32_t& level, uint32_t& headFlag, s
     ReadNumber(members, "HeadFlag", headFlag);
     ReadNumber(members, "HeadNumber", headNumber);
     if (Has(members, "TeamName")) teamName = members["TeamName"].text();
-    // TODO(wiring): apply the sound settings
+
+    // Only the presence of these two members counts: the settings store has the switches.
+    SoundMgr* sound = SoundMgr::singleton();
+    if (Has(members, "BGMusic")) {
+        sound->setIsPlayBgSound(!Settings::instance().getBool(SoundMgr::kMusicOffKey));
+        if (!sound->getIsPlayBgSound()) sound->stopBGMusic();
+    }
+    if (Has(members, "SoundEffect")) {
+        sound->setIsPlayEffect(!Settings::instance().getBool(SoundMgr::kEffectsOffKey));
+        if (!sound->getIsPlayEffect()) sound->stopAllEffect();
+    }
 }
 
 void GameController::OnSaveRoleData(uint32_t heroLevel, uint32_t coins, uint32_t diamonds) {

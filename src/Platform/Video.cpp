@@ -1,9 +1,10 @@
 #include "Platform/Video.h"
 
+#include "Controller/SoundMgr.h"
 #include "Platform/JNIUtil.h"
 
 void VideoPlatform::playVideo() {
-    // TODO(wiring): SoundMgr::pauseBackground
+    SoundMgr::singleton()->pauseBackground();
     playOpeningVideoJNI();
 }
 

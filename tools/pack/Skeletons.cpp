@@ -1,10 +1,9 @@
+#include "Core/RapidJson.h"
 #include "tools/pack/Rig.h"
 #include "tools/pack/Steps.h"
 
 #include <algorithm>
 #include <cmath>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
 
 namespace pack {
 namespace {

@@ -1,7 +1,6 @@
-#include <rapidjson/document.h>
-
 #include "Common/Engine.h"
 #include "Common/Format.h"
+#include "Core/RapidJson.h"
 #include "Data/GetMSG.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/ChannelCalls.h"

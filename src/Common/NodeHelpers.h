@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Core/Geometry.h"
+
+namespace engine {
+class Node;
+class TableView;
+}  // namespace engine
+
+// The node's origin in world coordinates, with its unscaled size.
+engine::Rect NodeWorldBoundingBox(const engine::Node* node);
+
+namespace TableViewHelper {
+// Whether the table's last touch lies on the node; false for null.
+bool IsItemSelected(const engine::TableView* table, const engine::Node* node);
+}  // namespace TableViewHelper
+
+// TODO(wiring): ShowFloatInfo, once Float_TextView exists
