@@ -34,6 +34,14 @@ public:
     static std::string GetQualityFrameName(uint32_t itemId);
     std::string GetQualityFrameName() const { return GetQualityFrameName(GetItemID()); }
 
+    // Values that no item of this game carries.
+    uint32_t GetCostExp() const { return 999999; }
+    uint32_t GetItemAblityValue() const { return 0; }
+    uint32_t GetAblityType() const { return 0; }
+    uint32_t GetSrciptID() const { return 0; }
+    uint32_t GetAvailableNum() const { return 0; }
+    uint32_t GetFeteLevel() const { return 0; }
+
 private:
     _tagCLIENT_ITEM_INFO_PACKET m_info;
     const _tagRES_ITEM_TYPE* m_row = nullptr;

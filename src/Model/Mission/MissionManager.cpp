@@ -25,6 +25,11 @@ void Mission::SerializeInfo(const _tagCLIENT_MISSION_INFO_PACKET& packet) {
     m_row = ParserManager::singleton()->Get_RES_MISSION_Data(packet.id);
 }
 
+void Mission::Init(uint16_t id, uint32_t scriptId) {
+    SerializeInfo({.id = id});
+    m_scriptId = scriptId;
+}
+
 void Mission::AddTargetRecentStatus(uint16_t amount) {
     m_info.progress = static_cast<uint16_t>(std::min<int>(m_info.progress + amount, UINT16_MAX));
 }

@@ -13,7 +13,9 @@ public:
     Mission() = default;
     explicit Mission(const _tagCLIENT_MISSION_INFO_PACKET& packet) { SerializeInfo(packet); }
     void SerializeInfo(const _tagCLIENT_MISSION_INFO_PACKET& packet);
+    void Init(uint16_t id, uint32_t scriptId);
 
+    uint32_t GetScriptID() const { return m_scriptId; }
     uint16_t GetMissionID() const { return m_info.id; }
     uint8_t GetDoneNum() const { return m_info.doneCount; }
     eMISSION_STATUS_TYPE GetMissionStatus() const { return m_info.status; }
@@ -34,6 +36,7 @@ public:
 
 private:
     _tagCLIENT_MISSION_INFO_PACKET m_info;
+    uint32_t m_scriptId = 0;
     const _tagRES_MISSION* m_row = nullptr;
 };
 

@@ -30,6 +30,8 @@ public:
     eABILITY_TYPE GetAbilityType(size_t entry) const;
     eRES_DATA_TYPE GetAbilityModeType(size_t entry) const;
     float GetAbilityValue(size_t entry) const;
+    uint32_t GetCosumeType() const { return 0; }
+    uint32_t GetIconID() const { return 0; }
     // The bonus on a base value. A share counts in whole multiples of the base only.
     uint32_t GetAllAbilityValue(uint16_t base) const;
 
@@ -66,6 +68,9 @@ public:
     uint16_t AffectMagicDefense(uint16_t base) const {
         return static_cast<uint16_t>(Affect(eABILITY_TYPE::MagicDefenseUp, base));
     }
+    // No status touches these: the first is a bonus, the second the whole amount.
+    uint32_t AffectExp(uint32_t /*exp*/) const { return 0; }
+    uint32_t AffectSliverCoin(uint32_t silver) const { return silver; }
 
 private:
     uint32_t Affect(eABILITY_TYPE ability, uint16_t base) const;
