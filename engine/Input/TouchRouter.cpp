@@ -5,11 +5,28 @@
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+/// The ancestor that a layer is asked together with, or null.
+const Layer* findKeeper(const Layer& layer) {
+    for (const Node* node = layer.getParent(); node; node = node->getParent()) {
+        const auto* ancestor = dynamic_cast<const Layer*>(node);
+        if (ancestor && ancestor->keepsDescendantsBeside() && ancestor->getTouchPriority() == layer.getTouchPriority())
+            return ancestor;
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 void TouchRouter::add(Layer& layer) {
     std::erase_if(m_layers, [&](const Layer* other) { return !other || other == &layer; });
-    const auto place = std::ranges::find_if(
-        m_layers, [&](const Layer* other) { return other->getTouchPriority() >= layer.getTouchPriority(); });
+    const Layer* keeper = findKeeper(layer);
+    if (keeper && !isListening(*keeper)) keeper = nullptr;
+    const auto place = std::ranges::find_if(m_layers, [&](const Layer* other) {
+        if (keeper) return other == keeper || findKeeper(*other) == keeper;
+        return other->getTouchPriority() >= layer.getTouchPriority();
+    });
     m_layers.emplace(place, &layer);
 }
 

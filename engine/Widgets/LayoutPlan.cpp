@@ -278,7 +278,7 @@ void applyLevel(Compilation& compilation, const Lineage& lineage, size_t level, 
             const bool overruled =
                 level > 0 && key != vocabulary().end() && (key->second.kinds & bit(lineage.styleKind));
             if (ofFile || overruled || lineage.takesParameter(member.key)) continue;
-            compilation.fail(member, "unknown key \"" + member.key + "\" for a " +
+            compilation.fail(member, "unknown key \"" + member.key + "\" for the kind " +
                                          std::string(kKindNames[static_cast<size_t>(lineage.kind)]));
             continue;
         }

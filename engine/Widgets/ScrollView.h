@@ -37,6 +37,7 @@ public:
     virtual void arrange() {}
 
     bool acceptsDrag(Vec2 movement) const override { return isTouchEnabled() && m_scroller.acceptsDrag(movement); }
+    void stopGliding() override { m_scroller.stopGliding(); }
     void dragTo(const Touch& touch) override { m_scroller.dragTo(touch); }
     void endDrag() override { m_scroller.endDrag(); }
     void onEnter() override;

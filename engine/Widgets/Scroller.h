@@ -16,6 +16,8 @@ class Draggable {
 public:
     /// Whether a drag that has come this far, in world units, is for this view.
     virtual bool acceptsDrag(Vec2 movement) const = 0;
+    /// A finger has come down inside the view.
+    virtual void stopGliding() = 0;
     /// The first call begins the drag.
     virtual void dragTo(const Touch& touch) = 0;
     virtual void endDrag() = 0;

@@ -123,7 +123,7 @@ bool TableView::onTouchBegan(const Touch& touch) {
     m_touchPoint = touch.location;
     m_touchMoved = false;
     const bool caught = m_scroller.isRushing();
-    m_scroller.stopGliding();
+    stopGliding();
     if (caught) return true;
     m_touchedCell = getCell(indexAt(distanceAlong(m_inner->toLocal(touch.location))));
     if (m_touchedCell && m_delegate) m_delegate->onCellPressed(*this, *m_touchedCell);
@@ -137,6 +137,7 @@ void TableView::onTouchMoved(const Touch& touch) {
 }
 
 void TableView::dragTo(const Touch& touch) {
+    m_touchId = touch.id;
     m_touchMoved = true;
     releaseTouchedCell();
     m_scroller.dragTo(touch);

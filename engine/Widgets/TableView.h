@@ -116,12 +116,15 @@ public:
     /// Whether the current or last touch has dragged.
     bool isTouchMoved() const { return m_touchMoved; }
 
+    /// Or else a reload under an open dialog would let the rows take the dialog's touches.
+    bool keepsDescendantsBeside() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
 
     bool acceptsDrag(Vec2 movement) const override { return isTouchEnabled() && m_scroller.acceptsDrag(movement); }
+    void stopGliding() override { m_scroller.stopGliding(); }
     void dragTo(const Touch& touch) override;
     void endDrag() override { m_scroller.endDrag(); }
     void onEnter() override;

@@ -1,5 +1,6 @@
 #include "Widgets/TouchGroup.h"
 
+#include "Scene/Stage.h"
 #include "Widgets/Scroller.h"
 
 #include <ranges>
@@ -32,6 +33,9 @@ bool TouchGroup::onTouchBegan(const Touch& touch) {
     if (m_touchId) return true;  // a second finger does nothing, but must not reach what lies below
     m_touchId = touch.id;
     m_touched = widget;
+    for (Node* node = widget; node; node = node->getParent()) {
+        if (auto* view = dynamic_cast<Draggable*>(node)) view->stopGliding();
+    }
     widget->notify(TouchPhase::Began, touch, true);
     return true;
 }
@@ -48,8 +52,13 @@ void TouchGroup::onTouchMoved(const Touch& touch) {
 void TouchGroup::beginDrag(const Touch& touch) {
     const Ref<Widget> widget = m_touched.get();
     for (Node* node = widget; node; node = node->getParent()) {
-        const auto* view = dynamic_cast<Draggable*>(node);
+        auto* view = dynamic_cast<Draggable*>(node);
         if (!view || !view->acceptsDrag(touch.location - touch.start)) continue;
+        // A table takes the touch over, since this group may be a row that it recycles during the drag.
+        if (const Ref<Layer> table = dynamic_cast<Layer*>(node)) {
+            Stage::instance().touches().moveClaims(*this, *table);
+            return view->dragTo(touch);
+        }
         m_dragged = node;
         if (node == widget) return;
         // From here on a scrolling widget hears the touch in place of its child.

@@ -11,6 +11,7 @@
 #include "hosts/desktop/WindowEvents.h"
 #include "tests/hosts/VirtualDisplay.h"
 #include "tests/support/Paths.h"
+#include "tests/support/WidgetSheet.h"
 
 #include <SDL.h>
 #include <gmock/gmock.h>
@@ -155,6 +156,38 @@ TEST_F(DesktopWindow, WidgetsAnswerARealMouseAndKeyboard) {
                 ElementsAre("tapped"));
     EXPECT_GE(list->getOffset().y, top + 150);
     EXPECT_EQ(pages->getCurrentPage(), 1);
+}
+
+TEST_F(DesktopWindow, TheWidgetSheetIsPlayedWithRealMouseAndKeys) {
+    using testing_support::WidgetSheet;
+    m_probe->removeFromParent();
+    auto* sheet = Stage::instance().root().addChild(make<WidgetSheet>(INT_MIN), INT_MAX);
+    const auto moveTo = [](const Node* node, Vec2 offset = {}) {
+        const Vec2 pixel = Stage::instance().worldToSurface(node->getWorldBox().center() + offset);
+        return " mousemove " + std::to_string(std::lround(pixel.x)) + " " + std::to_string(std::lround(pixel.y));
+    };
+    const auto drag = [&](const Node* node, Vec2 by) {
+        return moveTo(node) + " mousedown 1" + moveTo(node, by / 2) + moveTo(node, by) + " mouseup 1";
+    };
+    const auto play = [&](const std::string& input, const std::function<bool()>& done) {
+        m_events->poll();
+        EXPECT_TRUE(VirtualDisplay::act(input));
+        pollUntil([&] {
+            melquin::step();
+            melquin::draw();
+            m_window->present();
+            return done();
+        });
+        EXPECT_TRUE(done()) << input;
+    };
+
+    play(drag(sheet->table, {0, 110}), [&] { return !sheet->table->getCell(0); });
+    play(drag(sheet->pages, {-160, 0}), [&] { return sheet->figure->isPlaying(); });
+    play(moveTo(sheet->input) + " click 1", [&] { return sheet->input->isEditing(); });
+    play("key H i x BackSpace Return", [&] { return !sheet->input->isEditing(); });
+    EXPECT_EQ(sheet->input->getText(), "Hi");
+    play(moveTo(sheet->widget(WidgetSheet::kConfirm)) + " click 1", [&] { return !sheet->taps.empty(); });
+    EXPECT_THAT(sheet->taps, ElementsAre(WidgetSheet::kConfirm));
 }
 
 TEST(HostOptions, AServerNeedsAHostAndAPort) {

@@ -4,6 +4,7 @@
 #include "Render/TextureCache.h"
 #include "Services/Files.h"
 #include "Text/BitmapFont.h"
+#include "Widgets/Layouts.h"
 #include "hosts/desktop/GlWindow.h"
 
 #include <SDL_error.h>
@@ -25,6 +26,7 @@ StageTest::StageTest() {
 
 StageTest::~StageTest() {
     Stage::shutDown();
+    Layouts::instance().reset();
     BitmapFont::clearCache();
     SpriteSheets::instance().clear();
     TextureCache::instance().clear();
