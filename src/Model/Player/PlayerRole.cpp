@@ -1,5 +1,6 @@
 // The role's level, stamina, money and VIP level.
 #include "Controller/GameController.h"
+#include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Model/Faction/FactionSkillManager.h"
 #include "Model/Player/Player.h"
@@ -81,7 +82,7 @@ uint16_t Player::MaxExecutionPurchaseOneDay() const {
 
 void Player::ChangeSilverCoin(uint32_t value, eOPERATE operation) {
     m_role.silver = Operated(m_role.silver, value, operation, kMaxSilver);
-    // TODO(wiring): after an addition, SoundMgr::playEffect("snd-00-004.wav")
+    if (operation == eOPERATE::Add) SoundMgr::singleton()->playEffect("snd-00-004.wav");
     SaveRoleData();
 }
 

@@ -1,10 +1,12 @@
 #include "Model/Setting/SettingSyn.h"
 
+#include "Controller/SoundMgr.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
 
 SettingSyn::SettingSyn() {
-    // TODO(wiring): SoundMgr::playBackground() and playEffect()
+    SoundMgr::singleton()->playBackground();
+    SoundMgr::singleton()->playEffect();
 }
 
 void SettingSyn::setIsOpenNotice(bool on) {
