@@ -7,6 +7,8 @@
 #include "Core/Log.h"
 #include "Network/Wire/Frame.h"
 
+#include <utility>
+
 namespace sandbox {
 
 using asio::ip::tcp;

@@ -2,6 +2,8 @@
 
 #include "sandbox/World.h"
 
+#include <utility>
+
 namespace sandbox {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Model/Protocol/RoleReplies.h"
 #include "sandbox/World.h"
 
+#include <utility>
+
 namespace sandbox {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "Core/Log.h"
 #include "Network/Wire/CompressionManager.h"
 
+#include <utility>
+
 namespace sandbox {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "Model/Protocol/Store.h"
 #include "sandbox/World.h"
 
+#include <utility>
+
 namespace sandbox {
 namespace {
 

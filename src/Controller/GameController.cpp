@@ -16,6 +16,8 @@
 #include "Platform/Update/UpdateManager.h"
 #include "Services/Files.h"
 
+#include <utility>
+
 namespace {
 
 constexpr uint32_t kFirstEliteBattle = 20000;

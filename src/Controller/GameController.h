@@ -1,10 +1,13 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "Controller/GameListener.h"
+#include "Model/Protocol/HeroTypes.h"
 #include "Model/Protocol/ServerConstants.h"
 
 class Hero;
@@ -93,6 +96,26 @@ public:
     // Whether the player lacks the hero and has the soul stones to call it.
     bool HeroCallProgress(uint32_t heroId, uint32_t* owned = nullptr, uint32_t* needed = nullptr) const;
 
+    // Both sort the heroes of the summon table that stand at a position.
+    using HeroIds = std::vector<uint32_t>;
+    // `callable` gets those that can be called now, then those owned. Each of the three runs is sorted by itself.
+    void FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPostion position,
+                    const std::function<bool(uint32_t, uint32_t)>& comesFirst) const;
+    // A hero goes into the first of the arrangement's groups that takes it.
+    template <class Arrange>
+    void FilterHero(std::vector<HeroIds>& groups, Arrange& arrange, eHeroPostion position) const {
+        groups.assign(std::max<int>(arrange.GroupCount(), 0), {});
+        for (const uint32_t heroId : SummonHeroesAt(position)) {
+            size_t group = 0;
+            while (group < groups.size() && !arrange.IsGroupHero(heroId, group)) ++group;
+            if (group < groups.size()) groups[group].push_back(heroId);
+        }
+        // A stable sort stays in bounds even where the order is not consistent.
+        for (size_t group = 0; group < groups.size(); ++group) {
+            std::stable_sort(groups[group].begin(), groups[group].end(), arrange.GetSortOptr(group));
+        }
+    }
+
 private:
     class Observers {
     public:
@@ -108,6 +131,7 @@ private:
     };
 
     void AdjustVersionAfterForceUpdate();
+    static HeroIds SummonHeroesAt(eHeroPostion position);
 
     Observers m_loginObservers;
     Observers m_backObservers;

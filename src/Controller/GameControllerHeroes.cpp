@@ -70,3 +70,26 @@ bool GameController::HeroCallProgress(uint32_t heroId, uint32_t* owned, uint32_t
     if (needed) *needed = price;
     return !hasHero && souls >= price;
 }
+
+GameController::HeroIds GameController::SummonHeroesAt(eHeroPostion position) {
+    HeroIds heroes;
+    for (const auto& row : ParserManager::singleton()->summonlist()) {
+        if (position == eHeroPostion::Any || Hero::GetStandPostionType(row.heroId) == position) {
+            heroes.push_back(row.heroId);
+        }
+    }
+    return heroes;
+}
+
+void GameController::FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPostion position,
+                                const std::function<bool(uint32_t, uint32_t)>& comesFirst) const {
+    callable.clear();
+    notCallable.clear();
+    HeroIds owned;
+    for (const uint32_t heroId : SummonHeroesAt(position)) {
+        HeroIds& list = GetHeroInfoFormHeroListByID(heroId) ? owned : HeroCallProgress(heroId) ? callable : notCallable;
+        list.push_back(heroId);
+    }
+    for (HeroIds* list : {&callable, &owned, &notCallable}) std::stable_sort(list->begin(), list->end(), comesFirst);
+    callable.insert(callable.end(), owned.begin(), owned.end());
+}

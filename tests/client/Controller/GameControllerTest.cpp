@@ -9,6 +9,7 @@
 #include "Data/JsonObject.h"
 #include "Data/ParserManager.h"
 #include "Data/Tables/FileTool.h"
+#include "Model/Hero/Hero.h"
 #include "Model/Item/Item.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
@@ -132,6 +133,30 @@ TEST_F(GameControllerTest, CallingAHeroNeedsSoulsAndThenSilver) {
     player->SetSliverCoin(500);
     EXPECT_EQ(obstacle(), HeroCallObstacle::None);
     player->Release();
+}
+
+TEST_F(GameControllerTest, HeroesAreFilteredIntoSortedGroups) {
+    WriteTable("summonlist", "INT\tINT\tINT\tINT\nn\thero\tstars\tprice\n1\t901000\t0\t0\n2\t902000\t1\t0\n"
+                             "3\t903000\t0\t0\n4\t904000\t0\t0\n");
+    auto* hero = engine::make<Hero>();
+    hero->SerializeInfo(_tagCLIENT_HERO_PACKET{.id = 904000});
+    Player::singleton()->AddHero(hero);
+    GameController::HeroIds callable, notCallable;
+    controller.FilterHero(callable, notCallable, eHeroPostion::Any, std::greater<>());
+    EXPECT_THAT(callable, testing::ElementsAre(903000, 901000, 904000));
+    EXPECT_THAT(notCallable, testing::ElementsAre(902000));
+
+    struct {
+        int GroupCount() const { return 2; }
+        bool IsGroupHero(uint32_t heroId, size_t group) const { return heroId <= (group == 0 ? 901000u : 903000u); }
+        std::greater<> GetSortOptr(size_t) const { return {}; }
+    } arrange;
+    std::vector<GameController::HeroIds> groups;
+    controller.FilterHero(groups, arrange, eHeroPostion::Any);
+    EXPECT_EQ(groups, (std::vector<GameController::HeroIds>{{901000}, {903000, 902000}}));
+    controller.FilterHero(groups, arrange, eHeroPostion::Front);
+    EXPECT_THAT(groups, testing::Each(testing::IsEmpty()));
+    Player::singleton()->Release();
 }
 
 TEST_F(GameControllerTest, DownloadsOlderThanTheAppAreDroppedByNumberNotByText) {
