@@ -15,9 +15,9 @@ struct _tagRES_ITEM_TYPE {
     TableText<151> description;
     TableText<151> usageText;
     TableText<151> sourceText;  // shown when no stage drops the item
-    uint32_t spare;
-    uint32_t reportType;  // what analytics files the item under
-    uint32_t quality;     // 1 to 5; also the fete factor and the key of "makecost"
+    uint32_t dropGroup;         // what a chest or a box may hold; only the server draws from it
+    uint32_t reportType;        // what analytics files the item under
+    uint32_t quality;           // 1 to 5; also the fete factor and the key of "makecost"
     uint32_t maxFeteLevel;
     uint32_t sparePrice;
     uint32_t salePrice;
