@@ -19,6 +19,11 @@ struct GameServer {
 
 inline constexpr uint16_t kFirstServer = 1;
 
+struct ResourcePackage {
+    uint32_t version = 0;
+    std::string url;
+};
+
 // How the servers behave. A test may change any of it at any time, through Sandbox::settings().
 struct Settings {
     std::vector<GameServer> servers = {
@@ -28,6 +33,8 @@ struct Settings {
     };
     ServerConstants constants = kDefaultServerConstants;
     MSG_CL_EXPLORE_VERSION_L2C versionReply;
+    // Offered, in place of that reply, to a client with older resources.
+    ResourcePackage newestPackage;
     bool payOpen = true;
     uint16_t channelId = 1;
     // Whether a new role is led through the newbie guide, rather than starting with it finished.

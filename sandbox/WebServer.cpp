@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "Core/FileIo.h"
+#include "Model/Protocol/Version.h"
 
 namespace sandbox {
 namespace {
@@ -111,6 +112,19 @@ WebServer::~WebServer() {
 
 std::string WebServer::packageUrl(const std::string& fileName) const {
     return std::string("http://") + kLoopback + ':' + std::to_string(m_port) + kResourcePath + fileName;
+}
+
+ResourcePackage WebServer::newestPackage() const {
+    ResourcePackage newest;
+    std::error_code error;
+    for (const auto& file : std::filesystem::directory_iterator(m_updateDirectory, error)) {
+        const std::string stem = file.path().stem();
+        const size_t underscore = stem.rfind('_');
+        if (file.path().extension() != ".zip" || underscore == std::string::npos) continue;
+        const uint32_t version = global::VersionString2VersionID(stem.substr(underscore + 1));
+        if (version > newest.version) newest = {version, packageUrl(file.path().filename())};
+    }
+    return newest;
 }
 
 std::vector<std::string> WebServer::requests() const {

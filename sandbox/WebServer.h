@@ -9,6 +9,8 @@
 #include <thread>
 #include <vector>
 
+#include "sandbox/Options.h"
+
 namespace httplib {
 class Server;
 struct Request;
@@ -38,6 +40,8 @@ public:
 
     uint16_t port() const { return m_port; }
     std::string packageUrl(const std::string& fileName) const;
+    // Among those named "<name>_<a.b.c.d>.zip"; version 0 when there is none.
+    ResourcePackage newestPackage() const;
 
     // For tests.
 

@@ -17,6 +17,7 @@ void stopServing(int) {
 void serve(const sandbox::Options& options, uint16_t httpPort, const std::string& updateDirectory) {
     sandbox::Sandbox servers(options);
     const sandbox::WebServer web(httpPort, updateDirectory);
+    servers.settings().newestPackage = web.newestPackage();
     g_running = &servers;
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, stopServing);
     // ./play waits for this line.

@@ -46,14 +46,19 @@ void listServers(World& world, Connection& line, const MSG_CL_EXPLORE_SERVERLIST
     sendWithEmptyText(line, end);  // no payment call-back: the sandbox grants recharges itself
 }
 
-void checkVersion(World& world, Connection& line, const MSG_CL_EXPLORE_VERSION_C2L&) {
+void checkVersion(World& world, Connection& line, const MSG_CL_EXPLORE_VERSION_C2L& request) {
     MSG_CL_EXPLORE_SWITCH_L2C switches;
     switches.payOpen = world.settings.payOpen;
     line.send(switches);
     sendConstants(world, line);
     line.sendList(MSG_CL_EXPLORE_STATUS_L2C_CMD(), statuses(world));
+    MSG_CL_EXPLORE_VERSION_L2C reply = world.settings.versionReply;
+    if (const ResourcePackage& package = world.settings.newestPackage; request.resourceVersion < package.version) {
+        reply.result = VersionResult::DownloadResources;
+        reply.text = package.url;
+    }
     // Last, since the client hangs up on it.
-    line.send(world.settings.versionReply);
+    line.send(reply);
 }
 
 void reportStatus(World& world, Connection& line, const MSG_CL_EXPLORE_STATUS_C2L&) {

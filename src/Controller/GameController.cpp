@@ -5,10 +5,10 @@
 
 #include "Common/Engine.h"
 #include "Common/Msg.h"
-#include "Common/Version.h"
 #include "Controller/MessageBus.h"
 #include "Data/ParserManager.h"
 #include "Model/Account/Account.h"
+#include "Model/Protocol/Version.h"
 #include "Network/NetManager.h"
 #include "Network/Wire/CompressionManager.h"
 #include "Platform/Payment/PaymentInterface.h"

@@ -1,11 +1,12 @@
 #include "Platform/GameCenter.h"
 
+#include "Model/Setting/SettingSyn.h"
+
 GameCenter* GameCenter::singleton() {
     static GameCenter centre;
     return &centre;
 }
 
 bool GameCenter::addNotification() const {
-    // TODO(wiring): SettingSyn::isOpenNotice
-    return false;
+    return SettingSyn::singleton()->isOpenNotice();
 }

@@ -8,6 +8,7 @@
 
 #include "Common/Engine.h"
 #include "Model/Requests/PackSend.h"
+#include "Model/Setting/SettingSyn.h"
 #include "Platform/Channel/Channel.h"
 #include "Platform/Channel/ChannelPlatformSelector.h"
 #include "Platform/JNIUtil.h"
@@ -21,7 +22,7 @@ namespace host_events {
 namespace {
 
 struct Answers {
-    bool noticeOpen = false;
+    bool noticeOpen = true;
     bool firstStart = false;
     std::shared_ptr<const kits::ProtocolUser> functions;
 };
@@ -43,7 +44,7 @@ Answers LastAnswers() {
 
 Answers CurrentAnswers() {
     Answers answers;
-    // TODO(wiring): noticeOpen is SettingSyn::isOpenNotice
+    answers.noticeOpen = SettingSyn::singleton()->isOpenNotice();
     answers.firstStart = screen_hooks::IsFirstStart();
     const PaymentInterface* payment = PaymentInterface::singleton();
     if (payment->GetChannel() != kChannelWithoutFunctions) answers.functions = payment->GetUserPlugin();

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-// What payments and reports tell the outside about the player, gathered in one place.
+// What payments and role reports tell the outside about the player, gathered in one place.
 struct RoleFacts {
     static RoleFacts Current();
 
@@ -11,7 +11,6 @@ struct RoleFacts {
     std::string accountName;
     uint16_t accountChannel = 0;  // where the account was registered
     int channel = 0;              // where this copy came from
-    bool testPay = false;
     uint32_t server = 0;
     std::string serverName;
 
@@ -19,8 +18,5 @@ struct RoleFacts {
     std::string roleName;
     int level = 0;
     int vip = 0;
-    int64_t silverCoins = 0;
     int64_t diamonds = 0;
-    int64_t arenaPoints = 0;
-    int64_t redFlowers = 0;
 };

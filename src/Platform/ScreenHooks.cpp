@@ -1,5 +1,7 @@
 #include "Platform/ScreenHooks.h"
 
+#include "Model/Faction/FactionManager.h"
+
 namespace screen_hooks {
 
 bool IsLaunchScreenOpen() {
@@ -38,7 +40,10 @@ void ShowTip(const std::string&) {
 }
 
 void BackToLaunchScreen() {
-    // TODO(wiring): GuiMgr::OnBackLaunchFrame, then FactionManager::ReleaseExlporeMap and ReleaseMemberMap
+    // TODO(wiring): GuiMgr::OnBackLaunchFrame
+    FactionManager* faction = FactionManager::singleton();
+    faction->ReleaseExlporeMap();
+    faction->ReleaseMemberMap();
 }
 
 void EnterGameViewShortly() {

@@ -28,6 +28,18 @@ TEST_F(SandboxLogin, ListsServersAndSendsTheVersionReplyLast) {
     EXPECT_EQ(ask(client, MSG_CL_EXPLORE_STATUS_C2L()), "3/4");
 }
 
+TEST_F(SandboxLogin, OffersTheNewestPackageToOlderClients) {
+    server->settings().newestPackage = {100000007, "http://host/res_1.0.0.7.zip"};
+    for (const uint32_t version : {100000006u, 100000007u}) {
+        Client& client = connect(server->loginPort());
+        ask(client, MSG_CL_EXPLORE_VERSION_C2L{.resourceVersion = version});
+        const auto reply = client.last<MSG_CL_EXPLORE_VERSION_L2C>();
+        const bool older = version == 100000006;
+        EXPECT_EQ(reply->result, older ? VersionResult::DownloadResources : VersionResult::UpToDate);
+        EXPECT_EQ(reply->text.view(), older ? "http://host/res_1.0.0.7.zip" : "");
+    }
+}
+
 TEST_F(SandboxLogin, RefusesWithTheRightCode) {
     Client& client = connect(server->loginPort());
     const MSG_CL_ACCOUNT_REGISTER_C2L registration{{}, "o'brien", kPassword, {}, {}};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Common/Version.h"
+#include "Model/Protocol/Version.h"
 #include <array>
 #include <cstdint>
 #include <optional>

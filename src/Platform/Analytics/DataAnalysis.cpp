@@ -1,9 +1,12 @@
 #include "Platform/Analytics/DataAnalysis.h"
 
 #include "Common/Engine.h"
+#include "Controller/GameController.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
-#include "Platform/RoleFacts.h"
+#include "Model/Account/Account.h"
+#include "Model/Faction/FactionManager.h"
+#include "Model/Player/Player.h"
 #include "kits/Analytics.h"
 
 using namespace kits;
@@ -28,8 +31,20 @@ constexpr char kFactionPoints[] = "103";
 constexpr char kArenaPoints[] = "104";
 constexpr char kRedFlowers[] = "105";
 
-RoleFacts Role() {
-    return RoleFacts::Current();
+int64_t SilverCoins() {
+    return Player::singleton()->GetSilverCoin();
+}
+
+int64_t Diamonds() {
+    return Player::singleton()->GetRoleToken();
+}
+
+int64_t Stored(eUSERDWORDVAL_TYPE index) {
+    return Player::singleton()->GetDWORDVAL(index);
+}
+
+int CurrentChannel() {
+    return GameController::singleton()->getQuDao();
 }
 
 bool IsReported(const std::string& stageId) {
@@ -53,8 +68,8 @@ void DataAnalysis::cleanupSingleton() {
 }
 
 void DataAnalysis::dataLogin() {
-    const RoleFacts role = Role();
-    DCAccount::login(std::to_string(role.accountId), std::to_string(role.accountChannel));
+    const Account* account = Account::singleton();
+    DCAccount::login(std::to_string(account->GetAccountID()), std::to_string(account->GetChannelID()));
 }
 
 void DataAnalysis::dataLogout() {
@@ -62,56 +77,56 @@ void DataAnalysis::dataLogout() {
 }
 
 void DataAnalysis::sendUserType() {
-    DCAccount::setAccountType(Role().channel);
+    DCAccount::setAccountType(CurrentChannel());
 }
 
 void DataAnalysis::sendServerNum() {
-    DCAccount::setGameServer(std::to_string(Role().server));
+    DCAccount::setGameServer(std::to_string(GameController::singleton()->OnLoadServer()));
 }
 
 void DataAnalysis::sendUserLv() {
-    DCAccount::setLevel(Role().level);
+    DCAccount::setLevel(Player::singleton()->GetRoleLevel());
 }
 
 void DataAnalysis::sendVIPLv() {
-    DCAccount::addTag("VIP", std::to_string(Role().vip));
+    DCAccount::addTag("VIP", std::to_string(Player::singleton()->GetRoleVipType()));
 }
 
 void DataAnalysis::sendCurCoin() {
-    DCCoin::setCoinNum(Role().silverCoins, kSilverCoins);
+    DCCoin::setCoinNum(SilverCoins(), kSilverCoins);
 }
 
 void DataAnalysis::sendCurDiamond() {
-    DCCoin::setCoinNum(Role().diamonds, kDiamonds);
+    DCCoin::setCoinNum(Diamonds(), kDiamonds);
 }
 
 void DataAnalysis::sendGetCoin(const std::string& reason, int64_t amount) {
-    DCCoin::gain(reason, kSilverCoins, amount, Role().silverCoins + amount);
+    DCCoin::gain(reason, kSilverCoins, amount, SilverCoins() + amount);
 }
 
 void DataAnalysis::sendGetDiamond(const std::string& reason, int64_t amount) {
-    DCCoin::gain(reason, kDiamonds, amount, Role().diamonds);
+    DCCoin::gain(reason, kDiamonds, amount, Diamonds());
 }
 
 void DataAnalysis::sendLostCoin(const std::string& reason, int64_t amount) {
-    DCCoin::lost(reason, kSilverCoins, amount, Role().silverCoins - amount);
+    DCCoin::lost(reason, kSilverCoins, amount, SilverCoins() - amount);
 }
 
 void DataAnalysis::sendLostDiamond(const std::string& reason, int64_t amount) {
-    DCCoin::lost(reason, kDiamonds, amount, Role().diamonds - amount);
+    DCCoin::lost(reason, kDiamonds, amount, Diamonds() - amount);
 }
 
 void DataAnalysis::sendLostJiFenCard(const std::string& reason, int64_t amount) {
-    // TODO(wiring): the balance is FactionManager::GetStoreContribution(1) - amount
-    DCCoin::lost(reason, kFactionPoints, amount, -amount);
+    const int64_t points = FactionManager::singleton()->GetStoreContribution(true);
+    DCCoin::lost(reason, kFactionPoints, amount, points - amount);
 }
 
 void DataAnalysis::sendLostArena(const std::string& reason, int64_t amount) {
-    DCCoin::lost(reason, kArenaPoints, amount, Role().arenaPoints - amount);
+    DCCoin::lost(reason, kArenaPoints, amount, Stored(eUSERDWORDVAL_TYPE::ArenaCurrency) - amount);
 }
 
 void DataAnalysis::sendLostRedFlower(const std::string& reason, int64_t amount) {
-    DCCoin::lost(reason, kRedFlowers, amount, Role().redFlowers - amount);
+    DCCoin::lost(reason, kRedFlowers, amount, Stored(eUSERDWORDVAL_TYPE::ClimbCurrency) - amount);
 }
 
 void DataAnalysis::sendLostOtherPoint(const std::string& reason, const std::string& type, int64_t amount,
@@ -192,5 +207,5 @@ void DataAnalysis::sendClickAccountRegisterBtn() {
 
 void DataAnalysis::sendPayInfo(const std::string& orderId, uint32_t storeId) {
     const _tagRES_VIP_STORE* row = ParserManager::singleton()->Get_RES_VIP_STORE_Data(storeId);
-    if (row) DCVirtualCurrency::paymentSuccess(orderId, "", row->price, "CNY", std::to_string(Role().channel));
+    if (row) DCVirtualCurrency::paymentSuccess(orderId, "", row->price, "CNY", std::to_string(CurrentChannel()));
 }

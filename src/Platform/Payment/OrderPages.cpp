@@ -2,7 +2,6 @@
 #include "Common/Format.h"
 #include "Core/RapidJson.h"
 #include "Data/GetMSG.h"
-#include "Model/Requests/PackSend.h"
 #include "Platform/ChannelCalls.h"
 #include "Platform/Payment/PayOrderReminder.h"
 #include "Platform/Payment/Purchase.h"
@@ -57,10 +56,9 @@ void OnVivoReply(const Purchase& purchase, const HttpResponse& reply) {
 
 std::string AlipayQuery(const Purchase& purchase) {
     const RoleFacts& role = purchase.role;
-    const uint16_t serverSerial = PackSend::GetServerSerialNumber();
     return StringWithFormat("&body=accountID=%u,goodsId=%u,goodsCount=%u,originalMoney=%u,serverSerial=%u,chanelID=%u,"
                             "qudaoID=%d",
-                            role.accountId, purchase.row.id, purchase.row.diamonds, purchase.row.price, serverSerial,
+                            role.accountId, purchase.row.id, purchase.row.diamonds, purchase.row.price, role.server,
                             role.accountChannel, role.channel) +
            "&subject=" + percentEncode(purchase.KindName()) +
            "&total_fee=" + purchase.Charge<std::string>("0.01", to_string(purchase.Yuan()) + ".00");

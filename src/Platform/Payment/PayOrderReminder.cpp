@@ -7,8 +7,8 @@
 #include "Common/Format.h"
 #include "Core/Clock.h"
 #include "Data/JsonObject.h"
+#include "Model/SaveOwner.h"
 #include "Platform/PlatformHelpers.h"
-#include "Platform/RoleFacts.h"
 #include "Platform/ScreenHooks.h"
 #include "Scene/Stage.h"
 
@@ -72,8 +72,8 @@ bool PayOrderReminder::AddOrder(const _PAY_ORDER_INFO& order) {
 }
 
 std::string PayOrderReminder::GetOrderFileName() {
-    const RoleFacts role = RoleFacts::Current();
-    return StringWithFormat("order%u_%u_%u.dat", role.roleId, role.accountId, role.server);
+    const SaveOwner owner = SaveOwner::Current();
+    return StringWithFormat("order%u_%u_%u.dat", owner.roleId, owner.accountId, owner.server);
 }
 
 bool PayOrderReminder::SaveToFile() const {

@@ -4,6 +4,7 @@
 #include "Common/Format.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
+#include "Model/Account/Account.h"
 #include "Platform/Payment/PaymentInterface.h"
 
 namespace {
@@ -21,7 +22,7 @@ std::string Extra(const char* format, const Purchase& purchase, int amount) {
 
 std::optional<Purchase> Purchase::Of(int storeId) {
     const _tagRES_VIP_STORE* row = ParserManager::singleton()->Get_RES_VIP_STORE_Data(static_cast<uint32_t>(storeId));
-    if (row) return Purchase{*row, RoleFacts::Current()};
+    if (row) return Purchase{*row, RoleFacts::Current(), Account::singleton()->IsTestPay()};
     logWarning("there is no recharge package %d", storeId);
     return {};
 }

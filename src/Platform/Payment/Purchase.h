@@ -17,7 +17,7 @@ struct Purchase {
     // The amount to charge: a token one while test payment is on.
     template <class Amount>
     Amount Charge(Amount test, Amount real) const {
-        return role.testPay ? test : real;
+        return testPay ? test : real;
     }
 
     // "Monthly card" or "Diamonds", as opposed to the row's own name.
@@ -31,4 +31,5 @@ struct Purchase {
 
     _tagRES_VIP_STORE row;
     RoleFacts role;
+    bool testPay;
 };

@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-#include "Common/Version.h"
+#include "Model/Protocol/Version.h"
 #include "Platform/PlatformHelpers.h"
 #include "Platform/Update/PackageFiles.h"
 #include "Services/Files.h"

@@ -1,4 +1,4 @@
-#include "Common/Version.h"
+#include "Model/Protocol/Version.h"
 
 #include <algorithm>
 #include <cstdlib>
