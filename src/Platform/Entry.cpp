@@ -66,6 +66,7 @@ void stop() {
     PayOrderReminder::cleanupSingleton();
     Stage::shutDown();
     Audio::instance().end();
+    Audio::instance().end();
     renderer = nullptr;
     Host::Install(nullptr);
 }

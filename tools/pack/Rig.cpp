@@ -76,6 +76,8 @@ private:
             try {
                 if (line.words[0] == "repeat")
                     at += repeat(lines.subspan(at));
+                else if (line.words[0] == "set")
+                    set(line.words);
                 else if (line.words[0] == "defaults")
                     declare(line.words);
                 else
@@ -112,6 +114,13 @@ private:
             const auto [key, value] = splitOption(word);
             m_declared.insert(key);
             if (!m_parameters.contains(key)) m_parameters[key] = substitute(value, m_parameters);
+        }
+    }
+
+    void set(const Words& words) {
+        for (const std::string& word : std::span(words).subspan(1)) {
+            const auto [key, value] = splitOption(word);
+            m_parameters[key] = substitute(value, m_parameters);
         }
     }
 
@@ -184,11 +193,12 @@ private:
         const int bone = lookUp(m_bones, words[1]);
         for (const std::string& channel : channelsOf(words[2])) {
             std::vector<Rig::Key> keys;
-            for (const std::string& word : std::span(words).subspan(3)) {
-                keys.push_back(readKey(word, m_rig.bones[bone], channel));
-                if (keys.size() > 1 && keys.back().time < keys.end()[-2].time)
-                    throw std::invalid_argument("the keys are out of order");
+            for (const std::string& group : std::span(words).subspan(3)) {
+                for (const std::string& word : pack::words(group))
+                    keys.push_back(readKey(word, m_rig.bones[bone], channel));
             }
+            if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Rig::Key::time))
+                throw std::invalid_argument("the keys are missing or out of order");
             movement().tracks[{bone, channel}] = std::move(keys);
         }
     }

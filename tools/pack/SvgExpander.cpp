@@ -181,14 +181,17 @@ private:
     size_t repeat(Use& use, const Tag& tag, Parameters& values) {
         const int count = static_cast<int>(takeNumber(values, "count", 0));
         const std::string counter = take(values, "as", "i");
-        size_t end = 0;
-        const size_t start = m_body.size();
-        // Even a count of zero needs one pass, to find where the element ends.
-        for (int index = 0; index < std::max(count, 1); ++index) {
+        for (int index = 0; index < count; ++index) {
             use.parameters[counter] = std::to_string(index);
-            end = expandContent(use, tag.end, tag.name);
+            expandContent(use, tag.end, tag.name);
         }
-        if (count <= 0) m_body.resize(start);
+        const std::string_view text = use.source.text;
+        size_t end = tag.end;
+        for (int depth = 1; depth > 0;) {
+            const size_t close = text.find("</repeat>", end), open = text.find("<repeat", end);
+            depth += open < close ? 1 : -1;
+            end = open < close ? open + 1 : afterEndTag(text, close, tag.name);
+        }
         return end;
     }
 
