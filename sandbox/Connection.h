@@ -33,6 +33,10 @@ public:
     virtual void cut() = 0;
 
     const Service service;
+    uint16_t clientPort = 0;
+    // Frame headers included. Queued bytes count whether or not they have left.
+    uint64_t bytesReceived = 0;
+    uint64_t bytesQueued = 0;
     // On a game line: set by the handshake, and by entering the world.
     uint32_t accountId = 0;
     uint16_t server = 0;

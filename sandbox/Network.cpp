@@ -47,12 +47,14 @@ public:
     Line(Loop& loop, Service to, tcp::socket socket) : Connection(to), m_loop(loop), m_socket(std::move(socket)) {
         std::error_code ignored;
         m_socket.set_option(tcp::no_delay(true), ignored);
+        clientPort = m_socket.remote_endpoint(ignored).port();
     }
 
     void read() {
         m_socket.async_read_some(asio::buffer(m_input), [this, self = shared_from_this()](auto error, size_t length) {
             if (error) return cut();
             m_loop.traffic.bytesReceived += length;
+            bytesReceived += length;
             const auto deliver = [&](ByteView body) {
                 if (!m_closing) m_loop.callbacks.onMessage(self, body);
             };
@@ -65,9 +67,11 @@ public:
     void send(ByteView body) override {
         if (m_closing) return;
         const bool always = m_loop.settings.compressEveryFrame;
+        const size_t queuedBefore = m_queued.size();
         if (!AppendFrame(m_queued, body, always ? FrameCompression::Always : FrameCompression::WhenTooLarge)) {
             engine::logError("sandbox: a message of %zu bytes does not fit a frame", body.size());
         }
+        bytesQueued += m_queued.size() - queuedBefore;
         if (m_queued.size() > kMaxQueuedBytes) return cut();
         if (m_writing.empty()) write();
     }

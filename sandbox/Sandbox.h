@@ -34,6 +34,8 @@ public:
     Settings& settings() { return m_world.settings; }
     const Traffic& traffic() const { return m_network.traffic(); }
 
+    std::vector<std::shared_ptr<Connection>> connections() const { return m_network.connections(); }
+
     // The clock runs on from there.
     void setTime(int64_t seconds) { m_world.setTime(seconds); }
     void advanceTime(int64_t seconds) { m_world.setTime(m_world.now() + seconds); }
