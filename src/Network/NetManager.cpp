@@ -2,6 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
+#include "Model/Account/Account.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/ServerSessions.h"
 #include "Network/Socket/NetWorkService.h"
@@ -86,8 +87,7 @@ void NetManager::Release() {
 void NetManager::Update() {
     if (!IsInit()) return;
     m_service->Update();
-    // TODO(wiring): only while the account's status is "in game"
-    if (m_gamePeer) WatchGameConnection();
+    if (Account::singleton()->GetAccountStatus() == eACCOUNT_STATUS_TYPE::InGame) WatchGameConnection();
 }
 
 // Time outside the game world counts too, so the first frame after a long pause probes at once.

@@ -1,5 +1,8 @@
 #include "tests/support/Journey.h"
 
+#include "Core/Clock.h"
+
+#include <fstream>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,6 +62,7 @@ void Journey::judgeErrors() {
 void Journey::earlierRun(const std::function<void()>& play) {
     if (hasStarted()) fail("an earlier run must come before server(), web() and launch()");
     m_setup.sandbox.databaseFile = m_files.path() / "sandbox.db";
+    const auto clockFile = m_files.path() / "clock";
     std::fflush(nullptr);
     const pid_t child = fork();
     if (child == 0) {
@@ -68,14 +72,15 @@ void Journey::earlierRun(const std::function<void()>& play) {
             ADD_FAILURE() << error.what();
         }
         EXPECT_NO_THROW(TearDown());
+        std::ofstream(clockFile) << engine::WallClock::seconds();
         std::fflush(nullptr);
         _exit(HasFailure() ? EXIT_FAILURE : EXIT_SUCCESS);
     }
     int status = 0;
     if (child < 0 || waitpid(child, &status, 0) != child || status != 0) fail("the earlier run failed");
-    // The other process's clock is lost, and this run must not begin before that one ended.
-    constexpr int64_t kPauseSeconds = 3600;
-    skipTime(kPauseSeconds);
+    int64_t endTime = 0;
+    std::ifstream(clockFile) >> endTime;
+    skipTime(endTime + 1 - engine::WallClock::seconds());
 }
 
 }  // namespace testing_support

@@ -1,5 +1,6 @@
 #include "Model/Protocol/FactionDinner.h"
 #include "Model/Requests/Sending.h"
+#include "Model/Player/Player.h"
 
 void PackSend::SendFactionDinnerGameResult(uint32_t stake, enFactionDinnerChooseType choice,
                                            enFactionDinnerGameResult result) {
@@ -20,6 +21,5 @@ void PackSend::SendFactionDinnerGameOver() {
 }
 
 void PackSend::SendFactionDinnerJoin() {
-    // TODO(wiring): the player's stored dinner seconds
-    SendAsRole(MSG_CW_FACTION_DINNER_JOIN_C2W{});
+SendAsRole(MSG_CW_FACTION_DINNER_JOIN_C2W{.secondsLeft = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::FactionDinnerCountdown)});
 }

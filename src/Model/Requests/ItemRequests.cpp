@@ -1,14 +1,15 @@
 #include "Model/Protocol/Item.h"
 #include "Model/Requests/Sending.h"
+#include "Model/Arena/ArenaManager.h"
 
 void PackSend::SendSaleItem(uint32_t itemId, uint16_t count) {
     SendToGame(MSG_CG_ITEM_SALE_C2G{.itemId = itemId, .count = count});
-    // TODO(wiring): report the items' loss to analytics
+ReportItemChange(ItemChange::Sold, itemId, count);
 }
 
 void PackSend::SendUseItem(uint32_t itemId, uint16_t count) {
     SendToGame(MSG_CG_ITEM_USE_C2G{.itemId = itemId, .count = count});
-    // TODO(wiring): report the items' loss to analytics
+ReportItemChange(ItemChange::Used, itemId, count);
 }
 
 void PackSend::SendOpenChest(uint32_t itemId) {
@@ -16,8 +17,10 @@ void PackSend::SendOpenChest(uint32_t itemId) {
 }
 
 void PackSend::SendOpenActivityBox(uint32_t boxId) {
-    // TODO(wiring): only for a box that ArenaManager knows, with its two lists; then SetOpenActivityBox
-    SendToGame(MSG_CG_ITEM_OPEN_ACTIVITYBOX_C2G{.boxId = boxId});
+const ActivityBox* box = ArenaManager::singleton()->FindActivityBoxByID(boxId);
+if (!box) return;
+SendToGame(MSG_CG_ITEM_OPEN_ACTIVITYBOX_C2G{.boxId = boxId, .itemIds = box->itemIds, .itemCounts = box->itemCounts});
+ArenaManager::singleton()->SetOpenActivityBox(boxId);
 }
 
 void PackSend::SendMakeMaterialMake(uint32_t itemId, uint32_t count) {

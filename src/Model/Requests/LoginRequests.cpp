@@ -1,5 +1,9 @@
 #include "Model/Protocol/Login.h"
 #include "Model/Requests/Sending.h"
+#include "Model/Account/Account.h"
+#include "Controller/GameController.h"
+#include "Platform/Update/UpdateManager.h"
+#include "Platform/PlatformSettings.h"
 
 #include <cstdlib>
 #include <string>
@@ -9,6 +13,10 @@ namespace {
 // The login server has no server 0, so "none chosen" asks for the first.
 uint16_t LoginSerial() {
     return std::max<uint16_t>(PackSend::GetServerSerialNumber(), 1);
+}
+
+std::string ResourceVersion() {
+    return UpdateManager::singleton()->GetLastestVersion();
 }
 
 }  // namespace
@@ -28,18 +36,17 @@ void PackSend::SendRequestServerList() {
 }
 
 void PackSend::SendAccountLogin() {
-    // TODO(wiring): the account's name and password, the newest resource version
-    SendToLogin(MSG_CL_ACCOUNT_LOGIN_C2L{.serial = LoginSerial()});
+const Account& account = *Account::singleton();
+SendToLogin(MSG_CL_ACCOUNT_LOGIN_C2L{.account = account.GetAccount(), .password = account.GetPassword(), .serial = LoginSerial(), .resourceVersion = ResourceVersion()});
 }
 
 void PackSend::SendCheckAccount() {
-    // TODO(wiring): the account's name and password
-    SendToLogin(MSG_CL_ACCOUNT_CHECK_C2L{});
+const Account& account = *Account::singleton();
+SendToLogin(MSG_CL_ACCOUNT_CHECK_C2L{.account = account.GetAccount(), .password = account.GetPassword()});
 }
 
 void PackSend::SendAccounRegister(std::string_view account, std::string_view password, std::string_view note) {
-    // TODO(wiring): the device id and the channel
-    SendToLogin(MSG_CL_ACCOUNT_REGISTER_C2L{.account = account, .password = password, .note = note});
+SendToLogin(MSG_CL_ACCOUNT_REGISTER_C2L{.account = account, .password = password, .deviceId = Account::singleton()->GetUDID(), .note = note, .channel = static_cast<uint32_t>(GameController::singleton()->getQuDao())});
 }
 
 void PackSend::SendAccountSwitch() {
@@ -47,12 +54,11 @@ void PackSend::SendAccountSwitch() {
 }
 
 void PackSend::SendAccountLoginSDK(int kind, std::string_view token, std::string_view uid) {
-    // TODO(wiring): the channel, the saved account, the password setting, the resource version and the device id
-    SendToLogin(MSG_CL_SDK_ACCOUNT_LOGIN_C2L{
-        .kind = static_cast<uint32_t>(kind), .account = uid, .serial = LoginSerial(), .token = token});
+const Account& account = *Account::singleton();
+const std::string name = uid.empty() ? account.GetAccount() : std::string(uid) + "_" + std::to_string(GameController::singleton()->getQuDao());
+SendToLogin(MSG_CL_SDK_ACCOUNT_LOGIN_C2L{.kind = static_cast<uint32_t>(kind), .account = name, .password = PlatformSettings::Key("SdkAccountPassword"), .serial = LoginSerial(), .resourceVersion = ResourceVersion(), .deviceId = account.GetUDID(), .token = token});
 }
 
 void PackSend::SendTouristLogin() {
-    // TODO(wiring): the device id and the newest resource version
-    SendToLogin(MSG_CL_GUEST_LOGIN_C2L{.serial = LoginSerial()});
+SendToLogin(MSG_CL_GUEST_LOGIN_C2L{.deviceId = Account::singleton()->GetUDID(), .serial = LoginSerial(), .resourceVersion = ResourceVersion()});
 }

@@ -20,7 +20,7 @@ enum class eCHATMSG_TYPE : uint32_t;
 enum class eMONEY_TYPE : uint32_t;
 enum class enFactionDinnerChooseType : uint32_t;
 enum class enFactionDinnerGameResult : uint32_t;
-enum class eNEWBIE_GUIDE_TYPE : uint8_t;
+enum eNEWBIE_GUIDE_TYPE : int32_t;
 enum class eSceneType : uint32_t;
 enum class eTYPE_MALL_VIEW : uint32_t;
 enum class FACTION_FIGHT_STRONGHOLD_NUM : uint32_t;

@@ -1,15 +1,17 @@
 #include "Model/Protocol/Pay.h"
 #include "Model/Requests/Sending.h"
+#include "Model/Account/Account.h"
+#include "Model/Player/Player.h"
+#include "Platform/ScreenHooks.h"
 
 #include "Core/Log.h"
 
 #include <string>
 
 void PackSend::SendCreatePayOrder(uint32_t packageId, std::string_view order) {
-    // TODO(wiring): the account's channel id
-    SendToGame(MSG_CG_PAY_CREATEORDER_C2G{.packageId = static_cast<uint8_t>(packageId), .order = order});
-    engine::logInfo("SendCreatePayOrder = %s", std::string(order).c_str());
-    // TODO(wiring): TimeLostView::CloseTimeLostView(false)
+SendToGame(MSG_CG_PAY_CREATEORDER_C2G{.packageId = static_cast<uint8_t>(packageId), .channel = Account::singleton()->GetChannelID(), .order = order});
+engine::logInfo("SendCreatePayOrder = %s", std::string(order).c_str());
+screen_hooks::CloseWaitOverlay();
 }
 
 void PackSend::SendVipGiftBagInfo() {
@@ -25,7 +27,6 @@ void PackSend::SendVipGiftBuy(const std::array<uint32_t, 5>& itemIds, const std:
 }
 
 void PackSend::SendPayOrderCanceled() {
-    // TODO(wiring): the player's pending pay-order serial
-    SendToGame(MSG_CG_PAY_CANCELORDER_C2G{});
-    // TODO(wiring): TimeLostView::CloseTimeLostView(false)
+SendToGame(MSG_CG_PAY_CANCELORDER_C2G{.order = Player::singleton()->GetPayOrderSerial()});
+screen_hooks::CloseWaitOverlay();
 }

@@ -1,10 +1,29 @@
 #include "Model/Protocol/Pray.h"
 #include "Model/Requests/Sending.h"
+#include "Platform/Analytics/DataAnalysis.h"
+#include "Data/ParserManager.h"
+#include "Model/Protocol/ArenaRecords.h"
+
+namespace {
+
+void ReportPrice(uint8_t prayType, uint32_t drawCount) {
+    constexpr const char* kPrayCode = "701";
+    const _tagRES_PRAY_TYPE* row = ParserManager::singleton()->Get_RES_PRAY_TYPE_Data(prayType);
+    if (!row) return;
+    const uint32_t price = drawCount == 1 ? row->price : row->priceOfTen;
+    switch (ePRAY_TYPE{prayType}) {
+    case ePRAY_TYPE::Coin: DataAnalysis::singleton()->sendLostCoin(kPrayCode, price); break;
+    case ePRAY_TYPE::Diamond:
+    case ePRAY_TYPE::Hero: DataAnalysis::singleton()->sendLostDiamond(kPrayCode, price); break;
+    }
+}
+
+}  // namespace
 
 void PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount) {
     // TODO(wiring): guideDraw is 1 while the guide executes step (0, 18), 2 at (0, 22)
     SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType});
-    // TODO(wiring): report the price to analytics
+ReportPrice(prayType, drawCount);
 }
 
 void PackSend::SendHeroPrayHerosRequest() {

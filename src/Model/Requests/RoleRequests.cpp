@@ -1,19 +1,38 @@
 #include "Model/Protocol/Role.h"
 #include "Model/Requests/Sending.h"
+#include "Model/Account/Account.h"
+#include "Controller/GameController.h"
+#include "Model/Player/Player.h"
+#include "Core/Log.h"
+#include "Network/NetManager.h"
+
+namespace {
+
+template <class Request>
+void AnnounceStatusChange(const char* name, eACCOUNT_STATUS_TYPE from, eACCOUNT_STATUS_TYPE to) {
+    Account& account = *Account::singleton();
+    if (account.GetAccountStatus() != from) {
+        engine::logInfo("PackSend::%s Error Status:%d", name, static_cast<int>(account.GetAccountStatus()));
+        return;
+    }
+    NetManager::singleton()->KeepAliveGameServer();
+    SendToGame(Request{});
+    account.SetAccountStatus(to);
+}
+
+}  // namespace
 
 void PackSend::sendEnterGameToGame() {
-    // TODO(wiring): the account id and the permit code
-    SendAsRole(MSG_CG_CONNECT_ENTERSERVER_C2G{});
+const Account& account = *Account::singleton();
+SendAsRole(MSG_CG_CONNECT_ENTERSERVER_C2G{.accountId = account.GetAccountID(), .permitCode = account.GetPermitCode()});
 }
 
 void PackSend::sendEnterBackground() {
-    // TODO(wiring): test and change the account status, probe the connection
-    SendToGame(MSG_CG_CONNECT_BACKGROUND_C2G{});
+AnnounceStatusChange<MSG_CG_CONNECT_BACKGROUND_C2G>(__func__, eACCOUNT_STATUS_TYPE::InGame, eACCOUNT_STATUS_TYPE::InBackground);
 }
 
 void PackSend::sendEnterForeground() {
-    // TODO(wiring): test and change the account status, probe the connection
-    SendToGame(MSG_CG_CONNECT_FOREGROUND_C2G{});
+AnnounceStatusChange<MSG_CG_CONNECT_FOREGROUND_C2G>(__func__, eACCOUNT_STATUS_TYPE::InBackground, eACCOUNT_STATUS_TYPE::InGame);
 }
 
 void PackSend::sendCreateRoleToGame(std::string_view name) {
@@ -21,8 +40,13 @@ void PackSend::sendCreateRoleToGame(std::string_view name) {
 }
 
 void PackSend::sendRoleIDStartGameToGame(uint32_t roleId) {
-    SendToGame(MSG_CG_CHAR_ENTERSERVER_C2G{.roleId = roleId});
-    // TODO(wiring): save the role's name with the account
+SendToGame(MSG_CG_CHAR_ENTERSERVER_C2G{.roleId = roleId});
+
+GameController& game = *GameController::singleton();
+const SavedAccount saved = game.OnLoadAccontandPSD();
+const std::string roleName = Player::singleton()->FindSelectCharacter(roleId);
+if (roleName == saved.roleName || saved.tourist) return;
+game.OnSaveAccountandPSD(game.GetPlayerAccount(), game.GetPlayerPassWord(), saved.tourist, saved.saveFlag, roleName);
 }
 
 void PackSend::SendRequestChangeRoleName(std::string_view name) {

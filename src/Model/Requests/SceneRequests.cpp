@@ -1,5 +1,6 @@
 #include "Model/Protocol/Scene.h"
 #include "Model/Requests/Sending.h"
+#include "Platform/Analytics/DataAnalysis.h"
 
 namespace {
 
@@ -23,7 +24,8 @@ void PackSend::SendRequestFight(eSceneType sceneType, uint32_t fightId, bool fri
                                       .enemyId = enemyId,
                                       .factionFightType = static_cast<uint32_t>(factionFightType),
                                       .teamId = teamId});
-    // TODO(wiring): play "ui_tofight.mp3" and report the battle's start to analytics
+    // TODO(wiring): play "ui_tofight.mp3"
+DataAnalysis::singleton()->sendBattleStart(std::to_string(fightId));
 }
 
 void PackSend::SendExitScene(bool win, uint32_t deadCount, const std::vector<_NWK_HERO_INFO>* heroStates) {

@@ -6,6 +6,12 @@
 #include "Model/Requests/PackSend.h"
 
 uint32_t OwnRoleId();
+WireArray<uint32_t, 5> HeroIdsOf(TEAM_TYPE teamType);
+
+// Each is the message that names the reason to analytics.
+enum class ItemChange : uint32_t { Bought = 11183, Sold = 11186, Used = 11187 };
+// Reports nothing about an item that the tables lack.
+void ReportItemChange(ItemChange change, uint32_t itemId, uint32_t count);
 
 template <WireMessage T>
 void SendToLogin(const T& request) {

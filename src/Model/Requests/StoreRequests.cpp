@@ -1,16 +1,44 @@
 #include "Model/Protocol/Store.h"
 #include "Model/Requests/Sending.h"
+#include "Platform/Analytics/DataAnalysis.h"
+#include "Model/Protocol/ItemIds.h"
+
+namespace {
+
+// Nothing while no shop is open.
+std::optional<uint32_t> OpenMallType() {
+    // TODO(wiring): MallView::getTypeMall of the open shop screen
+    return std::nullopt;
+}
+
+void ReportSpending(uint32_t mallType, uint32_t moneyType, uint32_t price) {
+    // "702" for the first shop and upwards; the faction's two shops share the last code.
+    constexpr uint32_t kCodeBeforeFirstShop = 701;
+    constexpr uint32_t kLastCode = 707;
+    const std::string code = std::to_string(std::min(kCodeBeforeFirstShop + mallType, kLastCode));
+    DataAnalysis& analytics = *DataAnalysis::singleton();
+    switch (moneyType) {
+    case ItemId::kSilver: analytics.sendLostCoin(code, price); break;
+    case ItemId::kDiamond: analytics.sendLostDiamond(code, price); break;
+    case ItemId::kArenaCurrency: analytics.sendLostArena(code, price); break;
+    case ItemId::kClimbCurrency: analytics.sendLostRedFlower(code, price); break;
+    case ItemId::kFactionContribution: analytics.sendLostJiFenCard(code, price); break;
+    }
+}
+
+}  // namespace
 
 void PackSend::SendDiamondPuchase(uint32_t packageId) {
     SendToGame(MSG_CG_STORE_BUY_DIAMOND_C2G{.packageId = packageId});
 }
 
 void PackSend::SendBuyCommodity(uint32_t goodsId, uint8_t count, uint32_t price, eMONEY_TYPE moneyType, int slot) {
-    // TODO(wiring): only while the shop screen is open; mallType from MallView::getTypeMall
-    SendToGame(MSG_CG_STORE_BUY_COMMODITY_C2G{
-        .moneyType = static_cast<uint32_t>(moneyType), .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
-    // TODO(wiring): report the purchase to analytics
-    (void)count, (void)price;
+const auto mallType = OpenMallType();
+if (!mallType) return;
+const auto money = static_cast<uint32_t>(moneyType);
+SendToGame(MSG_CG_STORE_BUY_COMMODITY_C2G{.mallType = *mallType, .moneyType = money, .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
+ReportItemChange(ItemChange::Bought, goodsId, count);
+ReportSpending(*mallType, money, price);
 }
 
 void PackSend::SendMallRefresh(eTYPE_MALL_VIEW mallType, uint32_t price) {
