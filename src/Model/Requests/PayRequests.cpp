@@ -2,7 +2,6 @@
 #include "Model/Requests/Sending.h"
 #include "Model/Account/Account.h"
 #include "Model/Player/Player.h"
-#include "Platform/ScreenHooks.h"
 
 #include "Core/Log.h"
 
@@ -11,7 +10,7 @@
 void PackSend::SendCreatePayOrder(uint32_t packageId, std::string_view order) {
 SendToGame(MSG_CG_PAY_CREATEORDER_C2G{.packageId = static_cast<uint8_t>(packageId), .channel = Account::singleton()->GetChannelID(), .order = order});
 engine::logInfo("SendCreatePayOrder = %s", std::string(order).c_str());
-screen_hooks::CloseWaitOverlay();
+// TODO(wiring): TimeLostView::CloseTimeLostView(false)
 }
 
 void PackSend::SendVipGiftBagInfo() {
@@ -28,5 +27,5 @@ void PackSend::SendVipGiftBuy(const std::array<uint32_t, 5>& itemIds, const std:
 
 void PackSend::SendPayOrderCanceled() {
 SendToGame(MSG_CG_PAY_CANCELORDER_C2G{.order = Player::singleton()->GetPayOrderSerial()});
-screen_hooks::CloseWaitOverlay();
+// TODO(wiring): TimeLostView::CloseTimeLostView(false)
 }

@@ -46,7 +46,8 @@ GameController& game = *GameController::singleton();
 const SavedAccount saved = game.OnLoadAccontandPSD();
 const std::string roleName = Player::singleton()->FindSelectCharacter(roleId);
 if (roleName == saved.roleName || saved.tourist) return;
-game.OnSaveAccountandPSD(game.GetPlayerAccount(), game.GetPlayerPassWord(), saved.tourist, saved.saveFlag, roleName);
+const Account& account = *Account::singleton();
+game.OnSaveAccountandPSD(account.GetAccount(), account.GetPassword(), saved.tourist, saved.saveFlag, roleName);
 }
 
 void PackSend::SendRequestChangeRoleName(std::string_view name) {
