@@ -105,7 +105,7 @@ TEST_P(LoginRoad, LeadsFromTheServerListIntoTheWorld) {
     EXPECT_THAT(replies(), ElementsAre("1/7"));
     askLoginServer().SendCheckAccount();
     EXPECT_THAT(replies(), ElementsAre("1/2"));
-    EXPECT_EQ(reply<MSG_CL_ACCOUNT_LOGIN_ERO>()->result, LoginResult::Accepted);
+    EXPECT_TRUE(reply<MSG_CL_ACCOUNT_LOGIN_ERO>()->result == LoginResult::Accepted);
     askLoginServer().SendAccountLogin();
     ASSERT_THAT(replies(), ElementsAre("1/1"));
 

@@ -2,6 +2,7 @@
 
 #include "Core/Clock.h"
 #include "Network/NetManager.h"
+#include "Scene/Layer.h"
 #include "Scene/Stage.h"
 #include "hosts/desktop/GlWindow.h"
 

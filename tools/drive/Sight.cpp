@@ -3,7 +3,6 @@
 #include "Scene/Stage.h"
 #include "Text/BitmapText.h"
 #include "Text/Text.h"
-#include "View/Framework/ViewLayer.h"
 #include "Widgets/Button.h"
 #include "Widgets/EditBox.h"
 #include "Widgets/Menu.h"
@@ -12,6 +11,8 @@
 
 #include <cxxabi.h>
 #include <typeindex>
+
+using namespace engine;
 
 namespace drive {
 namespace {
@@ -78,7 +79,8 @@ const Node* takerIn(const Layer& layer, Vec2 point) {
             if (is<MenuItem>(*item) && item->isDrawn() && holds(*item, point)) return item;
         }
     }
-    return is<ViewLayer>(layer) ? &layer : nullptr;
+    // TODO(wiring): a ViewLayer takes every touch
+    return nullptr;
 }
 
 /// The first taker of a touch there that is wanted, or that keeps the touch from those after it.
