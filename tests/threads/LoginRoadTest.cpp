@@ -35,7 +35,8 @@ protected:
         m_server.settings().maxBytesPerWrite = GetParam().maxBytesPerWrite;
         PacketHandler& dispatcher = *PacketHandler::singleton() = PacketHandler();
         for (uint32_t key = 0; key <= UINT16_MAX; ++key) {
-            dispatcher._AddHandler_CG(static_cast<MsgKey>(key), [](ByteView body) { g_received.emplace_back(body.begin(), body.end()); });
+            dispatcher._AddHandler_CG(static_cast<MsgKey>(key),
+                                      [](ByteView body) { g_received.emplace_back(body.begin(), body.end()); });
         }
         startNetwork(m_server.loginPort());
     }
@@ -127,14 +128,15 @@ TEST_P(LoginRoad, LeadsFromTheServerListIntoTheWorld) {
     passBallast();
     m_sender.sendRoleIDStartGameToGame(roleId);
     const Keys world = replies();
-    EXPECT_THAT(world, testing::IsSupersetOf({"9/0", "9/1", "9/2", "9/6", "9/8", "25/0", "25/2", "25/4", "25/6", "6/1"}));
+    EXPECT_THAT(world,
+                testing::IsSupersetOf({"9/0", "9/1", "9/2", "9/6", "9/8", "25/0", "25/2", "25/4", "25/6", "6/1"}));
     EXPECT_EQ(world.back(), "8/7");
     EXPECT_EQ(+reply<MSG_CG_CHARINFO_PROPERTY_G2C_CMD>()->roleId, roleId);
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, LoginRoad,
-                         testing::Values(LineKind{"Plain", false, SIZE_MAX, 0}, LineKind{"Compressed", true, SIZE_MAX, 0},
-                                         LineKind{"ByteByByte", false, 1, 0},
+                         testing::Values(LineKind{"Plain", false, SIZE_MAX, 0},
+                                         LineKind{"Compressed", true, SIZE_MAX, 0}, LineKind{"ByteByByte", false, 1, 0},
                                          LineKind{"AfterManyWraps", false, SIZE_MAX, 20 * 512 * 1024}),
                          [](const auto& info) { return info.param.name; });
 

@@ -171,26 +171,31 @@ Node& Driver::waitAtRest(const std::string& what, const std::function<Node*()>& 
 
 Node& Driver::wait(std::string_view className, float limit) {
     const auto topmost = [&] {
-        const auto found = findVisible(Stage::instance().root(), [&](auto& node) { return classOf(node) == className; });
+        const auto found =
+            findVisible(Stage::instance().root(), [&](auto& node) { return classOf(node) == className; });
         return found.empty() ? nullptr : found.back();
     };
     return waitAtRest(std::string(className), topmost, obstacleToScreen, limit);
 }
 
 void Driver::waitGone(std::string_view className, float limit) {
-    waitUntil(std::string(className) + " to go", [&] { return !isShowing(className); }, limit);
+    waitUntil(
+        std::string(className) + " to go", [&] { return !isShowing(className); }, limit);
 }
 
 void Driver::waitText(std::string_view text, float limit) {
-    waitUntil("the text " + quoted(text), [&] { return sees(text); }, limit);
+    waitUntil(
+        "the text " + quoted(text), [&] { return sees(text); }, limit);
 }
 
 void Driver::waitUntil(std::string_view what, const std::function<bool()>& done, float limit) {
-    waitFor(std::string(what), [&] { return done() ? "" : "it did not happen"; }, limit, false);
+    waitFor(
+        std::string(what), [&] { return done() ? "" : "it did not happen"; }, limit, false);
 }
 
 void Driver::waitInRealTime(std::string_view what, const std::function<bool()>& done, float limit) {
-    waitFor(std::string(what), [&] { return done() ? "" : "it did not happen"; }, limit, true);
+    waitFor(
+        std::string(what), [&] { return done() ? "" : "it did not happen"; }, limit, true);
 }
 
 void Driver::press(const std::string& what, const std::function<Node*()>& find, float seconds) {
@@ -217,15 +222,18 @@ void Driver::tap(std::string_view className, int tag, size_t nth) {
 }
 
 void Driver::hold(std::string_view className, int tag, float seconds, size_t nth) {
-    press(nameOf(className, tag, nth), [&] { return findWidget(className, tag, nth); }, seconds);
+    press(
+        nameOf(className, tag, nth), [&] { return findWidget(className, tag, nth); }, seconds);
 }
 
 void Driver::tapInstance(std::string_view className, size_t nth) {
-    press(nameOf(className, nth), [&] { return nthOf(findByClass(className), nth); }, 0);
+    press(
+        nameOf(className, nth), [&] { return nthOf(findByClass(className), nth); }, 0);
 }
 
 void Driver::tapText(std::string_view text) {
-    press("the text " + quoted(text), [&] { return bestText(text); }, 0);
+    press(
+        "the text " + quoted(text), [&] { return bestText(text); }, 0);
 }
 
 void Driver::tapField(std::string_view className, size_t nth) {

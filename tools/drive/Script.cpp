@@ -89,11 +89,14 @@ void playScript(Driver& driver, std::istream& script, std::ostream& output) {
         if (!(words >> command) || command.front() == '#') continue;
         std::getline(words >> std::ws, arguments);
         try {
-            if (!play(driver, command, arguments, output)) throw Failure(std::string("not understood.\n") + kScriptHelp);
-            if (const auto errors = driver.takeErrors(); !errors.empty()) throw Failure("the game logged: " + errors[0]);
+            if (!play(driver, command, arguments, output))
+                throw Failure(std::string("not understood.\n") + kScriptHelp);
+            if (const auto errors = driver.takeErrors(); !errors.empty())
+                throw Failure("the game logged: " + errors[0]);
         } catch (const Failure& failure) {
             // What is typed may be a password.
-            throw Failure("line " + std::to_string(number) + " (" + (command == "type" ? command : line) + "): " + failure.what());
+            throw Failure("line " + std::to_string(number) + " (" + (command == "type" ? command : line) +
+                          "): " + failure.what());
         }
     }
 }

@@ -27,7 +27,8 @@ struct ScratchDirectory {
 }  // namespace
 
 int main(int argc, char** argv) try {
-    CLI::App app("Plays Melquin by script, without a window and in simulated time. Without --server it starts a sandbox of its own.",
+    CLI::App app("Plays Melquin by script, without a window and in simulated time. Without --server it starts a "
+                 "sandbox of its own.",
                  "melquin-drive");
     app.footer(drive::kScriptHelp);
     HostOptions options;
@@ -39,9 +40,10 @@ int main(int argc, char** argv) try {
     if (app.count("--data") == 0) options.start.dataDirectory = scratch.path;
     engine::setLogThreshold(engine::LogLevel::Warning);
 
-    drive::Driver::Setup setup{
-        .game = options.start,
-        .sandbox = {.tableDirectory = options.start.contentDirectory, .seedDirectory = SEED_DIRECTORY, .underTest = true}};
+    drive::Driver::Setup setup{.game = options.start,
+                               .sandbox = {.tableDirectory = options.start.contentDirectory,
+                                           .seedDirectory = SEED_DIRECTORY,
+                                           .underTest = true}};
     if (options.start.server) setup.startTime = engine::WallClock::seconds();
     drive::Driver driver(std::move(setup));
     driver.launch();

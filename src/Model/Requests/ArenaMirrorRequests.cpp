@@ -1,7 +1,7 @@
-#include "Model/Protocol/ArenaMirror.h"
-#include "Model/Requests/Sending.h"
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/ArenaMirror.h"
+#include "Model/Requests/Sending.h"
 
 void PackSend::SendMirrorInfo(uint32_t mirrorId, uint8_t index) {
     SendAsRole(MSG_CG_ARENAMIRROR_GETMIRRORINFO_C2G{.mirrorId = mirrorId, .index = index});
@@ -12,10 +12,11 @@ void PackSend::SendGetMirrorDeffenceTeamInfo(uint32_t mirrorId, uint8_t index) {
 }
 
 void PackSend::SendChallengeResult(uint32_t damage, const std::array<uint32_t, 5>& heroIds) {
-// TODO(wiring): while the arena-mirror screen is open, its selected entry in place of 0
-MSG_CG_ARENAMIRROR_CHALLENGE_C2G request{.mirrorId = ArenaManager::singleton()->GetMirrorIDByIndex(0), .damage = damage};
-request.heroIds.assign(heroIds);
-SendAsRole(request);
+    // TODO(wiring): while the arena-mirror screen is open, its selected entry in place of 0
+    MSG_CG_ARENAMIRROR_CHALLENGE_C2G request{.mirrorId = ArenaManager::singleton()->GetMirrorIDByIndex(0),
+                                             .damage = damage};
+    request.heroIds.assign(heroIds);
+    SendAsRole(request);
 }
 
 void PackSend::SendArenaMirrorCreateInfo() {
@@ -27,8 +28,13 @@ void PackSend::SendMirrorPlace() {
 }
 
 void PackSend::SendArenaMirrorInfoToWS(uint32_t damage, uint32_t place) {
-const Player& player = *Player::singleton();
-SendAsRole(MSG_CW_ARENAMIRROR_INFO_C2W{.ownerId = OwnRoleId(), .damage = damage, .name = player.GetRoleName(), .place = place, .headCode = player.GetRoleHead(), .level = player.GetRoleLevel()});
+    const Player& player = *Player::singleton();
+    SendAsRole(MSG_CW_ARENAMIRROR_INFO_C2W{.ownerId = OwnRoleId(),
+                                           .damage = damage,
+                                           .name = player.GetRoleName(),
+                                           .place = place,
+                                           .headCode = player.GetRoleHead(),
+                                           .level = player.GetRoleLevel()});
 }
 
 void PackSend::SendChangePlaceByDamageCount(uint32_t damage) {

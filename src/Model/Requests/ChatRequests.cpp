@@ -1,7 +1,7 @@
-#include "Model/Protocol/Chat.h"
-#include "Model/Requests/Sending.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Chat.h"
 #include "Model/Protocol/SocialRecords.h"
+#include "Model/Requests/Sending.h"
 
 void PackSend::SendLoadMsgNum() {
     SendToGame(MSG_CG_MSG_NUM_C2G{});
@@ -21,6 +21,12 @@ void PackSend::SendGetPrizeFlag(uint32_t targetId) {
 
 void PackSend::SendChatMsg(eCHATMSG_TYPE chatType, std::string_view text, uint32_t targetId,
                            std::string_view targetName, eCHATMSG_LINK_TYPE linkType, uint32_t linkId) {
-if (chatType == eCHATMSG_TYPE::Private && targetId == 0 && targetName.empty()) return;
-SendToGame(MSG_CG_MSG_CHAT_C2G{.headCode = Player::singleton()->GetRoleHead(), .chatType = static_cast<uint32_t>(chatType), .text = text, .targetName = targetName, .targetId = targetId, .linkType = static_cast<uint32_t>(linkType), .linkId = linkId});
+    if (chatType == eCHATMSG_TYPE::Private && targetId == 0 && targetName.empty()) return;
+    SendToGame(MSG_CG_MSG_CHAT_C2G{.headCode = Player::singleton()->GetRoleHead(),
+                                   .chatType = static_cast<uint32_t>(chatType),
+                                   .text = text,
+                                   .targetName = targetName,
+                                   .targetId = targetId,
+                                   .linkType = static_cast<uint32_t>(linkType),
+                                   .linkId = linkId});
 }

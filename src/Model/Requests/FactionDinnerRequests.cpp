@@ -1,6 +1,6 @@
+#include "Model/Player/Player.h"
 #include "Model/Protocol/FactionDinner.h"
 #include "Model/Requests/Sending.h"
-#include "Model/Player/Player.h"
 
 void PackSend::SendFactionDinnerGameResult(uint32_t stake, enFactionDinnerChooseType choice,
                                            enFactionDinnerGameResult result) {
@@ -21,5 +21,6 @@ void PackSend::SendFactionDinnerGameOver() {
 }
 
 void PackSend::SendFactionDinnerJoin() {
-SendAsRole(MSG_CW_FACTION_DINNER_JOIN_C2W{.secondsLeft = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::FactionDinnerCountdown)});
+    SendAsRole(MSG_CW_FACTION_DINNER_JOIN_C2W{
+        .secondsLeft = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::FactionDinnerCountdown)});
 }

@@ -1,6 +1,6 @@
 #include "Model/Protocol/FactionFight.h"
-#include "Model/Requests/Sending.h"
 #include "Model/Protocol/HeroTypes.h"
+#include "Model/Requests/Sending.h"
 
 void PackSend::SendGetFactionFightInfo() {
     SendAsRole(MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_C2G{});
@@ -19,7 +19,7 @@ void PackSend::SendGetFactionFightTeamInfo() {
 }
 
 void PackSend::SendFactionCreateTeam() {
-SendAsRole(MSG_CG_FACTION_CREATE_TEAM_C2G{.heroIds = HeroIdsOf(TEAM_TYPE::FactionWar)});
+    SendAsRole(MSG_CG_FACTION_CREATE_TEAM_C2G{.heroIds = HeroIdsOf(TEAM_TYPE::FactionWar)});
 }
 
 void PackSend::SendFactionCancelTeam(uint32_t teamId) {

@@ -1,6 +1,6 @@
+#include "Model/Protocol/EscortRecords.h"
 #include "Model/Protocol/HuSong.h"
 #include "Model/Requests/Sending.h"
-#include "Model/Protocol/EscortRecords.h"
 
 void PackSend::SendRequestOpenHuSongList() {
     SendToGame(MSG_CG_HUSONG_HUSONGLIST_C2G{});
@@ -19,7 +19,7 @@ void PackSend::SendRequestCheckOthers2Rob(uint32_t ownerId) {
 }
 
 void PackSend::SendRequest2RobOthersHuSong(const HUSONG_tag* convoy) {
-if (convoy) SendToGame(MSG_CG_HUSONG_ROB_C2G{.ownerId = convoy->roleId, .stage = convoy->stage});
+    if (convoy) SendToGame(MSG_CG_HUSONG_ROB_C2G{.ownerId = convoy->roleId, .stage = convoy->stage});
 }
 
 void PackSend::SendRequestHuSongEnmyList() {

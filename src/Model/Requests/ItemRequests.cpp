@@ -1,15 +1,15 @@
+#include "Model/Arena/ArenaManager.h"
 #include "Model/Protocol/Item.h"
 #include "Model/Requests/Sending.h"
-#include "Model/Arena/ArenaManager.h"
 
 void PackSend::SendSaleItem(uint32_t itemId, uint16_t count) {
     SendToGame(MSG_CG_ITEM_SALE_C2G{.itemId = itemId, .count = count});
-ReportItemChange(ItemChange::Sold, itemId, count);
+    ReportItemChange(ItemChange::Sold, itemId, count);
 }
 
 void PackSend::SendUseItem(uint32_t itemId, uint16_t count) {
     SendToGame(MSG_CG_ITEM_USE_C2G{.itemId = itemId, .count = count});
-ReportItemChange(ItemChange::Used, itemId, count);
+    ReportItemChange(ItemChange::Used, itemId, count);
 }
 
 void PackSend::SendOpenChest(uint32_t itemId) {
@@ -17,10 +17,11 @@ void PackSend::SendOpenChest(uint32_t itemId) {
 }
 
 void PackSend::SendOpenActivityBox(uint32_t boxId) {
-const ActivityBox* box = ArenaManager::singleton()->FindActivityBoxByID(boxId);
-if (!box) return;
-SendToGame(MSG_CG_ITEM_OPEN_ACTIVITYBOX_C2G{.boxId = boxId, .itemIds = box->itemIds, .itemCounts = box->itemCounts});
-ArenaManager::singleton()->SetOpenActivityBox(boxId);
+    const ActivityBox* box = ArenaManager::singleton()->FindActivityBoxByID(boxId);
+    if (!box) return;
+    SendToGame(
+        MSG_CG_ITEM_OPEN_ACTIVITYBOX_C2G{.boxId = boxId, .itemIds = box->itemIds, .itemCounts = box->itemCounts});
+    ArenaManager::singleton()->SetOpenActivityBox(boxId);
 }
 
 void PackSend::SendMakeMaterialMake(uint32_t itemId, uint32_t count) {

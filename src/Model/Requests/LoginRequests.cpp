@@ -1,9 +1,9 @@
+#include "Controller/GameController.h"
+#include "Model/Account/Account.h"
 #include "Model/Protocol/Login.h"
 #include "Model/Requests/Sending.h"
-#include "Model/Account/Account.h"
-#include "Controller/GameController.h"
-#include "Platform/Update/UpdateManager.h"
 #include "Platform/PlatformSettings.h"
+#include "Platform/Update/UpdateManager.h"
 
 #include <cstdlib>
 #include <string>
@@ -36,17 +36,24 @@ void PackSend::SendRequestServerList() {
 }
 
 void PackSend::SendAccountLogin() {
-const Account& account = *Account::singleton();
-SendToLogin(MSG_CL_ACCOUNT_LOGIN_C2L{.account = account.GetAccount(), .password = account.GetPassword(), .serial = LoginSerial(), .resourceVersion = ResourceVersion()});
+    const Account& account = *Account::singleton();
+    SendToLogin(MSG_CL_ACCOUNT_LOGIN_C2L{.account = account.GetAccount(),
+                                         .password = account.GetPassword(),
+                                         .serial = LoginSerial(),
+                                         .resourceVersion = ResourceVersion()});
 }
 
 void PackSend::SendCheckAccount() {
-const Account& account = *Account::singleton();
-SendToLogin(MSG_CL_ACCOUNT_CHECK_C2L{.account = account.GetAccount(), .password = account.GetPassword()});
+    const Account& account = *Account::singleton();
+    SendToLogin(MSG_CL_ACCOUNT_CHECK_C2L{.account = account.GetAccount(), .password = account.GetPassword()});
 }
 
 void PackSend::SendAccounRegister(std::string_view account, std::string_view password, std::string_view note) {
-SendToLogin(MSG_CL_ACCOUNT_REGISTER_C2L{.account = account, .password = password, .deviceId = Account::singleton()->GetUDID(), .note = note, .channel = static_cast<uint32_t>(GameController::singleton()->getQuDao())});
+    SendToLogin(MSG_CL_ACCOUNT_REGISTER_C2L{.account = account,
+                                            .password = password,
+                                            .deviceId = Account::singleton()->GetUDID(),
+                                            .note = note,
+                                            .channel = static_cast<uint32_t>(GameController::singleton()->getQuDao())});
 }
 
 void PackSend::SendAccountSwitch() {
@@ -54,11 +61,20 @@ void PackSend::SendAccountSwitch() {
 }
 
 void PackSend::SendAccountLoginSDK(int kind, std::string_view token, std::string_view uid) {
-const Account& account = *Account::singleton();
-const std::string name = uid.empty() ? account.GetAccount() : std::string(uid) + "_" + std::to_string(GameController::singleton()->getQuDao());
-SendToLogin(MSG_CL_SDK_ACCOUNT_LOGIN_C2L{.kind = static_cast<uint32_t>(kind), .account = name, .password = PlatformSettings::Key("SdkAccountPassword"), .serial = LoginSerial(), .resourceVersion = ResourceVersion(), .deviceId = account.GetUDID(), .token = token});
+    const Account& account = *Account::singleton();
+    const std::string name = uid.empty()
+                                 ? account.GetAccount()
+                                 : std::string(uid) + "_" + std::to_string(GameController::singleton()->getQuDao());
+    SendToLogin(MSG_CL_SDK_ACCOUNT_LOGIN_C2L{.kind = static_cast<uint32_t>(kind),
+                                             .account = name,
+                                             .password = PlatformSettings::Key("SdkAccountPassword"),
+                                             .serial = LoginSerial(),
+                                             .resourceVersion = ResourceVersion(),
+                                             .deviceId = account.GetUDID(),
+                                             .token = token});
 }
 
 void PackSend::SendTouristLogin() {
-SendToLogin(MSG_CL_GUEST_LOGIN_C2L{.deviceId = Account::singleton()->GetUDID(), .serial = LoginSerial(), .resourceVersion = ResourceVersion()});
+    SendToLogin(MSG_CL_GUEST_LOGIN_C2L{
+        .deviceId = Account::singleton()->GetUDID(), .serial = LoginSerial(), .resourceVersion = ResourceVersion()});
 }

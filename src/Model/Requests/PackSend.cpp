@@ -1,11 +1,11 @@
-#include "Model/Requests/Sending.h"
-#include "Network/NetManager.h"
 #include "Controller/GameController.h"
-#include "Model/Player/Player.h"
-#include "Model/Team/Team.h"
-#include "Platform/Analytics/DataAnalysis.h"
-#include "Data/ParserManager.h"
 #include "Data/GetMSG.h"
+#include "Data/ParserManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Requests/Sending.h"
+#include "Model/Team/Team.h"
+#include "Network/NetManager.h"
+#include "Platform/Analytics/DataAnalysis.h"
 
 PackSend* PackSend::singleton() {
     static PackSend instance;
@@ -13,7 +13,7 @@ PackSend* PackSend::singleton() {
 }
 
 uint32_t OwnRoleId() {
-return Player::singleton()->GetRoleID();
+    return Player::singleton()->GetRoleID();
 }
 
 WireArray<uint32_t, 5> HeroIdsOf(TEAM_TYPE teamType) {
@@ -26,11 +26,12 @@ void ReportItemChange(ItemChange change, uint32_t itemId, uint32_t count) {
     const _tagRES_ITEM_TYPE* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId);
     if (!item) return;
     const auto report = change == ItemChange::Bought ? &DataAnalysis::sendGetItem : &DataAnalysis::sendLostItem;
-    (DataAnalysis::singleton()->*report)(std::to_string(itemId), std::to_string(item->reportType), static_cast<int>(count), GetMSG(static_cast<uint32_t>(change)));
+    (DataAnalysis::singleton()->*report)(std::to_string(itemId), std::to_string(item->reportType),
+                                         static_cast<int>(count), GetMSG(static_cast<uint32_t>(change)));
 }
 
 uint16_t PackSend::GetServerSerialNumber() {
-return static_cast<uint16_t>(GameController::singleton()->OnLoadServer());
+    return static_cast<uint16_t>(GameController::singleton()->OnLoadServer());
 }
 
 bool PackSend::_SendPacket2GameServer(std::span<const uint8_t> body) {

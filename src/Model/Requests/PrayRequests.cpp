@@ -1,8 +1,8 @@
+#include "Data/ParserManager.h"
+#include "Model/Protocol/ArenaRecords.h"
 #include "Model/Protocol/Pray.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
-#include "Data/ParserManager.h"
-#include "Model/Protocol/ArenaRecords.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ void ReportPrice(uint8_t prayType, uint32_t drawCount) {
 void PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount) {
     // TODO(wiring): guideDraw is 1 while the guide executes step (0, 18), 2 at (0, 22)
     SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType});
-ReportPrice(prayType, drawCount);
+    ReportPrice(prayType, drawCount);
 }
 
 void PackSend::SendHeroPrayHerosRequest() {

@@ -1,9 +1,9 @@
+#include "Controller/GameController.h"
+#include "Core/Log.h"
+#include "Model/Account/Account.h"
+#include "Model/Player/Player.h"
 #include "Model/Protocol/Role.h"
 #include "Model/Requests/Sending.h"
-#include "Model/Account/Account.h"
-#include "Controller/GameController.h"
-#include "Model/Player/Player.h"
-#include "Core/Log.h"
 #include "Network/NetManager.h"
 
 namespace {
@@ -23,16 +23,19 @@ void AnnounceStatusChange(const char* name, eACCOUNT_STATUS_TYPE from, eACCOUNT_
 }  // namespace
 
 void PackSend::sendEnterGameToGame() {
-const Account& account = *Account::singleton();
-SendAsRole(MSG_CG_CONNECT_ENTERSERVER_C2G{.accountId = account.GetAccountID(), .permitCode = account.GetPermitCode()});
+    const Account& account = *Account::singleton();
+    SendAsRole(
+        MSG_CG_CONNECT_ENTERSERVER_C2G{.accountId = account.GetAccountID(), .permitCode = account.GetPermitCode()});
 }
 
 void PackSend::sendEnterBackground() {
-AnnounceStatusChange<MSG_CG_CONNECT_BACKGROUND_C2G>(__func__, eACCOUNT_STATUS_TYPE::InGame, eACCOUNT_STATUS_TYPE::InBackground);
+    AnnounceStatusChange<MSG_CG_CONNECT_BACKGROUND_C2G>(__func__, eACCOUNT_STATUS_TYPE::InGame,
+                                                        eACCOUNT_STATUS_TYPE::InBackground);
 }
 
 void PackSend::sendEnterForeground() {
-AnnounceStatusChange<MSG_CG_CONNECT_FOREGROUND_C2G>(__func__, eACCOUNT_STATUS_TYPE::InBackground, eACCOUNT_STATUS_TYPE::InGame);
+    AnnounceStatusChange<MSG_CG_CONNECT_FOREGROUND_C2G>(__func__, eACCOUNT_STATUS_TYPE::InBackground,
+                                                        eACCOUNT_STATUS_TYPE::InGame);
 }
 
 void PackSend::sendCreateRoleToGame(std::string_view name) {
@@ -40,14 +43,14 @@ void PackSend::sendCreateRoleToGame(std::string_view name) {
 }
 
 void PackSend::sendRoleIDStartGameToGame(uint32_t roleId) {
-SendToGame(MSG_CG_CHAR_ENTERSERVER_C2G{.roleId = roleId});
+    SendToGame(MSG_CG_CHAR_ENTERSERVER_C2G{.roleId = roleId});
 
-GameController& game = *GameController::singleton();
-const SavedAccount saved = game.OnLoadAccontandPSD();
-const std::string roleName = Player::singleton()->FindSelectCharacter(roleId);
-if (roleName == saved.roleName || saved.tourist) return;
-const Account& account = *Account::singleton();
-game.OnSaveAccountandPSD(account.GetAccount(), account.GetPassword(), saved.tourist, saved.saveFlag, roleName);
+    GameController& game = *GameController::singleton();
+    const SavedAccount saved = game.OnLoadAccontandPSD();
+    const std::string roleName = Player::singleton()->FindSelectCharacter(roleId);
+    if (roleName == saved.roleName || saved.tourist) return;
+    const Account& account = *Account::singleton();
+    game.OnSaveAccountandPSD(account.GetAccount(), account.GetPassword(), saved.tourist, saved.saveFlag, roleName);
 }
 
 void PackSend::SendRequestChangeRoleName(std::string_view name) {

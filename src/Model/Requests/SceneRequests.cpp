@@ -1,3 +1,4 @@
+#include "Controller/SoundMgr.h"
 #include "Model/Protocol/Scene.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
@@ -24,8 +25,8 @@ void PackSend::SendRequestFight(eSceneType sceneType, uint32_t fightId, bool fri
                                       .enemyId = enemyId,
                                       .factionFightType = static_cast<uint32_t>(factionFightType),
                                       .teamId = teamId});
-    // TODO(wiring): play "ui_tofight.mp3"
-DataAnalysis::singleton()->sendBattleStart(std::to_string(fightId));
+    SoundMgr::singleton()->playEffect("ui_tofight.mp3");
+    DataAnalysis::singleton()->sendBattleStart(std::to_string(fightId));
 }
 
 void PackSend::SendExitScene(bool win, uint32_t deadCount, const std::vector<_NWK_HERO_INFO>* heroStates) {

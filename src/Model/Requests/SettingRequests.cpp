@@ -1,13 +1,13 @@
+#include "Model/Account/Account.h"
 #include "Model/Protocol/Setting.h"
 #include "Model/Requests/Sending.h"
-#include "Model/Account/Account.h"
 
 void PackSend::SendOpenNoticeSettingValue(uint32_t roleId, bool enabled) {
     SendToGame(MSG_CG_SETTING_NOTICE_C2G{.roleId = roleId, .enabled = enabled});
 }
 
 void PackSend::SendDeviceToken() {
-SendAsRole(MSG_CG_SETTING_DEVICE_TOKEN_C2G{.token = Account::singleton()->GetDeviceToken()});
+    SendAsRole(MSG_CG_SETTING_DEVICE_TOKEN_C2G{.token = Account::singleton()->GetDeviceToken()});
 }
 
 void PackSend::SendFeedBack(uint32_t kind, std::optional<std::string_view> text, std::optional<std::string_view> phone,

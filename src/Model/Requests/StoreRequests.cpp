@@ -1,7 +1,7 @@
+#include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/Store.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
-#include "Model/Protocol/ItemIds.h"
 
 namespace {
 
@@ -33,12 +33,13 @@ void PackSend::SendDiamondPuchase(uint32_t packageId) {
 }
 
 void PackSend::SendBuyCommodity(uint32_t goodsId, uint8_t count, uint32_t price, eMONEY_TYPE moneyType, int slot) {
-const auto mallType = OpenMallType();
-if (!mallType) return;
-const auto money = static_cast<uint32_t>(moneyType);
-SendToGame(MSG_CG_STORE_BUY_COMMODITY_C2G{.mallType = *mallType, .moneyType = money, .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
-ReportItemChange(ItemChange::Bought, goodsId, count);
-ReportSpending(*mallType, money, price);
+    const auto mallType = OpenMallType();
+    if (!mallType) return;
+    const auto money = static_cast<uint32_t>(moneyType);
+    SendToGame(MSG_CG_STORE_BUY_COMMODITY_C2G{
+        .mallType = *mallType, .moneyType = money, .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
+    ReportItemChange(ItemChange::Bought, goodsId, count);
+    ReportSpending(*mallType, money, price);
 }
 
 void PackSend::SendMallRefresh(eTYPE_MALL_VIEW mallType, uint32_t price) {

@@ -194,8 +194,8 @@ LinkState Session::GetLinkState() const {
     sockaddr_in local{};
     socklen_t length = sizeof local;
     getsockname(m_socket, reinterpret_cast<sockaddr*>(&local), &length);
-    return LinkState{IsUsable() ? LinkState::Phase::Open : LinkState::Phase::AwaitingUpdate, ntohs(local.sin_port), ntohs(m_address.sin_port),
-                     m_bytesQueued, m_bytesReceived};
+    return LinkState{IsUsable() ? LinkState::Phase::Open : LinkState::Phase::AwaitingUpdate, ntohs(local.sin_port),
+                     ntohs(m_address.sin_port), m_bytesQueued, m_bytesReceived};
 }
 
 int Session::GetSocketToRead() const {

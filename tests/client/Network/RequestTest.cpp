@@ -50,7 +50,7 @@ struct Case {
     const char* fields;
 };
 
-#define CALL(...) #__VA_ARGS__, [](PackSend& sender) { sender.__VA_ARGS__; }
+#define CALL(...) #__VA_ARGS__, [](PackSend & sender) { sender.__VA_ARGS__; }
 
 const Case kCases[] = {
     {CALL(sendVersionExplore(0x1112, "1.2.3.4", "2..5")), 3, 0, 12, "2:1211 4:3c711406 8:88d5eb0b"},
@@ -60,8 +60,10 @@ const Case kCases[] = {
     {CALL(SendCheckAccount()), 1, 4, 132, "2:'ann 67:'secret"},
     {CALL(SendAccounRegister("bob", "pw", "test")), 1, 6, 242, "2:'bob 67:'pw 132:'device 173:'test 238:01"},
     {CALL(SendAccountSwitch()), 1, 13, 6, "2:0a0b0c0d"},
-    {CALL(SendAccountLoginSDK(kA1, "tok", "abc")), 1, 15, 564, "2:14131211 6:'abc_1 71:'135790 136:0e0f 138:'1.0.0.0 158:'device 264:'tok"},
-    {CALL(SendAccountLoginSDK(kA1, "", "")), 1, 15, 564, "2:14131211 6:'ann 71:'135790 136:0e0f 138:'1.0.0.0 158:'device"},
+    {CALL(SendAccountLoginSDK(kA1, "tok", "abc")), 1, 15, 564,
+     "2:14131211 6:'abc_1 71:'135790 136:0e0f 138:'1.0.0.0 158:'device 264:'tok"},
+    {CALL(SendAccountLoginSDK(kA1, "", "")), 1, 15, 564,
+     "2:14131211 6:'ann 71:'135790 136:0e0f 138:'1.0.0.0 158:'device"},
     {CALL(SendTouristLogin()), 2, 0, 65, "2:'device 43:0e0f 45:'1.0.0.0"},
     {CALL(sendEnterGameToGame()), 7, 0, 37, "2:c1c2c3c4 6:0e0f 28:'permit78"},
     {CALL(sendEnterBackground()), 7, 3, 2, ""},
@@ -78,7 +80,8 @@ const Case kCases[] = {
     {CALL(SendRequestSkillUpgrade(Player::singleton()->GetHeroList().at(0), kA2)), 11, 17, 7, "2:c82003 6:24"},
     {CALL(SendRequestHeroEquipment(kA1, kA2, kA3)), 11, 22, 14, "2:14131211 6:24232221 10:34333231"},
     {CALL(SendRequestHeroUnEquipment(kA1, kA2)), 11, 24, 10, "2:14131211 6:24232221"},
-    {CALL(SendRequestFight(eSceneType{1}, kA2, true, kA4, FACTION_FIGHT_TYPE{5}, kA6)), 12, 0, 23, "2:24232221 6:01000000 10:01 11:44434241 15:05000000 19:64636261"},
+    {CALL(SendRequestFight(eSceneType{1}, kA2, true, kA4, FACTION_FIGHT_TYPE{5}, kA6)), 12, 0, 23,
+     "2:24232221 6:01000000 10:01 11:44434241 15:05000000 19:64636261"},
     {CALL(SendExitScene(true, kA2, &kHeroStates)), 12, 6, 70, "4:01 6:24232221 10:01 14:02 18:03 22:04 26:05 30:06"},
     {CALL(SendExitSceneSynch(false, kA2, nullptr)), 12, 8, 70, "6:24232221"},
     {CALL(SendRequestBattle()), 12, 9, 4, ""},
@@ -87,7 +90,8 @@ const Case kCases[] = {
     {CALL(SendRequestRestFightNumDaily(kA1)), 12, 33, 6, "2:14131211"},
     {CALL(SendCommitMission(0x1112)), 13, 5, 4, "2:1211"},
     {CALL(SendRequestAddFriend("aax")), 14, 4, 27, "2:'aax"},
-    {CALL(SendRespondAddRequestion(kA1, kA2, 0x31, "ddx", true)), 14, 7, 37, "2:14131211 6:'ddx 31:31 32:24232221 36:01"},
+    {CALL(SendRespondAddRequestion(kA1, kA2, 0x31, "ddx", true)), 14, 7, 37,
+     "2:14131211 6:'ddx 31:31 32:24232221 36:01"},
     {CALL(SendRequestDelFriend(kA1)), 14, 11, 6, "2:14131211"},
     {CALL(SendRequestLookUpFriendTeamInfo(kA1, FRIEND_TEAMINFO_TYPE{2})), 14, 15, 10, "2:14131211 6:02000000"},
     {CALL(SendRequestDownLoadAddRequestionList()), 14, 17, 2, ""},
@@ -124,7 +128,8 @@ const Case kCases[] = {
     {CALL(SendGetSystemMsg()), 21, 2, 2, ""},
     {CALL(SendGetPrize(kA1, kA2)), 21, 4, 6, "2:14131211"},
     {CALL(SendGetPrizeFlag(kA1)), 21, 6, 6, "2:14131211"},
-    {CALL(SendChatMsg(eCHATMSG_TYPE{2}, "hello", kA3, "bob", eCHATMSG_LINK_TYPE{1}, kA6)), 21, 8, 198, "2:e1e2e3e4 6:02 10:'hello 161:'bob 186:34333231 190:01 194:64636261"},
+    {CALL(SendChatMsg(eCHATMSG_TYPE{2}, "hello", kA3, "bob", eCHATMSG_LINK_TYPE{1}, kA6)), 21, 8, 198,
+     "2:e1e2e3e4 6:02 10:'hello 161:'bob 186:34333231 190:01 194:64636261"},
     {CALL(Send7DaysOnlinePrize(kA1)), 21, 12, 6, "2:14131211"},
     {CALL(SendRequestObtainMailReward(kA1)), 24, 1, 6, "2:14131211"},
     {CALL(SendRequestChangeMailStatus(kA1)), 24, 2, 6, "2:14131211"},
@@ -135,7 +140,8 @@ const Case kCases[] = {
     {CALL(SendRequestClearArenaPKCoolTime()), 32, 7, 2, ""},
     {CALL(SendMirrorInfo(kA1, 0x21)), 32, 9, 13, "2:14131211 6:0e0f 8:0a0b0c0d 12:21"},
     {CALL(SendGetMirrorDeffenceTeamInfo(kA1, 0x21)), 32, 12, 13, "2:14131211 6:0e0f 8:0a0b0c0d 12:21"},
-    {CALL(SendChallengeResult(kA1, {2, 3, 4, 5, 6})), 32, 14, 36, "2:09 6:0e0f 8:0a0b0c0d 12:14131211 16:02 20:03 24:04 28:05 32:06"},
+    {CALL(SendChallengeResult(kA1, {2, 3, 4, 5, 6})), 32, 14, 36,
+     "2:09 6:0e0f 8:0a0b0c0d 12:14131211 16:02 20:03 24:04 28:05 32:06"},
     {CALL(SendArenaMirrorCreateInfo()), 32, 16, 8, "2:0e0f 4:0a0b0c0d"},
     {CALL(SendRequsetPKData(kA1)), 32, 23, 10, "2:0a0b0c0d 6:14131211"},
     {CALL(SendPrayPurchase(2, kA2)), 33, 0, 8, "2:24232221 6:02"},
@@ -144,7 +150,8 @@ const Case kCases[] = {
     {CALL(SendHeroAdvance(kA1)), 34, 0, 6, "2:14131211"},
     {CALL(SendMakeMaterialMake(kA1, kA2)), 35, 0, 10, "2:14131211 6:24232221"},
     {CALL(SendPowerPurchase(kA1, 0x2122)), 36, 0, 8, "2:14131211 6:2221"},
-    {CALL(SendFeteItem(kA1, kA2, kOfferings)), 37, 0, 132, "2:01 6:02 8:03 12:04 14:05 18:06 122:14131211 126:24232221 130:03"},
+    {CALL(SendFeteItem(kA1, kA2, kOfferings)), 37, 0, 132,
+     "2:01 6:02 8:03 12:04 14:05 18:06 122:14131211 126:24232221 130:03"},
     {CALL(SendExpUse(kA1, kA2, kA3, kA4)), 38, 0, 18, "2:14131211 6:24232221 10:34333231 14:44434241"},
     {CALL(SendSignRequest()), 39, 0, 2, ""},
     {CALL(SendSignConfirm()), 39, 2, 2, ""},
@@ -159,18 +166,21 @@ const Case kCases[] = {
     {CALL(SendGuideReset(eNEWBIE_GUIDE_TYPE{1})), 43, 2, 3, "2:01"},
     {CALL(SendCreatePayOrder(kA1, "order")), 44, 0, 134, "2:14 3:d1d2 5:'order"},
     {CALL(SendVipGiftBagInfo()), 44, 3, 10, "2:0a0b0c0d 6:0e0f0000"},
-    {CALL(SendVipGiftBuy({1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, 11, kA4)), 44, 5, 55, "2:0a0b0c0d 6:0e0f 10:44434241 14:0b 15:01 19:02 23:03 27:04 31:05 35:06 39:07 43:08 47:09 51:0a"},
+    {CALL(SendVipGiftBuy({1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, 11, kA4)), 44, 5, 55,
+     "2:0a0b0c0d 6:0e0f 10:44434241 14:0b 15:01 19:02 23:03 27:04 31:05 35:06 39:07 43:08 47:09 51:0a"},
     {CALL(SendPayOrderCanceled()), 44, 8, 131, "2:'pending"},
     {CALL(SendFactionMemberTeamInfo(kA1)), 45, 0, 6, "2:14131211"},
     {CALL(SendInviter(kA1)), 45, 2, 12, "2:0a0b0c0d 6:0e0f 8:14131211"},
     {CALL(SendExploreInfo(kA1)), 45, 4, 12, "2:14131211 6:0a0b0c0d 10:0e0f"},
     {CALL(SendExploreHousePrizeIndex(0x11, kA2)), 45, 6, 13, "2:0a0b0c0d 6:0e0f 8:11 9:24232221"},
     {CALL(SendExplorePrize(0x11, kA2, true, kA4)), 45, 8, 18, "2:0a0b0c0d 6:0e0f 8:11 9:24232221 13:01 14:44434241"},
-    {CALL(SendModifyInviTeInfo(kA1, kA2, 0x31, 0x41)), 45, 10, 18, "2:0a0b0c0d 6:14131211 10:0e0f 12:24232221 16:31 17:41"},
+    {CALL(SendModifyInviTeInfo(kA1, kA2, 0x31, 0x41)), 45, 10, 18,
+     "2:0a0b0c0d 6:14131211 10:0e0f 12:24232221 16:31 17:41"},
     {CALL(SendDelectInviterInfo(kA1)), 45, 12, 12, "2:0a0b0c0d 6:14131211 10:0e0f"},
     {CALL(SendExploreBaseInfo()), 45, 16, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendCreateExplore()), 45, 18, 8, "2:0a0b0c0d 6:0e0f"},
-    {CALL(SendFactionDinnerGameResult(kA1, enFactionDinnerChooseType{2}, enFactionDinnerGameResult{3})), 45, 20, 20, "2:14131211 6:02000000 10:03000000 14:0a0b0c0d 18:0e0f"},
+    {CALL(SendFactionDinnerGameResult(kA1, enFactionDinnerChooseType{2}, enFactionDinnerGameResult{3})), 45, 20, 20,
+     "2:14131211 6:02000000 10:03000000 14:0a0b0c0d 18:0e0f"},
     {CALL(SendCreateFaction("aax")), 45, 28, 33, "2:0a0b0c0d 6:0e0f 8:'aax"},
     {CALL(SendFactionDinner()), 45, 30, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendBuildFaction()), 45, 32, 8, "2:0a0b0c0d 6:0e0f"},
@@ -190,7 +200,8 @@ const Case kCases[] = {
     {CALL(SendFactionGetRandEnemy()), 45, 62, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendFactionLookUpEnemyInfo(kA1)), 45, 64, 12, "2:0a0b0c0d 6:0e0f 8:14131211"},
     {CALL(SendFactionGetRoomInfo(FACTION_FIGHT_TYPE{1})), 45, 70, 12, "2:0a0b0c0d 6:0e0f 8:01000000"},
-    {CALL(SendFactionAttackEmpytStrongHold(FACTION_FIGHT_TYPE{1}, FACTION_FIGHT_STRONGHOLD_NUM{2})), 45, 72, 16, "2:0a0b0c0d 6:0e0f 8:01000000 12:02000000"},
+    {CALL(SendFactionAttackEmpytStrongHold(FACTION_FIGHT_TYPE{1}, FACTION_FIGHT_STRONGHOLD_NUM{2})), 45, 72, 16,
+     "2:0a0b0c0d 6:0e0f 8:01000000 12:02000000"},
     {CALL(SendRequestOpenHuSongList()), 46, 0, 2, ""},
     {CALL(SendRequestCreateNewHuSong(0x11)), 46, 2, 3, "2:11"},
     {CALL(SendRequestRefreshHuSongTulv(0x11)), 46, 4, 3, "2:11"},
@@ -205,21 +216,26 @@ const Case kCases[] = {
     {CALL(SendActivityBuyItem(kA1)), 52, 3, 8, "4:14131211"},
     {CALL(SendRequestDownloadArenaChallengeList()), 55, 0, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendMirrorPlace()), 55, 2, 12, "2:0a0b0c0d 6:0e0f 8:0a0b0c0d"},
-    {CALL(SendArenaMirrorInfoToWS(kA1, kA2)), 55, 4, 50, "2:0a0b0c0d 6:0e0f 8:0a0b0c0d 12:14131211 16:'Ann 41:24232221 45:e1e2e3e4 49:1e"},
+    {CALL(SendArenaMirrorInfoToWS(kA1, kA2)), 55, 4, 50,
+     "2:0a0b0c0d 6:0e0f 8:0a0b0c0d 12:14131211 16:'Ann 41:24232221 45:e1e2e3e4 49:1e"},
     {CALL(SendChangePlaceByDamageCount(kA1)), 55, 5, 16, "2:0a0b0c0d 6:0e0f 8:0a0b0c0d 12:14131211"},
     {CALL(SendArenaMirrorRankingList()), 55, 7, 12, "2:0a0b0c0d 6:0e0f 8:0a0b0c0d"},
     {CALL(SendRequestDownloadMyRanking()), 55, 9, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendRequestDownloadArenaRankingList(kA1)), 55, 11, 12, "2:0a0b0c0d 6:0e0f 8:14131211"},
-    {CALL(SendRequestPKWithArenaContestant(0x11, kA2, kA3)), 55, 13, 17, "2:0a0b0c0d 6:0e0f 8:34333231 12:24232221 16:11"},
+    {CALL(SendRequestPKWithArenaContestant(0x11, kA2, kA3)), 55, 13, 17,
+     "2:0a0b0c0d 6:0e0f 8:34333231 12:24232221 16:11"},
     {CALL(SendRequestDownloadArenaPKRecord()), 55, 18, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendRequestArenaTeamInfo(0x11, kA2, kA3)), 55, 26, 17, "2:0a0b0c0d 6:0e0f 8:34333231 12:24232221 16:11"},
-    {CALL(SendZorevEvadidGetEnemyTeam(9, 4)), 56, 0, 492, "2:0a0b0c0d 6:'first 38:'third 486:02 488:0e0f 490:09 491:04"},
+    {CALL(SendZorevEvadidGetEnemyTeam(9, 4)), 56, 0, 492,
+     "2:0a0b0c0d 6:'first 38:'third 486:02 488:0e0f 490:09 491:04"},
     {CALL(SendRankingList(RankingList_Type{1})), 57, 0, 9, "2:0a0b0c0d 6:01 7:0e0f"},
-    {CALL(SendRequestRankingListInfo(RankingList_Type{1}, kA2, kA3)), 57, 2, 15, "2:0a0b0c0d 6:01 7:0e0f 9:3433 11:24232221"},
+    {CALL(SendRequestRankingListInfo(RankingList_Type{1}, kA2, kA3)), 57, 2, 15,
+     "2:0a0b0c0d 6:01 7:0e0f 9:3433 11:24232221"},
     {CALL(SendRequestRankingListTeamInfo(RankingList_Type{1}, kA2, kA3)), 57, 5, 16, "2:0a0b0c0d 6:0e0f 12:24232221"},
     {CALL(SendRankingListFaction()), 57, 6, 8, "2:0a0b0c0d 6:0e0f"},
     {CALL(SendExploreTimeEnd(kA1)), 58, 0, 16, "6:0a0b0c0d 10:14131211 14:0e0f"},
-    {CALL(SendFightResultToAllInviter(kA1, kA2, 3, 4, {5, 6, 7, 8, 9})), 58, 1, 42, "6:0a0b0c0d 10:14131211 14:0e0f 16:24232221 20:03 21:04 22:05 26:06 30:07 34:08 38:09"},
+    {CALL(SendFightResultToAllInviter(kA1, kA2, 3, 4, {5, 6, 7, 8, 9})), 58, 1, 42,
+     "6:0a0b0c0d 10:14131211 14:0e0f 16:24232221 20:03 21:04 22:05 26:06 30:07 34:08 38:09"},
     {CALL(SendRefreshChallengeList(kA1)), 58, 2, 16, "6:0a0b0c0d 10:14131211 14:0e0f"},
     {CALL(SendDinnerExit()), 58, 3, 12, "6:0a0b0c0d 10:0e0f"},
     {CALL(SendFindFaction(RC::eFACTION_FIND_TYPE_SEND{1})), 58, 4, 16, "6:0a0b0c0d 10:0e0f 12:01000000"},
@@ -248,7 +264,8 @@ class Requests : public NetManagerTest, Host {
 protected:
     void SetUp() override {
         Host::Install(this);
-        writeFile(PlatformSettings::kKeyFile, engine::printPropertyList({{"SdkAccountPassword", std::string("135790")}}));
+        writeFile(PlatformSettings::kKeyFile,
+                  engine::printPropertyList({{"SdkAccountPassword", std::string("135790")}}));
         PlatformSettings::LoadKeys(m_files.path());
         GameController::singleton()->OnSaveServer(0x0f0e);
         fillAccount();
@@ -317,7 +334,8 @@ TEST_F(Requests, EachIsLaidOutByteForByte) {
     for (const Case& request : kCases) {
         request.send(m_sender);
         const RawLine& line = request.category <= 3 ? m_login : m_game;
-        EXPECT_EQ(line.readFrame(), body(request.category, request.protocol, request.size, request.fields)) << request.call;
+        EXPECT_EQ(line.readFrame(), body(request.category, request.protocol, request.size, request.fields))
+            << request.call;
     }
     EXPECT_EQ(ArenaManager::singleton()->GetItemNum(), 3) << "the box's prizes wait to be shown";
 }
@@ -372,16 +390,18 @@ TEST_F(Requests, EnteringSavesTheRolesNameExceptForAGuest) {
     GameController& game = *GameController::singleton();
     Player::singleton()->SerializeCharacterPart({.roleId = 5, .name = "Ann"});
     for (const bool guest : {true, false}) {
-        game.OnSaveAccountandPSD("ann", "secret", guest, true, "Old");
+        game.OnSaveAccountandPSD("ann", "secret", guest, !guest, "Old");
         m_sender.sendRoleIDStartGameToGame(5);
         const SavedAccount saved = game.OnLoadAccontandPSD();
-        EXPECT_EQ(std::tuple(saved.roleName, saved.password, saved.saveFlag), std::tuple(guest ? "Old" : "Ann", "secret", true));
+        EXPECT_EQ(std::tuple(saved.roleName, saved.password, saved.saveFlag),
+                  std::tuple(guest ? "Old" : "Ann", "secret", !guest));
     }
 }
 
 TEST(Version, IsReadFromUpToFourParts) {
     const std::pair<const char*, uint32_t> cases[] = {
-        {"1.2.3.4", 102003004}, {"1.2", 102000000}, {"", 0}, {"..7", 7000}, {"1.0.0.5.9", 100000005}, {"1.x.3b", 100003000},
+        {"1.2.3.4", 102003004}, {"1.2", 102000000},       {"", 0},
+        {"..7", 7000},          {"1.0.0.5.9", 100000005}, {"1.x.3b", 100003000},
     };
     for (const auto& [text, id] : cases) EXPECT_EQ(global::VersionString2VersionID(text), id) << text;
 }
