@@ -14,7 +14,7 @@ std::filesystem::path buildDirectory() {
 }
 
 std::filesystem::path contentDirectory() {
-    return buildDirectory() / "content";
+    return CONTENT_DIR;
 }
 
 TempDirectory::TempDirectory() {
