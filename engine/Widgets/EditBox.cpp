@@ -50,6 +50,7 @@ void EditBox::setPassword(bool password) {
 
 void EditBox::setFont(std::string font) {
     m_shown->setStyle({.font = std::move(font), .size = m_shown->getStyle().size});
+    refresh();
 }
 
 void EditBox::setFontSize(float size) {
@@ -129,6 +130,7 @@ void EditBox::refresh() {
         text.clear();
         for (size_t i = 0; i < length; ++i) text += "\u2022";
     }
+    m_lineHeight = Text::measure(" ", m_shown->getStyle()).height;
     const bool hinting = text.empty() && !m_editing;
     m_shown->setOpacity(hinting ? kPlaceholderOpacity : 255);
     m_shown->setArea({wraps() ? getContentSize().width - 2 * kPadding : 0, 0});
@@ -140,8 +142,7 @@ void EditBox::draw(Renderer& renderer, const DrawState& state) {
     m_background.draw(renderer, state, getLocalBox(), {m_insets});
 
     // While typing, the end of a text that does not fit stays in view.
-    const float lineHeight = Text::measure(" ", m_shown->getStyle()).height;
-    const float textHeight = std::max(m_shown->getContentSize().height, lineHeight);
+    const float textHeight = std::max(m_shown->getContentSize().height, m_lineHeight);
     const float end = m_shown->getLastLineWidth();
     Vec2 origin{kPadding, wraps() ? size.height - kPadding / 2 - textHeight : (size.height - textHeight) / 2};
     if (m_editing && wraps()) origin.y = std::max(origin.y, kPadding / 2);
@@ -152,7 +153,7 @@ void EditBox::draw(Renderer& renderer, const DrawState& state) {
     m_shown->setColor(m_fontColor);
     m_shown->visit(renderer, state);
     if (m_editing && Stage::instance().getFrameCount() / kBlinkFrames % 2 == 0)
-        renderer.fillRect(state, {origin.x + end + 1, origin.y, kCaretWidth, lineHeight}, m_fontColor);
+        renderer.fillRect(state, {origin.x + end + 1, origin.y, kCaretWidth, m_lineHeight}, m_fontColor);
 }
 
 }  // namespace engine

@@ -68,6 +68,7 @@ private:
     std::string m_placeholder;
     Listener m_listener;
     size_t m_maxLength = 0;
+    float m_lineHeight = 0;
     Color3 m_fontColor;
     ReturnKey m_returnKey = ReturnKey::Default;
     bool m_password = false;

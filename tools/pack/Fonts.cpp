@@ -83,7 +83,10 @@ void makeFont(const Font& font, const fs::path& listFile, const fs::path& pageFi
     selectFont(ruler.pen(), font.family, font.size);
     cairo_font_extents_t extents;
     cairo_font_extents(ruler.pen(), &extents);
-    const long base = std::lround(extents.ascent);
+    // Capitals and digits sit in the middle of the line, so that a centred number looks centred.
+    cairo_text_extents_t capital;
+    cairo_text_extents(ruler.pen(), "H", &capital);
+    const long base = std::lround((extents.height - capital.y_bearing) / 2);
 
     std::vector<Canvas> glyphs;
     std::vector<Metrics> metrics;
@@ -119,7 +122,7 @@ Job fontJob(const Row& row) {
                     row.cell(kOutlineColour),
                     row.cell(kOutlineColour).empty() ? 0 : row.number(kOutlineWidth, "outline width"),
                     charactersOf(row.cell(kCharacters))};
-    return {row.place, {name, page}, Fingerprint("font 1").add(row.text), [=](const fs::path& folder) {
+    return {row.place, {name, page}, Fingerprint("font 2").add(row.text), [=](const fs::path& folder) {
                 makeFont(font, folder / name, folder / page);
             }};
 }

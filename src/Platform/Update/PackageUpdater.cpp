@@ -23,7 +23,7 @@ void PackageUpdater::update(std::function<void(bool)> onEnd) {
         onEnd(named);
         return;
     }
-    PackageInstaller::Job job{{.url = m_packageUrl, .totalTimeout{0}},
+    PackageInstaller::Job job{{.url = m_packageUrl, .totalTimeout = std::chrono::seconds(0)},
                               m_updateVersion,
                               m_storagePath,
                               m_uncompressPath,
