@@ -1,0 +1,44 @@
+#include "View/Guide/GuideHooks.h"
+
+#include "Model/Player/Player.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Guide/GuideProgress.h"
+#include "View/Guide/NewbieGuide.h"
+
+namespace {
+constexpr uint32_t kFirstTaskStage = 10103;
+constexpr uint32_t kFirstTask = 3001;
+
+// A player who comes back between the two draws is taken to the pray screen.
+bool PrepareSecondDraw() {
+    GuiMgr* gui = GuiMgr::singleton();
+    if (gui->getPrayView()) return true;
+    if (!gui->getTitleUILayer()) return false;
+    // TODO(wiring): gui->OpenPrayView()
+    NewbieGuide::singleton()->SetStepActive(GSN_EARLY_PRAY_CHECK_SECOND_HERO, true);
+    return true;
+}
+
+// A player who comes back with the first task done is led to its reward.
+void PrepareFirstTaskReward() {
+    NewbieGuide* guide = NewbieGuide::singleton();
+    Player* player = Player::singleton();
+    if (player->GetBattleRecordManager()->GetMaxNormalBattleID() < kFirstTaskStage) return;
+    if (guide->HasStepActived(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU)) return;
+    if (MISSIONDONE) guide->SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
+}
+}  // namespace
+
+bool AdditionalStepActiveCondition(GuideStep step) {
+    const eNEWBIE_GUIDE_TYPE type = _GUIDE_PROGRESS(step).type;
+    const bool waitsForShop = type == NEWBIE_GUIDE_TYPE_GUANYIN_EMISSARY || type == NEWBIE_GUIDE_TYPE_LONGGONG_TREASURY ||
+                              type == NEWBIE_GUIDE_TYPE_FUNCTION_OPEN || step == GSN_FETE_OPEN_UI ||
+                              step == GSN_NOISY_WELKIN_OPEN;
+    return !waitsForShop || !Player::singleton()->IsOpeningMall();
+}
+
+bool GuidePreActiveProcess(GuideStep step) {
+    if (step == GSN_EARLY_PRAY_CHECK_SECOND_HERO) return PrepareSecondDraw();
+    if (step == GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU) PrepareFirstTaskReward();
+    return true;
+}
