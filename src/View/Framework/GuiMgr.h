@@ -9,6 +9,10 @@
 #include <optional>
 #include <string>
 
+enum class eMISSION_CLASSIFY_TYPE : uint32_t;
+enum class eTYPE_MALL_VIEW : uint32_t;
+enum class TEAM_TYPE : uint32_t;
+
 // A screen of which at most one is open: declares its slot, getX() and setX().
 #define GUI_SCREEN(X)                                                                                                  \
 private:                                                                                                               \
@@ -256,7 +260,7 @@ private:
     void ActiveLevelLimitNewbieGuides();
     void PutAsideHeroList(UI_MEMORY_OPEN_TAG& memory);
     void BackWithoutStack();
-    bool CloseStacked(eUITYPE type);
+    void CloseStacked(eUITYPE type);
     void PruneStack() const;
 
     mutable std::vector<Weak<GameUILayer>> m_stack;

@@ -14,7 +14,7 @@ bool PrepareSecondDraw() {
     GuiMgr* gui = GuiMgr::singleton();
     if (gui->getPrayView()) return true;
     if (!gui->getTitleUILayer()) return false;
-    // TODO(wiring): gui->OpenPrayView()
+    gui->OpenPrayView();
     NewbieGuide::singleton()->SetStepActive(GSN_EARLY_PRAY_CHECK_SECOND_HERO, true);
     return true;
 }
