@@ -20,6 +20,7 @@ enum TouchPriority : int {
     kTouchGuideDialogue = -10002,
     kTouchGuideOverlay = -10001,
     kTouchLock = -2000,
+    kTouchConfirm = -1030,
     kTouchLaunchMask = -1025,
     kTouchWait = -100,
 };

@@ -1,0 +1,208 @@
+#pragma once
+
+#include "Common/Engine.h"
+#include "Common/Global.h"
+#include "View/Framework/UIType.h"
+#include "View/Guide/INewbieGuideable.h"
+#include "Widgets/Widgets.h"
+
+#include <map>
+#include <string>
+
+class NewbieGuideSteps;
+
+// How a screen comes and goes. A slide is named for the way it travels in; it leaves the opposite way.
+enum class UIStyle : uint8_t {
+    None,
+    Popup,
+    SlideUp,
+    SlideRight,
+    SlideDown,
+    SlideLeft,
+    BounceUp,
+    BounceRight,
+    BounceDown,
+    BounceLeft,
+};
+
+// What is fixed about a class of screen.
+struct ScreenTraits {
+    std::string_view name;  // the class name
+    eUITYPE type = eUITYPE::None;
+    UIStyle openStyle = UIStyle::None;
+    std::string layout = {};  // when it is not the name + ".json"
+    // The panel that dims what lies behind, by tag. The touch lock stands in for it while the screen moves.
+    int dimTag = 0;
+    bool guideLimit = false;  // while it is open, guide steps that name it wait
+    bool silent = false;      // no sound effects on entering and leaving
+};
+
+// The touch group of a screen. It remembers where touches began and ended, and ignores those on the part of a row
+// that is scrolled out of its list.
+class GameUITouchGroup : public TouchGroup {
+public:
+    Vec2 GetTouchBeganPoint() const { return m_began; }
+    Vec2 GetTouchEndedPoint() const { return m_ended; }
+
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+
+private:
+    Vec2 m_began;
+    Vec2 m_ended;
+};
+
+// Base of every screen, pop-up, row and icon: one layout file, its widgets by tag, its sounds, its way of opening and
+// closing, and its guide steps. Derive from Screen<T>, below; docs/screens.md walks through one.
+class GameUILayer : public Layer, public INewbieGuideable {
+public:
+    ~GameUILayer() override;
+
+    const std::string& GetClsName() const { return m_className; }
+    const std::string& getFileName() const { return m_fileName; }
+    eUITYPE getUIType() const { return m_type; }
+    void setOpenStyle(UIStyle style) { m_openStyle = style; }
+    void setCloseStyle(UIStyle style) { m_closeStyle = style; }
+    void EnableSoundEffect(bool enabled) { m_silent = !enabled; }
+
+    // Widgets
+
+    // Of two widgets with one tag, the first in the layout. Null for a tag that is not there.
+    Widget* GetWidgetByTag(int tag) const;
+    // A widget that the layout must have. If it is missing or of another class, that is logged and a stand-in that is
+    // never shown takes its place, so that a damaged layout cannot crash the screen.
+    template <std::derived_from<Widget> T = Widget>
+    T& Get(int tag) const {
+        if (auto* widget = dynamic_cast<T*>(GetWidgetByTag(tag))) return *widget;
+        using Concrete = std::conditional_t<std::is_same_v<T, Widget>, Panel, std::conditional_t<std::is_abstract_v<T>, Label, T>>;
+        return static_cast<T&>(StandIn(tag, make<Concrete>()));
+    }
+    // For a label, a bitmap label or a button.
+    void SetText(int tag, std::string text) const { Get<TextWidget>(tag).setText(std::move(text)); }
+    void SetNumber(int tag, int64_t number) const { SetText(tag, std::to_string(number)); }
+    void SetPicture(int tag, std::string_view picture) const { Get<ImageBox>(tag).setPicture(picture); }
+    void EnableWidgt(int tag, bool enabled) const { Get(tag).setEnabled(enabled); }
+    void SetWidgetVisible(int tag, bool visible) const { Get(tag).setVisible(visible); }
+    bool GetWidgetVisible(int tag) const { return Get(tag).isVisible(); }
+    // Shows `node` in the middle of a widget, in place of what was put there before; null empties it. A node larger
+    // than the widget is scaled down to fit.
+    template <std::derived_from<Node> T>
+    T* Place(int tag, T* node) const {
+        PlaceInWidget(Get(tag), node);
+        return node;
+    }
+    // The middle of a widget in world coordinates.
+    Vec2 CenterOf(int tag) const { return Get(tag).getWorldBox().center(); }
+    // Enters the tags below a widget that was added later, and has its touches come to touchEvent.
+    void Register(Widget* widget);
+
+    Panel* getRootPanel() const { return m_root; }
+    GameUITouchGroup* getTouchGroup() const { return m_touchGroup; }
+    ImageBox* getBack() const { return m_back; }
+    void SetRootTouchEnabled(bool enabled) { m_root->setTouchEnabled(enabled); }
+    void SetBkOpacity(uint8_t opacity) { m_root->setBackgroundOpacity(opacity); }
+    uint8_t GetBkOpacity() const { return m_root->getBackgroundOpacity(); }
+
+    // The screen as a whole
+
+    void SetEnable(bool enabled, bool keepVisible = false);
+    void SetSize(Size size);
+    // `size` stands in for a parent that has none.
+    void CenterToParent(Size size = {});
+    // Reaches the touch group too.
+    void setTouchPriority(int priority) override;
+    void setTouchGroupPriorityValue(int priority) { m_touchGroup->setTouchPriority(priority); }
+    // Of a timeline of a layout; 0.9 s when there is no such.
+    static float GetRunningSequenceTime(std::string_view layout, std::string_view timeline);
+
+    // Without `remove` the screen is only hidden.
+    void CloseWithStyle(bool remove = true);
+    bool IsClosing() const { return m_closing; }
+    // What a back button does: by default, the view manager's back action.
+    virtual void close();
+
+    // Every touch on a touch-enabled widget. It plays the layout's click sound and passes taps on to OnTap.
+    virtual void touchEvent(Widget* sender, TouchPhase phase);
+
+    void onEnter() override;
+    void onExit() override;
+
+    // By default, the catalogue's steps for this class name.
+    std::vector<const _GUIDE_STEP_INFO*> GetGuideSteps() const override;
+    // By default, the pointer at the step's guide point.
+    GuideDisplay GetGuideUI(GuideStep step) override { return PointAt(step); }
+
+protected:
+    explicit GameUILayer(ScreenTraits traits);
+
+    // Loads the layout and runs init(). False when either fails.
+    bool Load();
+    // Runs once, with the layout loaded. False makes the factory give null.
+    virtual bool init() { return true; }
+    virtual void OnTap(int /*tag*/) {}
+    // The ends of the opening and of the closing. Overrides call the base.
+    virtual void OnOpen();
+    virtual void OnClosed();
+
+    // Runs whenever the screen has opened: the place to aim its guide steps at its widgets.
+    virtual void SetNewbieGuidePoints() {}
+    NewbieGuideSteps* GetGuideStepObj() const { return m_guideSteps; }
+    void SetGuideStepActive(GuideStep step, bool active);
+    void SetGuidePoint(GuideStep step, Vec2 point);
+    // The pointer at the step's guide point; with a message id, the guide says that message beside it.
+    GuideDisplay PointAt(GuideStep step, uint32_t message = 0);
+
+private:
+    Widget& StandIn(int tag, Widget* standIn) const;
+    static void PlaceInWidget(Widget& widget, Node* node);
+    void SetUIType(eUITYPE type);
+    void Animate(Action* movement, void (GameUILayer::*done)());
+    uint8_t Undim();
+    void EndAnimation();
+    const char* SoundOf(int slot) const;
+
+    std::string m_className;
+    std::string m_fileName;
+    eUITYPE m_type;
+    UIStyle m_openStyle;
+    UIStyle m_closeStyle = UIStyle::None;
+    int m_dimTag;
+    bool m_guideLimit;
+    bool m_silent;
+
+    Ref<GameUITouchGroup> m_touchGroup;
+    Ref<Panel> m_root;
+    Ref<ImageBox> m_back;
+    std::map<int, Ref<Widget>> m_widgets;
+    mutable std::vector<Ref<Widget>> m_standIns;
+    Ref<NewbieGuideSteps> m_guideSteps;
+
+    // While an opening or a closing runs
+    bool m_animating = false;
+    bool m_raised = false;
+    uint8_t m_dimOpacity = 0;
+    bool m_closing = false;
+    bool m_removeOnClose = true;
+};
+
+// Gives a screen class its factory:
+//
+//     class SellItemView : public Screen<SellItemView> {
+//     public:
+//         SellItemView() : Screen({.name = "SellItemView", .type = eUITYPE::SellItem}) {}
+template <class T>
+class Screen : public GameUILayer {
+public:
+    // Takes the constructor's arguments. Null when the layout cannot be loaded.
+    template <class... Args>
+    static T* CreateGameUILayer(Args&&... args) {
+        Screen* screen = make<T>(std::forward<Args>(args)...);
+        return screen->Load() ? static_cast<T*>(screen) : nullptr;
+    }
+
+protected:
+    using GameUILayer::GameUILayer;
+};
+
+// Lays a panel's child widgets out in a row from its left edge, and makes it as tall as the tallest.
+void LayoutUIPanelChildren(Panel& panel, uint32_t gap);
