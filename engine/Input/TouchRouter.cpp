@@ -5,29 +5,10 @@
 #include <algorithm>
 
 namespace engine {
-namespace {
-
-/// The ancestor that a layer is asked together with, or null.
-const Layer* findKeeper(const Layer& layer) {
-    for (const Node* node = layer.getParent(); node; node = node->getParent()) {
-        const auto* ancestor = dynamic_cast<const Layer*>(node);
-        if (ancestor && ancestor->keepsDescendantsBeside() && ancestor->getTouchPriority() == layer.getTouchPriority())
-            return ancestor;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 void TouchRouter::add(Layer& layer) {
-    std::erase_if(m_layers, [&](const Layer* other) { return !other || other == &layer; });
-    const Layer* keeper = findKeeper(layer);
-    if (keeper && !isListening(*keeper)) keeper = nullptr;
-    const auto place = std::ranges::find_if(m_layers, [&](const Layer* other) {
-        if (keeper) return other == keeper || findKeeper(*other) == keeper;
-        return other->getTouchPriority() >= layer.getTouchPriority();
-    });
-    m_layers.emplace(place, &layer);
+    std::erase_if(m_layers, [](const Layer* other) { return !other; });
+    m_layers.emplace_back(&layer);
 }
 
 void TouchRouter::remove(Layer& layer) {
@@ -40,10 +21,24 @@ bool TouchRouter::isListening(const Layer& layer) const {
 }
 
 std::vector<Ref<Layer>> TouchRouter::listeners() const {
-    std::vector<Ref<Layer>> layers;
+    struct Rank {
+        Layer* layer;
+        std::vector<uint64_t> arrivals;  // of its ancestors from the root down, then its own
+    };
+    std::vector<Rank> ranks;
     for (Layer* layer : m_layers) {
-        if (layer) layers.emplace_back(layer);
+        if (!layer) continue;
+        auto& arrivals = ranks.emplace_back(Rank{layer, {}}).arrivals;
+        for (const Node* node = layer; node; node = node->getParent()) arrivals.insert(arrivals.begin(), node->m_arrival);
     }
+    std::ranges::sort(ranks, [](const Rank& a, const Rank& b) {
+        const int first = a.layer->getTouchPriority();
+        const int second = b.layer->getTouchPriority();
+        return first != second ? first < second : a.arrivals > b.arrivals;
+    });
+
+    std::vector<Ref<Layer>> layers;
+    for (const Rank& rank : ranks) layers.emplace_back(rank.layer);
     return layers;
 }
 

@@ -32,7 +32,6 @@ private:
         int touchId = 0;
     };
 
-    /// Also moves a layer whose priority has changed to its new place.
     void add(Layer& layer);
     void remove(Layer& layer);
     bool isListening(const Layer& layer) const;

@@ -16,17 +16,13 @@ void Layer::setTouchEnabled(bool enabled) {
     listen(isRunning());
 }
 
-void Layer::setTouchPriority(int priority) {
-    if (std::exchange(m_touchPriority, priority) != priority && m_inRouter) Stage::instance().touches().add(*this);
-}
-
 void Layer::setKeysEnabled(bool enabled) {
     m_keysEnabled = enabled;
     listen(isRunning());
 }
 
 void Layer::onEnter() {
-    listen(true);  // before the children, which are drawn on top and so must be asked first
+    listen(true);
     Node::onEnter();
 }
 

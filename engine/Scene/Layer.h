@@ -15,9 +15,10 @@ public:
     /// A layer is offered touches while this is on and it is running and showing.
     bool isTouchEnabled() const { return m_touchEnabled; }
     virtual void setTouchEnabled(bool enabled);
-    /// Lower numbers are asked first; among equals, the layer that began to listen last.
+    /// Lower numbers are asked first; among equals, the layer added last, each with all that it holds and after it.
+    /// So a row that is added to a screen later on stays behind a pop-up that opened over that screen.
     int getTouchPriority() const { return m_touchPriority; }
-    virtual void setTouchPriority(int priority);
+    virtual void setTouchPriority(int priority) { m_touchPriority = priority; }
     /// Whether a touch that this layer claims is kept from the layers after it. On at first.
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }

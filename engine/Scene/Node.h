@@ -189,6 +189,7 @@ protected:
 
 private:
     friend class Stage;
+    friend class TouchRouter;
 
     void attach(Node* child);
     void enter();

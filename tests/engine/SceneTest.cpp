@@ -56,8 +56,9 @@ protected:
 };
 
 TEST_F(SceneTest, TouchesGoByPriorityThenToTheNewestUntilSwallowed) {
-    probe("old");
+    Probe* old = probe("old");
     Probe* top = probe("new");
+    probe("late row of old", 0, old);
     probe("first", -5)->setSwallowsTouches(false);
     probe("picky", -9)->claims = false;
     probe("hidden", -20)->setVisible(false);

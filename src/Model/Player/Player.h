@@ -28,6 +28,7 @@ class PictorialialManager;
 class RewardManager;
 class StatusManager;
 class SystemMsgManager;
+class TimeLostManager;
 struct ClimbBattleResult;
 struct _tagCLIENT_CHARACTER_PART_PACKET;
 struct _tagCLIENT_PLAYER_INFO_PACKET;
@@ -215,7 +216,7 @@ public:
     BattleRecordManager* GetBattleRecordManager() const;
     MailManager* GetMailManager() const;
     RewardManager* GetRewardManager() const;
-    // TODO(wiring): own a TimeLostManager in Managers and hand it out as GetTimeLostManager
+    TimeLostManager* GetTimeLostManager() const;
 
     // Short cuts to the friend manager
     bool AddFriend(Friend* added);

@@ -21,7 +21,7 @@ Ref<NewbieGuide>& Instance() {
 }
 
 void Report(_GUIDE_PROGRESS progress, bool skipped) {
-    SENDFINISH;
+    PackSend::singleton()->SendGuideStepFinish(progress.type, progress.step, skipped);
 }
 }  // namespace
 
@@ -135,7 +135,7 @@ void NewbieGuide::OnSkippingGuideFinished(eNEWBIE_GUIDE_TYPE type) {
 }
 
 void NewbieGuide::ResetGuide(eNEWBIE_GUIDE_TYPE type) {
-    SENDRESET;
+    PackSend::singleton()->SendGuideReset(type);
 }
 
 void NewbieGuide::AddGuideSteps(NewbieGuideSteps* steps) {

@@ -1,4 +1,6 @@
+#include "Model/Protocol/ItemIds.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Widgets/Money.h"
 
 bool GuiMgr::OpenMallView(eTYPE_MALL_VIEW) {
     // TODO(wiring): ask for the shop
@@ -29,5 +31,5 @@ bool GuiMgr::OpenVipViewWithTouchPriority(int) {
 }
 
 void GuiMgr::BuyTokenQuickly() {
-    PromptMoneyFetchingUIOpening(DIAMONDS);
+    PromptMoneyFetchingUIOpening(ItemId::kDiamond);
 }

@@ -58,7 +58,7 @@ bool TimeLostView::IsWaiting() {
 bool TimeLostView::init() {
     SetWidgetVisible(kImagePanel, false);
     SetWidgetVisible(kTextLabel, false);
-    if (auto* spinner = SkeletonView::CreateByCCS("now_loading", "Animation1", true)) {
+    if (auto* spinner = SkeletonView::CreateByCCS("now_loading", "Animation1")) {
         spinner->setPosition(Get(kCounterPanel).toLocal(getContentSize().center()));
         Get(kCounterPanel).addNode(spinner);
     }
