@@ -18,6 +18,7 @@
 #include "Model/Pictorial/PictorialialManager.h"
 #include "Model/Pray/PrayMgr.h"
 #include "Model/Ranking/RankingListManager.h"
+#include "Model/Player/TimeLostManager.h"
 #include "Model/Reward/RewardManager.h"
 #include "Model/Reward/VipGiftBagManager.h"
 #include "Model/Stage/BattleRecordManager.h"
@@ -39,6 +40,7 @@ struct Player::Managers {
     BattleRecordManager stages;
     MailManager mail;
     RewardManager rewards;
+    TimeLostManager timeLost;
     NWRcdT<NWRcdFile_1_1> climb;
 };
 
@@ -144,6 +146,10 @@ BattleRecordManager* Player::GetBattleRecordManager() const {
 
 MailManager* Player::GetMailManager() const {
     return &m_managers->mail;
+}
+
+TimeLostManager* Player::GetTimeLostManager() const {
+    return &m_managers->timeLost;
 }
 
 RewardManager* Player::GetRewardManager() const {

@@ -1,7 +1,7 @@
 #include "View/Framework/GameUILayer.h"
 
 #include "Actions/Actions.h"
-#include "Common/SoundMgr.h"
+#include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Scene/Stage.h"
 #include "Services/Settings.h"

@@ -1,5 +1,5 @@
 // The opened-view stack with the back action, and the screen put aside during a battle.
-#include "Common/SoundMgr.h"
+#include "Controller/SoundMgr.h"
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/SceneTypes.h"

@@ -1,13 +1,15 @@
 #include "View/Guide/GuideHooks.h"
 
+#include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Stage/BattleRecordManager.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/GuideProgress.h"
 #include "View/Guide/NewbieGuide.h"
 
 namespace {
 constexpr uint32_t kFirstTaskStage = 10103;
-constexpr uint32_t kFirstTask = 3001;
+constexpr uint16_t kFirstTask = 3001;
 
 // A player who comes back between the two draws is taken to the pray screen.
 bool PrepareSecondDraw() {
@@ -25,7 +27,8 @@ void PrepareFirstTaskReward() {
     Player* player = Player::singleton();
     if (player->GetBattleRecordManager()->GetMaxNormalBattleID() < kFirstTaskStage) return;
     if (guide->HasStepActived(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU)) return;
-    if (MISSIONDONE) guide->SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
+    const Mission* task = player->GetMisssionManager()->FindMission(kFirstTask);
+    if (task && task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done) guide->SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
 }
 }  // namespace
 

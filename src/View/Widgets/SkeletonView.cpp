@@ -33,7 +33,7 @@ SkeletonView* SkeletonView::CreateByCCS(std::string_view name, std::string_view 
 }
 
 SkeletonView* SkeletonView::CreateArmature(const _tagRES_HEROSKELETON* row, std::string_view action) {
-    SkeletonView* view = row ? CreateByCCS(row->SKELFILE, action) : nullptr;
+    SkeletonView* view = row ? CreateByCCS(row->skeleton.c_str(), action) : nullptr;
     if (view) view->m_row = row;
     return view;
 }
