@@ -22,8 +22,6 @@ public:
     /// Whether a touch that this layer claims is kept from the layers after it. On at first.
     bool swallowsTouches() const { return m_swallowsTouches; }
     void setSwallowsTouches(bool swallows) { m_swallowsTouches = swallows; }
-    /// Whether descendants of the same priority are asked just before this layer, however late they began to listen.
-    virtual bool keepsDescendantsBeside() const { return false; }
 
     /// True claims the touch: the layer then hears its moves, and exactly one end or cancellation.
     virtual bool onTouchBegan(const Touch& /*touch*/) { return false; }

@@ -116,8 +116,6 @@ public:
     /// Whether the current or last touch has dragged.
     bool isTouchMoved() const { return m_touchMoved; }
 
-    /// Or else a reload under an open dialog would let the rows take the dialog's touches.
-    bool keepsDescendantsBeside() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

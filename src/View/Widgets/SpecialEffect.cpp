@@ -44,7 +44,7 @@ constexpr std::pair<SpecialEffect, Name> kEffects[] = {
     {HeroGained4, {"uieffect_qifu_choudaoshenjiang", "Animation1"}},
     {HeroGained5, {"uieffect_qifu_choudaoshenjiang", "Animation1"}},
     {HeroGainedLoop, {"uieffect_qifu_choudaoshenjiang", "Animation1_xunhuan"}},
-    {FeteWhirl, {"uieffect__jilianfabao", "WHIRL"}},
+    {FeteWhirl, {"uieffect__jilianfabao", "Animation1"}},
     {FeteStar1, {"uieffect__jilianfabao", "Animation1_xing1"}},
     {FeteStar2, {"uieffect__jilianfabao", "Animation1_xing2"}},
     {FeteStar3, {"uieffect__jilianfabao", "Animation1_xing3"}},
