@@ -29,7 +29,8 @@ std::vector<Ref<Layer>> TouchRouter::listeners() const {
     for (Layer* layer : m_layers) {
         if (!layer) continue;
         auto& arrivals = ranks.emplace_back(Rank{layer, {}}).arrivals;
-        for (const Node* node = layer; node; node = node->getParent()) arrivals.insert(arrivals.begin(), node->m_arrival);
+        for (const Node* node = layer; node; node = node->getParent())
+            arrivals.insert(arrivals.begin(), node->m_arrival);
     }
     std::ranges::sort(ranks, [](const Rank& a, const Rank& b) {
         const int first = a.layer->getTouchPriority();

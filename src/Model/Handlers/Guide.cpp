@@ -6,7 +6,8 @@ namespace HandlerFromGameServer {
 namespace {
 
 void OnCG_NEWBIE_GUIDE_FINISH_STEP_G2C(const Received<MSG_CG_NEWBIE_GUIDE_FINISH_STEP_G2C>& reply) {
-    if (reply->skipped) NewbieGuide::singleton()->OnSkippingGuideFinished(static_cast<eNEWBIE_GUIDE_TYPE>(reply->guideType));
+    if (reply->skipped)
+        NewbieGuide::singleton()->OnSkippingGuideFinished(static_cast<eNEWBIE_GUIDE_TYPE>(reply->guideType));
 }
 
 void OnCG_NEWBIE_OBTAINHEROANI_G2C(const Received<MSG_CG_NEWBIE_OBTAINHEROANI_G2C>&) {

@@ -23,10 +23,31 @@ using enum eUITYPE;
 // Full screens: all get the common background, and the second kind is closed by the back action.
 constexpr eUITYPE kUnstackedTypes[] = {BattleManager, FightInfo, TeamInfo};
 constexpr eUITYPE kStackedTypes[] = {
-    Material, HeroList, Mall, Arena, Backpack, Pray, PeachActivity, TowerActivity, ZorevEvadid, RankingList,
-    FactionHomePage, FactionMember, FactionSkillList, FactionFightHomePage, FactionFightRoom, FriendCopy,
-    FriendCopyGuanKaMgr, FactionDinner, FactionPrize, FactionDinnerGame, FactionTree, Escort, FactionExplore,
-    ArenaMirror, ActivityMain,
+    Material,
+    HeroList,
+    Mall,
+    Arena,
+    Backpack,
+    Pray,
+    PeachActivity,
+    TowerActivity,
+    ZorevEvadid,
+    RankingList,
+    FactionHomePage,
+    FactionMember,
+    FactionSkillList,
+    FactionFightHomePage,
+    FactionFightRoom,
+    FriendCopy,
+    FriendCopyGuanKaMgr,
+    FactionDinner,
+    FactionPrize,
+    FactionDinnerGame,
+    FactionTree,
+    Escort,
+    FactionExplore,
+    ArenaMirror,
+    ActivityMain,
 };
 }  // namespace
 
@@ -143,7 +164,8 @@ const char* GameUILayer::SoundOf(int slot) const {
 
 void GameUILayer::touchEvent(Widget* sender, TouchPhase phase) {
     if (phase != TouchPhase::Ended) return;
-    if (const char* click = sender->isContainer() ? SoundOf(kUiSoundTouchEffect) : nullptr) SoundMgr::singleton()->playEffect(click);
+    if (const char* click = sender->isContainer() ? SoundOf(kUiSoundTouchEffect) : nullptr)
+        SoundMgr::singleton()->playEffect(click);
     OnTap(sender->getTag());
 }
 
@@ -165,7 +187,7 @@ void GameUILayer::onEnter() {
     }
 
     const char* effect = m_silent ? nullptr : SoundOf(kUiSoundOpenEffect);
-    if (effect && !Settings::instance().getBool("effect")) SoundMgr::singleton()->playEffect(effect);
+    if (effect && !Settings::instance().getBool(SoundMgr::kEffectsOffKey)) SoundMgr::singleton()->playEffect(effect);
     if (const char* music = SoundOf(kUiSoundOpenMusic)) SoundMgr::singleton()->playBackground(music, true);
 }
 
@@ -175,7 +197,8 @@ void GameUILayer::onExit() {
     if (m_guideLimit) GuiMgr::singleton()->RemoveGuideLimitUI(this);
     if (m_guideSteps) NewbieGuide::singleton()->RemoveGuideSteps(m_guideSteps);
 
-    if (const char* effect = m_silent ? nullptr : SoundOf(kUiSoundCloseEffect)) SoundMgr::singleton()->playEffectAfterStopEffect(effect);
+    if (const char* effect = m_silent ? nullptr : SoundOf(kUiSoundCloseEffect))
+        SoundMgr::singleton()->playEffectAfterStopEffect(effect);
     if (const char* music = SoundOf(kUiSoundCloseMusic)) SoundMgr::singleton()->playBackground(music, true);
 }
 

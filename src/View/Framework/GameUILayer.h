@@ -74,7 +74,8 @@ public:
     template <std::derived_from<Widget> T = Widget>
     T& Get(int tag) const {
         if (auto* widget = dynamic_cast<T*>(GetWidgetByTag(tag))) return *widget;
-        using Concrete = std::conditional_t<std::is_same_v<T, Widget>, Panel, std::conditional_t<std::is_abstract_v<T>, Label, T>>;
+        using Concrete =
+            std::conditional_t<std::is_same_v<T, Widget>, Panel, std::conditional_t<std::is_abstract_v<T>, Label, T>>;
         return static_cast<T&>(StandIn(tag, make<Concrete>()));
     }
     // For a label, a bitmap label or a button.

@@ -39,8 +39,9 @@ struct LevelGuide {
 };
 
 LevelGuide levelGuides[] = {
-    {GSN_SKILL_OPEN_RIGHT_MENU, 3},        {GSN_FUNCTION_OPEN_TUDIGONG_8, 8},    {GSN_FUNCTION_OPEN_DOUXIANTAI_10, 10},
-    {GSN_FUNCTION_OPEN_XIANGUOYUAN_12, 12}, {GSN_FUNCTION_OPEN_SHILIANTA_15, 15}, {GSN_FETE_OPEN_UI, 20},
+    {GSN_SKILL_OPEN_RIGHT_MENU, 3},        {GSN_FUNCTION_OPEN_TUDIGONG_8, 8},
+    {GSN_FUNCTION_OPEN_DOUXIANTAI_10, 10}, {GSN_FUNCTION_OPEN_XIANGUOYUAN_12, 12},
+    {GSN_FUNCTION_OPEN_SHILIANTA_15, 15},  {GSN_FETE_OPEN_UI, 20},
     {GSN_NOISY_WELKIN_OPEN, 30},
 };
 }  // namespace
@@ -122,7 +123,8 @@ void GuiMgr::RemoveGuideLimitUI(const GameUILayer* screen) {
 }
 
 bool GuiMgr::FindLimitUI(std::string_view className) const {
-    return std::ranges::any_of(m_guideLimits, [&](const GameUILayer* open) { return open && open->GetClsName() == className; });
+    return std::ranges::any_of(m_guideLimits,
+                               [&](const GameUILayer* open) { return open && open->GetClsName() == className; });
 }
 
 void GuiMgr::SetAccountChangeFlag() {

@@ -19,7 +19,9 @@ private:                                                                        
     ScreenSlot<class X> m_##X;                                                                                         \
                                                                                                                        \
 public:                                                                                                                \
-    X* get##X() const { return m_##X.Get(); }                                                                          \
+    X* get##X() const {                                                                                                \
+        return m_##X.Get();                                                                                            \
+    }                                                                                                                  \
     template <class T = X>                                                                                             \
     void set##X(std::type_identity_t<T>* screen) {                                                                     \
         m_##X.Set(screen);                                                                                             \
@@ -244,7 +246,8 @@ public:
 private:
     // Makes the screen and adds it, calling `prepare` in between. Null when it is open already or cannot be made.
     template <class T, class Prepare = void (*)(T&)>
-    T* Open(ScreenSlot<T>& slot, int zOrder = kZScreen, Prepare prepare = [](T&) {}) {
+    T* Open(
+        ScreenSlot<T>& slot, int zOrder = kZScreen, Prepare prepare = [](T&) {}) {
         T* screen = slot.Get() ? nullptr : T::CreateGameUILayer();
         if (!screen) return nullptr;
         slot.Set(screen);

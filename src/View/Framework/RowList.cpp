@@ -38,7 +38,8 @@ GameUILayer* RowListBase::FindRow(int index) const {
 }
 
 Size RowListBase::cellSize(TableView&, int) {
-    if (m_shape.direction == ScrollDirection::Horizontal) return {m_rowSize.width + m_shape.gap, getContentSize().height};
+    if (m_shape.direction == ScrollDirection::Horizontal)
+        return {m_rowSize.width + m_shape.gap, getContentSize().height};
     return {getContentSize().width, m_rowSize.height + m_shape.gap};
 }
 

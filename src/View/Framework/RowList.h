@@ -73,6 +73,7 @@ public:
 
 private:
     static RowCallback Typed(Callback callback) {
-        return [callback = std::move(callback)](GameUILayer& row, int index) { callback(static_cast<Row&>(row), index); };
+        return
+            [callback = std::move(callback)](GameUILayer& row, int index) { callback(static_cast<Row&>(row), index); };
     }
 };

@@ -4,7 +4,8 @@ namespace {
 using enum _GUIDE_STEP_INFO::Flag;
 
 constexpr std::string_view kAfterBattle[] = {"FightWinView", "TimeLostView", "PlayerUpgrade"};
-constexpr std::string_view kLevelUpSources[] = {"PlayerUpgrade", "TaskView", "SweepResultView", "FightWinView", "FightInfoView"};
+constexpr std::string_view kLevelUpSources[] = {"PlayerUpgrade", "TaskView", "SweepResultView", "FightWinView",
+                                                "FightInfoView"};
 constexpr std::string_view kHeroDetail[] = {"HeroDetailedView"};
 constexpr std::string_view kMoneyScreens[] = {"FloatMsgView", "CoinFetchingView", "VipView"};
 

@@ -28,15 +28,16 @@ void PrepareFirstTaskReward() {
     if (player->GetBattleRecordManager()->GetMaxNormalBattleID() < kFirstTaskStage) return;
     if (guide->HasStepActived(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU)) return;
     const Mission* task = player->GetMisssionManager()->FindMission(kFirstTask);
-    if (task && task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done) guide->SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
+    if (task && task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done)
+        guide->SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
 }
 }  // namespace
 
 bool AdditionalStepActiveCondition(GuideStep step) {
     const eNEWBIE_GUIDE_TYPE type = _GUIDE_PROGRESS(step).type;
-    const bool waitsForShop = type == NEWBIE_GUIDE_TYPE_GUANYIN_EMISSARY || type == NEWBIE_GUIDE_TYPE_LONGGONG_TREASURY ||
-                              type == NEWBIE_GUIDE_TYPE_FUNCTION_OPEN || step == GSN_FETE_OPEN_UI ||
-                              step == GSN_NOISY_WELKIN_OPEN;
+    const bool waitsForShop = type == NEWBIE_GUIDE_TYPE_GUANYIN_EMISSARY ||
+                              type == NEWBIE_GUIDE_TYPE_LONGGONG_TREASURY || type == NEWBIE_GUIDE_TYPE_FUNCTION_OPEN ||
+                              step == GSN_FETE_OPEN_UI || step == GSN_NOISY_WELKIN_OPEN;
     return !waitsForShop || !Player::singleton()->IsOpeningMall();
 }
 

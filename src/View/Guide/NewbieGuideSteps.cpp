@@ -7,7 +7,8 @@
 
 NewbieGuideSteps::NewbieGuideSteps(GameUILayer* owner, const std::vector<const _GUIDE_STEP_INFO*>& steps)
     : m_owner(owner) {
-    for (const _GUIDE_STEP_INFO* info : steps) m_states.push_back({info, info->Has(_GUIDE_STEP_INFO::kActive), info->point});
+    for (const _GUIDE_STEP_INFO* info : steps)
+        m_states.push_back({info, info->Has(_GUIDE_STEP_INFO::kActive), info->point});
 }
 
 _GUIDE_STEP_STATE* NewbieGuideSteps::GetStepState(GuideStep step) {

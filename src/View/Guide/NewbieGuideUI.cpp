@@ -97,7 +97,8 @@ void NewbieGuideUI::PlaceGuide() {
     if (m_dialogue.speakerPoint) {
         panel.setPosition(*m_dialogue.speakerPoint);
     } else if (m_dialogue.guidePoint) {
-        const Rect pointer(*m_dialogue.guidePoint - Vec2{kPointerRoom, kPointerRoom}, {2 * kPointerRoom, 2 * kPointerRoom});
+        const Rect pointer(*m_dialogue.guidePoint - Vec2{kPointerRoom, kPointerRoom},
+                           {2 * kPointerRoom, 2 * kPointerRoom});
         mirror = panel.getWorldBox().intersects(pointer);
         if (mirror) panel.setPositionX(getContentSize().width - panel.getPosition().x);
     }
@@ -118,7 +119,8 @@ void NewbieGuideUI::SetUI() {
     Widget& area = Get(kGuideArea);
     area.setVisible(true);
     area.setPosition(point - area.getSize().center());
-    if (m_dialogue.mode == eGUIDEUI_MODE::Speaker) LightObjectView::Decorate(SpecialEffect::GuidePointer, getRootPanel(), point);
+    if (m_dialogue.mode == eGUIDEUI_MODE::Speaker)
+        LightObjectView::Decorate(SpecialEffect::GuidePointer, getRootPanel(), point);
 }
 
 void NewbieGuideUI::OnTap(int tag) {

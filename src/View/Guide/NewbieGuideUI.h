@@ -33,7 +33,8 @@ struct GuideDialogue {
 // A guide step's dialogue. A tap on the guide point finishes the step; without one, a tap anywhere does.
 class NewbieGuideUI : public Screen<NewbieGuideUI> {
 public:
-    NewbieGuideUI() : Screen({.name = "GuideUI", .type = eUITYPE::NewbieGuideUI, .layout = "NewbieGuideUI.json", .silent = true}) {}
+    NewbieGuideUI()
+        : Screen({.name = "GuideUI", .type = eUITYPE::NewbieGuideUI, .layout = "NewbieGuideUI.json", .silent = true}) {}
 
     static NewbieGuideUI* Create(GuideStep step, GuideDialogue dialogue);
     // The pointer at a point and, with a message id, the guide saying it.

@@ -5,7 +5,8 @@
 // The guide's overlay: it dims the screen, swallows touches and carries the step's dialogue.
 class NewbieGuideView : public Screen<NewbieGuideView> {
 public:
-    NewbieGuideView() : Screen({.name = "GuideBK", .type = eUITYPE::NewbieGuide, .layout = "NewbieGuideView.json", .silent = true}) {}
+    NewbieGuideView()
+        : Screen({.name = "GuideBK", .type = eUITYPE::NewbieGuide, .layout = "NewbieGuideView.json", .silent = true}) {}
 
     void onEnter() override;
 

@@ -41,7 +41,8 @@ ComnPopView* ComnPopView::Confirm(const std::string& text, std::function<void()>
     return popOkCancel(text, GetMSG(Msg::kOk), GetMSG(Msg::kCancel), {.ok = std::move(onOk)});
 }
 
-ComnPopView* ComnPopView::ShowPop(const std::string& text, std::initializer_list<std::string> captions, _POPVIEW_HDLR handler) {
+ComnPopView* ComnPopView::ShowPop(const std::string& text, std::initializer_list<std::string> captions,
+                                  _POPVIEW_HDLR handler) {
     ENGINE_CHECK(!text.empty() && std::ranges::none_of(captions, &std::string::empty));
     ComnPopView* pop = CreateGameUILayer();
     if (!pop) return nullptr;

@@ -30,7 +30,8 @@ public:
 
 private:
     // The captions are in the order OK, Cancel, Return.
-    static ComnPopView* ShowPop(const std::string& text, std::initializer_list<std::string> captions, _POPVIEW_HDLR handler);
+    static ComnPopView* ShowPop(const std::string& text, std::initializer_list<std::string> captions,
+                                _POPVIEW_HDLR handler);
     void arrangeButtons(std::initializer_list<std::string> captions);
     void OnTap(int tag) override;
 

@@ -39,18 +39,21 @@ LightObjectView* LightObjectView::Add(Node* parent, std::string_view name, const
     return parent && !name.empty() ? parent->addChild(make<LightObjectView>(name, options), kZOrder) : nullptr;
 }
 
-LightObjectView* LightObjectView::CreateLightObject(Node* parent, std::string_view name, Vec2 position, const LightOptions& options) {
+LightObjectView* LightObjectView::CreateLightObject(Node* parent, std::string_view name, Vec2 position,
+                                                    const LightOptions& options) {
     LightObjectView* light = Add(parent, name, options);
     if (!light) return nullptr;
     light->setPosition(position);
     if (!options.action.empty() && options.type != ELightType::Kept) {
-        const float life = options.seconds != 0 ? options.seconds : light->m_effect->GetRunningSequenceTime(options.action);
+        const float life =
+            options.seconds != 0 ? options.seconds : light->m_effect->GetRunningSequenceTime(options.action);
         light->runAction(act::sequence(act::delay(life), act::removeSelf()));
     }
     return light;
 }
 
-LightObjectView* LightObjectView::CreateLightObject(SpecialEffect effect, Node* parent, Vec2 position, LightOptions options) {
+LightObjectView* LightObjectView::CreateLightObject(SpecialEffect effect, Node* parent, Vec2 position,
+                                                    LightOptions options) {
     const auto name = ViewSpecialEffect::GetSpecialName(effect);
     if (!name) return nullptr;
     options.action = name->animation;
@@ -61,7 +64,8 @@ LightObjectView* LightObjectView::Decorate(SpecialEffect effect, Node* parent, V
     return CreateLightObject(effect, parent, position, {.type = ELightType::Kept, .scale = scale});
 }
 
-LightObjectView* LightObjectView::CreateMoveLightObject(Node* parent, std::string_view name, Vec2 from, Vec2 to, const LightOptions& options) {
+LightObjectView* LightObjectView::CreateMoveLightObject(Node* parent, std::string_view name, Vec2 from, Vec2 to,
+                                                        const LightOptions& options) {
     LightObjectView* light = Add(parent, name, options);
     if (!light) return nullptr;
     const float width = light->m_effect->GetSkeleteSize().width;
@@ -77,10 +81,12 @@ LightObjectView* LightObjectView::CreateMoveLightObject(Node* parent, std::strin
     return light;
 }
 
-LightObjectView* LightObjectView::CreateFloatText(Node* parent, Vec2 position, std::string_view fontFile, std::string text) {
+LightObjectView* LightObjectView::CreateFloatText(Node* parent, Vec2 position, std::string_view fontFile,
+                                                  std::string text) {
     LightObjectView* light = CreateLightObject(parent, "NewAnimation", position);
     if (Node* carrier = light ? light->ReplaceBoneSource("icon_expfull2.png", "Layer1") : nullptr) {
-        carrier->addChild(make<BitmapLabel>(std::move(text), fontFile), 0, kFloatTextTag)->setPosition(carrier->getContentSize().center());
+        carrier->addChild(make<BitmapLabel>(std::move(text), fontFile), 0, kFloatTextTag)
+            ->setPosition(carrier->getContentSize().center());
     }
     return light;
 }

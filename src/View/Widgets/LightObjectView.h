@@ -29,12 +29,15 @@ public:
     LightObjectView(std::string_view name, const LightOptions& options);
     ~LightObjectView() override;
 
-    static LightObjectView* CreateLightObject(Node* parent, std::string_view name, Vec2 position, const LightOptions& options = {});
+    static LightObjectView* CreateLightObject(Node* parent, std::string_view name, Vec2 position,
+                                              const LightOptions& options = {});
     // The options' action is the stock effect's.
-    static LightObjectView* CreateLightObject(SpecialEffect effect, Node* parent, Vec2 position, LightOptions options = {});
+    static LightObjectView* CreateLightObject(SpecialEffect effect, Node* parent, Vec2 position,
+                                              LightOptions options = {});
     // A stock effect that stays.
     static LightObjectView* Decorate(SpecialEffect effect, Node* parent, Vec2 position, float scale = 1);
-    static LightObjectView* CreateMoveLightObject(Node* parent, std::string_view name, Vec2 from, Vec2 to, const LightOptions& options);
+    static LightObjectView* CreateMoveLightObject(Node* parent, std::string_view name, Vec2 from, Vec2 to,
+                                                  const LightOptions& options);
     // A number that rides on an effect.
     static LightObjectView* CreateFloatText(Node* parent, Vec2 position, std::string_view fontFile, std::string text);
 

@@ -101,7 +101,8 @@ void SkeletonView::SetClr(Color3 color) {
 }
 
 void SkeletonView::SetClr(uint32_t color) {
-    SetClr(Color3{static_cast<uint8_t>(color / 1000000), static_cast<uint8_t>(color / 1000 % 1000), static_cast<uint8_t>(color % 1000)});
+    SetClr(Color3{static_cast<uint8_t>(color / 1000000), static_cast<uint8_t>(color / 1000 % 1000),
+                  static_cast<uint8_t>(color % 1000)});
 }
 
 void SkeletonView::ChangeToGray() {

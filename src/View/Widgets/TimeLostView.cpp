@@ -19,9 +19,10 @@ constexpr float kSecondsBeforeShowing = 0.2F;
 TimeLostView* TimeLostView::OpenTimeLostView(Node* target, std::function<void()> completion, float seconds) {
     GuiMgr* gui = GuiMgr::singleton();
     gui->OpenTimeLostView();
-    Player::singleton()->GetTimeLostManager()->OpenTimeLostView([screen = Weak<Node>(target), completion = std::move(completion)] {
-        if (const Ref<Node> open = screen.get(); open && !open->isDiscarded() && completion) completion();
-    });
+    Player::singleton()->GetTimeLostManager()->OpenTimeLostView(
+        [screen = Weak<Node>(target), completion = std::move(completion)] {
+            if (const Ref<Node> open = screen.get(); open && !open->isDiscarded() && completion) completion();
+        });
     if (gui->getTimeLostView()) gui->getTimeLostView()->Start(seconds);
     return gui->getTimeLostView();
 }

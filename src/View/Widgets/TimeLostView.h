@@ -11,7 +11,8 @@ public:
     TimeLostView() : Screen({.name = "TimeLostView", .guideLimit = true}) {}
 
     // `completion` runs when the overlay closes, by a reply or by the time-out, unless `target` has closed by then.
-    static TimeLostView* OpenTimeLostView(Node* target = nullptr, std::function<void()> completion = {}, float seconds = kSeconds);
+    static TimeLostView* OpenTimeLostView(Node* target = nullptr, std::function<void()> completion = {},
+                                          float seconds = kSeconds);
     // The root view's overlay, for the road before the player is in the world.
     static TimeLostView* OpenLoginTimeLostView(float seconds = kSeconds);
     // With `login` it closes the root view's overlay if there is one, and otherwise the view manager's.
