@@ -32,6 +32,11 @@ enum class BATTLE_FILTER_TYPE : uint32_t { Normal = 0, Elite = 1, Other = 2, Non
 inline constexpr uint32_t kNoNormalStageCleared = 10100;
 inline constexpr uint32_t kNoEliteStageCleared = 20100;
 
+// The stars of a won stage.
+constexpr uint8_t StarsForDeaths(uint32_t ownDead) {
+    return ownDead == 0 ? 3 : ownDead == 1 ? 2 : 1;
+}
+
 inline constexpr int kZorevEvadidStages = 15;
 
 // What a status, a passive skill or a fate bond does.
@@ -76,6 +81,37 @@ enum class eABILITY_TYPE : uint32_t {
     HPDown = 38,
     AngerDown = 39,
     HitUp = 40,
+    Silence = 41,  // normal attacks only
+    Stun = 42,
+    Sleep = 43,  // cannot act, though an anger skill may still be started
+    DamageCut = 44,
+    KnockUp = 45,
+    FirstDamageCut = 46,  // taken before DamageCut
+    Reflection = 47,
+    HPDownByMax = 48,
+    HPUpByMax = 49,
+    ExtraDamage = 50,
+    Shield = 51,
+    Haste = 52,
+    AngerLossCut = 53,
+    KnockBack = 54,
+    ShortKnockUp = 55,
+    Petrify = 56,
+    Slow = 57,
+    JumpBack = 58,
+    Transform = 59,
+    Hide = 60,
+    StartAnger = 61,
+    Pull = 62,
+    StatusImmunity = 63,
+    Confusion = 64,
+    Backstab = 65,  // on a skill's self status: always critical from behind
+    Turn = 66,
+    BurnAllies = 67,
+    BurnEnemies = 68,
+    Relive = 69,
+    Invulnerable = 70,
+    Splash = 71,  // normal attacks hit an area
     None = 72,
 };
 
