@@ -1,17 +1,38 @@
 #include "Platform/ScreenHooks.h"
 
 #include "Model/Faction/FactionManager.h"
+#include "Model/Player/Player.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Framework/NodeSingleton.h"
+#include "View/GameView.h"
+#include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/SkeletonView.h"
+#include "View/Widgets/TimeLostView.h"
 
 namespace screen_hooks {
+namespace {
+
+// Does not make one.
+GameView* RootView() {
+    return NodeSingleton<GameView>::Peek();
+}
+
+bool RemoveComic(int tag, std::string_view name) {
+    const Node* scene = RootView() ? RootView()->getParent() : nullptr;
+    auto* comic = scene ? scene->getChildByTag<SkeletonView>(tag) : nullptr;
+    if (!comic || comic->getSkeletonName() != name) return false;
+    comic->removeFromParent();
+    return true;
+}
+
+}  // namespace
 
 bool IsLaunchScreenOpen() {
-    // TODO(wiring): whether GameView exists and has a LaunchView1
-    return false;
+    return RootView() && RootView()->getLaunchView1();
 }
 
 bool IsFirstStart() {
-    // TODO(wiring): Player::getFirstStart when GameView exists
-    return false;
+    return RootView() && Player::singleton()->getFirstStart();
 }
 
 void ShowChannelAccount(const std::string&) {
@@ -27,20 +48,21 @@ void RemovePayMask() {
 }
 
 void RemoveOpeningAnimations() {
-    // TODO(wiring): remove the scene's skeletons "VQOPEN" (tag 1045, then GameView::CloseLoadingView) and "VQOPEN2"
-    // (2283)
+    if (RemoveComic(kFirstComicTag, "VQOPEN")) RootView()->CloseLoadingView();
+    RemoveComic(kSecondComicTag, "VQOPEN2");
 }
 
 void CloseWaitOverlay() {
-    // TODO(wiring): TimeLostView::CloseTimeLostView(true)
+    TimeLostView::CloseTimeLostView(true);
 }
 
-void ShowTip(const std::string&) {
-    // TODO(wiring): FloatMsgView::AddTips(text, 2.5 s)
+void ShowTip(const std::string& text) {
+    FloatMsgView::AddTips(text);
 }
 
 void BackToLaunchScreen() {
-    // TODO(wiring): GuiMgr::OnBackLaunchFrame
+    if (!RootView()) return;
+    GuiMgr::singleton()->OnBackLaunchFrame();
     FactionManager* faction = FactionManager::singleton();
     faction->ReleaseExlporeMap();
     faction->ReleaseMemberMap();

@@ -5,6 +5,10 @@
 // All that the platform layer asks of the screens. Each does nothing while its screen is closed.
 namespace screen_hooks {
 
+// The opening comics are found among the scene's children by these.
+inline constexpr int kFirstComicTag = 1045;
+inline constexpr int kSecondComicTag = 2283;
+
 bool IsLaunchScreenOpen();
 // False until the root view exists.
 bool IsFirstStart();

@@ -2,6 +2,7 @@
 #include "Platform/PlatformHelpers.h"
 #include "Platform/Update/PackageFiles.h"
 #include "Platform/Update/UpdateManager.h"
+#include "Platform/Update/UpdateView.h"
 #include "Platform/Update/UpgradeLayer.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
@@ -198,6 +199,27 @@ TEST_F(Update, UpgradeLayerMayGoDuringItsDownload) {
     step(3);
     EXPECT_FALSE(layer);
     EXPECT_EQ(version() + downloaded(), "1.0.0.4");
+}
+
+TEST_F(Update, UpdateViewShowsProgressAndHandsOverTheVersions) {
+    enum Tag { kStatusLabel = 1, kProgressBar = 2 };
+    const std::string name = "res_1.0.0.5.zip";
+    publish(name, {{"a.txt"}});
+    m_web.failOnce(kResources + name, {200, std::string(300 * 1024, 'z'), Fault::Ending::Stalled});
+    std::string versions;
+    const auto onUpdated = [&](const std::string& from, const std::string& to) { versions = from + " to " + to; };
+    const Weak<UpdateView> view = root()->addChild(UpdateView::CreateGameUILayer(onUpdated));
+
+    manager().Init(m_web.packageUrl(name));
+    ASSERT_TRUE(stepUntil([&] { return view->Get<ProgressBar>(kProgressBar).getPercent() == 50; }));
+    step();
+    EXPECT_EQ(view->Get<Label>(kStatusLabel).getText(), "Downloading the update: 300 KB of 600 KB");
+
+    UpdateManager::cleanupSingleton();
+    manager().Init(m_web.packageUrl(name));
+    ASSERT_TRUE(stepUntil([&] { return !view; }));
+    EXPECT_EQ(versions, "1.0.0.4 to 1.0.0.5");
+    EXPECT_THAT(m_log.errors, IsEmpty());
 }
 
 TEST_F(Update, ALargePackageIsStreamed) {

@@ -1,9 +1,12 @@
 #include "Platform/Channel/PlatformControllerBase.h"
 
 #include "Platform/Channel/ChannelPlatform.h"
+#include "Render/Sprite.h"
+#include "View/GameView.h"
 
 namespace {
 constexpr int kInteractive = 1;
+constexpr int kLogoTag = -2258;
 }
 
 void PlatformControllerBase::OnSwitchUserOnLanchView() {
@@ -43,12 +46,15 @@ void PlatformControllerBase::OnHomeSceneCreate() {
 
 bool PlatformControllerBase::OnShowGameLogo() {
     const std::string image = m_platform.GetLogoImageName();
-    // TODO(wiring): add the image to GameView as a sprite with tag -2258, its lower left corner at the origin
-    return !image.empty();
+    Sprite* logo = image.empty() ? nullptr : Sprite::create(image);
+    if (!logo) return false;
+    logo->setPosition(logo->getContentSize().center());
+    GameView::singleton()->addChild(logo, 0, kLogoTag);
+    return true;
 }
 
 void PlatformControllerBase::OnHideGameLogo() {
-    // TODO(wiring): remove GameView's child with tag -2258
+    GameView::singleton()->removeChildByTag(kLogoTag);
 }
 
 void PlatformControllerBase::OnGameViewEnter() {
