@@ -4,6 +4,10 @@
 #include "Network/NetManager.h"
 #include "Scene/Stage.h"
 #include "Services/Settings.h"
+#include "Common/Msg.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Widgets/ComnPopView.h"
+#include "View/Widgets/TimeLostView.h"
 #include "Widgets/EditBox.h"
 #include "Widgets/Widgets.h"
 #include "tests/support/Journey.h"
@@ -124,6 +128,26 @@ TEST_F(Driving, AScriptTapsTypesAndStopsAtTheFirstLineThatFails) {
                     ThrowsMessage<drive::Failure>(HasSubstr("line 2")));
     }
     EXPECT_EQ(m_taps.size(), 4u);
+}
+
+TEST_F(Driving, AConfirmedRequestWithoutAConnectionShowsATip) {
+    constexpr int kOkButton = 13;
+    constexpr int kQuestion = 14;
+    launch();
+    GuiMgr* views = GuiMgr::singleton();
+    if (!views->getParent()) show(views);
+    views->setIsEnterGameWorld(true);
+    ComnPopView::Confirm("Fetch the mail?", [] { PackSend::singleton()->SendMailRefresh(); });
+    wait("ComnPopView");
+    EXPECT_EQ(text("ComnPopView", kQuestion), "Fetch the mail?");
+
+    TimeLostView::OpenTimeLostView();
+    EXPECT_THAT([&] { wait("ComnPopView", 1); }, ThrowsMessage<drive::Failure>(HasSubstr("in TimeLostView")));
+    TimeLostView::CloseTimeLostView(false);
+    shot("driver-confirm");
+    tap("ComnPopView", kOkButton);
+    waitGone("ComnPopView");
+    EXPECT_TRUE(sees(GetMSG(Msg::kNotConnected)));
 }
 
 TEST_F(Driving, NoTimePassesWhileARequestIsUnderWay) {

@@ -172,7 +172,7 @@ Node& Driver::waitAtRest(const std::string& what, const std::function<Node*()>& 
 Node& Driver::wait(std::string_view className, float limit) {
     const auto topmost = [&] {
         const auto found =
-            findVisible(Stage::instance().root(), [&](auto& node) { return classOf(node) == className; });
+            findVisible(Stage::instance().root(), [&](auto& node) { return isOfClass(node, className); });
         return found.empty() ? nullptr : found.back();
     };
     return waitAtRest(std::string(className), topmost, obstacleToScreen, limit);

@@ -3,16 +3,14 @@
 #include "Scene/Stage.h"
 #include "Text/BitmapText.h"
 #include "Text/Text.h"
-#include "Widgets/Button.h"
+#include "View/Framework/GameUILayer.h"
+#include "View/Framework/ViewLayer.h"
 #include "Widgets/EditBox.h"
 #include "Widgets/Menu.h"
 #include "Widgets/TableView.h"
-#include "Widgets/TouchGroup.h"
 
 #include <cxxabi.h>
 #include <typeindex>
-
-using namespace engine;
 
 namespace drive {
 namespace {
@@ -56,6 +54,10 @@ bool isInView(const Node& node, const std::function<bool(const Rect&)>& shows) {
     return shows({{}, Stage::instance().getDesignSize()});
 }
 
+bool isInView(const Node& node, Vec2 point) {
+    return isInView(node, [&](const Rect& view) { return view.contains(point); });
+}
+
 bool isPartlyInView(const Node& node) {
     const Rect box = node.getWorldBox();
     return isInView(node, [&](const Rect& view) {
@@ -72,15 +74,17 @@ void collectVisible(Node& node, const std::function<bool(const Node&)>& matches,
 /// What a listening layer would give a touch to, as far as that can be told without touching.
 const Node* takerIn(const Layer& layer, Vec2 point) {
     if (!layer.isShowing()) return nullptr;
-    if (const auto* group = dynamic_cast<const TouchGroup*>(&layer)) return group->hitTest(point);
+    if (const auto* group = dynamic_cast<const TouchGroup*>(&layer)) {
+        const bool scrolledAway = is<GameUITouchGroup>(layer) && !isInView(layer, point);
+        return scrolledAway ? nullptr : group->hitTest(point);
+    }
     if (is<EditBox>(layer) || is<TableView>(layer)) return holds(layer, point) ? &layer : nullptr;
     if (is<Menu>(layer)) {
         for (const Node* item : layer.getChildren()) {
             if (is<MenuItem>(*item) && item->isDrawn() && holds(*item, point)) return item;
         }
     }
-    // TODO(wiring): a ViewLayer takes every touch
-    return nullptr;
+    return is<ViewLayer>(layer) ? &layer : nullptr;
 }
 
 /// The first taker of a touch there that is wanted, or that keeps the touch from those after it.
@@ -135,6 +139,11 @@ std::string classOf(const Node& node) {
     return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
+bool isOfClass(const Node& node, std::string_view className) {
+    const auto* screen = dynamic_cast<const GameUILayer*>(&node);
+    return (screen && screen->GetClsName() == className) || classOf(node) == className;
+}
+
 std::optional<std::string> textOf(const Node& node) {
     if (const auto* widget = dynamic_cast<const TextWidget*>(&node)) return widget->getText();
     if (const auto* text = dynamic_cast<const Text*>(&node)) return text->getText();
@@ -152,8 +161,7 @@ std::string describe(const Node& node) {
 }
 
 Vec2 centreOf(const Node& node) {
-    const Rect box = node.getWorldBox();
-    return {box.x + box.width / 2, box.y + box.height / 2};
+    return node.getWorldBox().center();
 }
 
 bool isInside(const Node& node, const Node& ancestor) {
@@ -171,7 +179,7 @@ std::vector<Node*> findVisible(Node& root, const std::function<bool(const Node&)
 
 std::vector<Node*> findByClass(std::string_view className, Node* below) {
     auto found = findVisible(below ? *below : Stage::instance().root(),
-                             [&](const Node& node) { return classOf(node) == className; });
+                             [&](const Node& node) { return isOfClass(node, className); });
     std::ranges::stable_sort(found, {}, [](const Node* node) {
         const Vec2 centre = centreOf(*node);
         return std::pair(-std::round(centre.y), centre.x);
@@ -187,20 +195,15 @@ std::vector<Node*> findByText(std::string_view text) {
 }
 
 Node* findByTag(Node& screen, int tag) {
-    for (const Node* group : screen.getChildren()) {
-        if (!is<TouchGroup>(*group)) continue;
-        for (Node* child : group->getChildren()) {
-            auto* root = dynamic_cast<Widget*>(child);
-            if (Node* widget = root ? root->findByTag(tag) : nullptr) return widget;
-        }
-    }
-    return findBelow(screen, tag);
+    const auto* layout = dynamic_cast<const GameUILayer*>(&screen);
+    Node* widget = layout ? layout->GetWidgetByTag(tag) : nullptr;
+    return widget ? widget : findBelow(screen, tag);
 }
 
 std::string obstacleTo(const Node& target) {
     if (!target.isShowing()) return "it is hidden";
     const Vec2 point = centreOf(target);
-    if (!isInView(target, [&](const Rect& view) { return view.contains(point); })) return "it is off the screen";
+    if (!isInView(target, point)) return "it is off the screen";
 
     const auto* widget = dynamic_cast<const Widget*>(&target);
     if (is<Button>(target) && !widget->isTouchEnabled()) return "its touch is switched off";

@@ -14,6 +14,8 @@ using engine::Vec2;
 
 /// The node's C++ class, without namespaces.
 std::string classOf(const Node& node);
+/// By its C++ class or, for a screen, by the class name that it gives itself.
+bool isOfClass(const Node& node, std::string_view className);
 /// The text that a label, button or edit box holds; nothing for other nodes.
 std::optional<std::string> textOf(const Node& node);
 /// Such as `Button 12 "Sell" in SellItemView`.

@@ -1,8 +1,10 @@
 #include "Controller/GameController.h"
-#include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/Sending.h"
+#include "Common/Msg.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Widgets/FloatMsgView.h"
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
 #include "Platform/Analytics/DataAnalysis.h"
@@ -36,7 +38,7 @@ uint16_t PackSend::GetServerSerialNumber() {
 
 bool PackSend::_SendPacket2GameServer(std::span<const uint8_t> body) {
     const bool sent = NetManager::singleton()->SendPacket2GameServer(body);
-    // TODO(wiring): when not sent and GuiMgr::getIsEnterGameWorld, show the tip of message 90002 for 2.5 s
+    if (!sent && GuiMgr::singleton()->getIsEnterGameWorld()) FloatMsgView::AddTips(GetMSG(Msg::kNotConnected));
     return sent;
 }
 

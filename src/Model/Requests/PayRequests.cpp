@@ -2,6 +2,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Pay.h"
 #include "Model/Requests/Sending.h"
+#include "View/Widgets/TimeLostView.h"
 
 #include "Core/Log.h"
 
@@ -11,7 +12,7 @@ void PackSend::SendCreatePayOrder(uint32_t packageId, std::string_view order) {
     SendToGame(MSG_CG_PAY_CREATEORDER_C2G{
         .packageId = static_cast<uint8_t>(packageId), .channel = Account::singleton()->GetChannelID(), .order = order});
     engine::logInfo("SendCreatePayOrder = %s", std::string(order).c_str());
-    // TODO(wiring): TimeLostView::CloseTimeLostView(false)
+    TimeLostView::CloseTimeLostView(false);
 }
 
 void PackSend::SendVipGiftBagInfo() {
@@ -28,5 +29,5 @@ void PackSend::SendVipGiftBuy(const std::array<uint32_t, 5>& itemIds, const std:
 
 void PackSend::SendPayOrderCanceled() {
     SendToGame(MSG_CG_PAY_CANCELORDER_C2G{.order = Player::singleton()->GetPayOrderSerial()});
-    // TODO(wiring): TimeLostView::CloseTimeLostView(false)
+    TimeLostView::CloseTimeLostView(false);
 }

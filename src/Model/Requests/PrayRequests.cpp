@@ -2,9 +2,17 @@
 #include "Model/Protocol/ArenaRecords.h"
 #include "Model/Protocol/Pray.h"
 #include "Model/Requests/Sending.h"
+#include "View/Guide/NewbieGuide.h"
 #include "Platform/Analytics/DataAnalysis.h"
 
 namespace {
+
+// Which of the guide's two fixed draws this is, or 0. The guide has moved on by the time the request is sent.
+uint8_t GuideDraw() {
+    const _GUIDE_PROGRESS step = NewbieGuide::singleton()->GetExecuteProgress();
+    if (step == GSN_EARLY_PRAY_CLOSE_FIRST_HERO_RESULT) return 1;
+    return step == GSN_EARLY_PRAY_CLOSE_SECOND_HERO_RESULT ? 2 : 0;
+}
 
 void ReportPrice(uint8_t prayType, uint32_t drawCount) {
     constexpr const char* kPrayCode = "701";
@@ -21,8 +29,7 @@ void ReportPrice(uint8_t prayType, uint32_t drawCount) {
 }  // namespace
 
 void PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount) {
-    // TODO(wiring): guideDraw is 1 while the guide executes step (0, 18), 2 at (0, 22)
-    SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType});
+    SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType, .guideDraw = GuideDraw()});
     ReportPrice(prayType, drawCount);
 }
 
