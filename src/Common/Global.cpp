@@ -10,7 +10,7 @@ Vec2 SYOffsetByDirection(_Direction direction) {
     return kOffsets[static_cast<size_t>(direction) < kOffsets.size() ? direction : kDirectionDown];
 }
 
-const char* GNFontBMPName(BitmapFont font) {
+const char* GNFontBMPName(NumberFont font) {
     constexpr std::array kNames = {"zhs-18-zhunyuan.fnt", "zhs-20-zhunyuan.fnt", "zhs-20-shaoer.fnt",
                                    "zhs-25-shaoer.fnt",   "zhs-30-shaoer.fnt",   "zhs-25-zhunyuan.fnt",
                                    "zhs-30-zhunyuan.fnt", "dl-30-shaoer.fnt",    "zhs-100-shaoer.fnt"};

@@ -20,7 +20,7 @@ enum _Direction {
 // A unit vector; the diagonals follow a 3:2 screen.
 Vec2 SYOffsetByDirection(_Direction direction);
 
-enum BitmapFont {
+enum NumberFont {
     kFontRound18,
     kFontRound20,
     kFontPlayful20,
@@ -32,7 +32,7 @@ enum BitmapFont {
     kFontPlayful100,
 };
 
-const char* GNFontBMPName(BitmapFont font);
+const char* GNFontBMPName(NumberFont font);
 
 // Tints by a factor written in decimal as RRRGGGBBB, where 255 leaves a channel as it is.
 Color3 ColorXColor(Color3 color, uint32_t factor);

@@ -1,13 +1,13 @@
+#include "Common/Msg.h"
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/Sending.h"
-#include "Common/Msg.h"
-#include "View/Framework/GuiMgr.h"
-#include "View/Widgets/FloatMsgView.h"
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
 #include "Platform/Analytics/DataAnalysis.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Widgets/FloatMsgView.h"
 
 PackSend* PackSend::singleton() {
     static PackSend instance;

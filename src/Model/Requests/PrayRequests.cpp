@@ -2,8 +2,8 @@
 #include "Model/Protocol/ArenaRecords.h"
 #include "Model/Protocol/Pray.h"
 #include "Model/Requests/Sending.h"
-#include "View/Guide/NewbieGuide.h"
 #include "Platform/Analytics/DataAnalysis.h"
+#include "View/Guide/NewbieGuide.h"
 
 namespace {
 
