@@ -142,7 +142,7 @@ TEST_F(Driving, AConfirmedRequestWithoutAConnectionShowsATip) {
     EXPECT_EQ(text("ComnPopView", kQuestion), "Fetch the mail?");
 
     TimeLostView::OpenTimeLostView();
-    EXPECT_THAT([&] { wait("ComnPopView", 1); }, ThrowsMessage<drive::Failure>(HasSubstr("in TimeLostView")));
+    EXPECT_THAT([&] { wait("TimeLostView", 1); }, ThrowsMessage<drive::Failure>(HasSubstr("in ComnPopView")));
     TimeLostView::CloseTimeLostView(false);
     shot("driver-confirm");
     tap("ComnPopView", kOkButton);
