@@ -66,7 +66,7 @@ private:
 
     ReplayRecord::Side& SideOf(eCampType camp);
     SidePlayback& PlaybackOf(eCampType camp);
-    std::optional<size_t> SlotOf(const MoveObject& unit);
+    bool Covers(const MoveObject& unit, eSceneType type);
     // Each is null in the wrong kind of battle, and for a unit that the record lacks.
     HERO_KEY_FRAME_DATA* RecordingOf(const MoveObject& unit);
     Playback* PlaybackOf(const MoveObject& unit);

@@ -156,7 +156,7 @@ public:
 
 private:
     bool IsTurncoat() const;
-    int32_t WithAbilities(uint32_t base, eABILITY_TYPE up, eABILITY_TYPE down) const;
+    uint32_t WithAbilities(uint32_t base, eABILITY_TYPE up, eABILITY_TYPE down) const;
     float StatusChance(const _tagRES_HERO_SKILL& skill, const MoveObject& target, HERO_SKILL_DATA column) const;
     void EndStatus(size_t index);
     void ShowNumber(eAttackObjectState display, uint32_t value);
@@ -186,3 +186,7 @@ private:
     std::vector<_tagPASSIVE_INFO> m_passives;
     std::vector<const _tagRES_XIANYUAN*> m_bonds;
 };
+
+inline bool IsOnField(const MoveObject& unit) {
+    return unit.getMoveObjectView() != nullptr;
+}

@@ -35,11 +35,16 @@ struct _tagFIGHT_RESULT_INROUND {
     std::vector<uint8_t> units;
 };
 
+// The tower's three trials, by which attacks count.
+enum class TowerCheckpoint : uint32_t { None = 0, PhysicalOnly = 7, MagicOnly = 8, RangedOnly = 9 };
+
 // Whom the player picked on the way to a battle. The screens set these; they outlast Scene::Init.
 struct BattleChoices {
     Ref<Friend> helper;                   // friend copy
     Ref<FactionMember> duelist;           // faction member fight
     Ref<FactionExploreInfo> exploration;  // exploration fight
+    // TODO(wiring): the tower screen sets this when a checkpoint is clicked
+    TowerCheckpoint towerCheckpoint = TowerCheckpoint::None;
 };
 
 // Who starts an anger skill. A touch pays for it later, from the unit's head panel.

@@ -1,6 +1,7 @@
 // The numbers of "skill_base" by name.
 #pragma once
 
+#include "Core/Geometry.h"
 #include "Data/Tables/HeroRecords.h"
 #include "Model/Arithmetic.h"
 #include "Model/Protocol/BattleTypes.h"
@@ -42,6 +43,13 @@ inline AttackType AttackTypeOf(const _tagRES_HERO_SKILL& skill) {
 
 inline AimType AimTypeOf(const _tagRES_HERO_SKILL& skill) {
     return static_cast<AimType>(skill.aimType);
+}
+
+// From the middle of the skill's area to its edges.
+inline engine::Size HalfAreaOf(const _tagRES_HERO_SKILL& skill) {
+    const uint32_t halfWidth = skill.aimWidth / 2;
+    const uint32_t halfHeight = skill.aimHeight / 2;
+    return {static_cast<float>(halfWidth), static_cast<float>(halfHeight)};
 }
 
 constexpr bool IsNormalAttack(uint32_t skillId) {

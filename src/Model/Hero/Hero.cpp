@@ -3,6 +3,7 @@
 #include "Common/Format.h"
 #include "Data/ParserManager.h"
 #include "Model/Arithmetic.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
@@ -185,9 +186,8 @@ uint8_t Hero::GetSkillLevelByID(uint32_t skillId) const {
     if (index < 0) return 1;
     const auto slot = static_cast<size_t>(index);
     const uint8_t stored = GetSkillLevel(slot);
-    // TODO(wiring): while the battle screen is open and IsNewbieScene(the battle's scene type), return `stored` as it
-    // is
-    if (stored != 0) return stored;
+    const Scene& battle = *Scene::singleton();
+    if (stored != 0 || (battle.GetScreen() && IsNewbieScene(battle.getSceneType()))) return stored;
 
     const uint8_t level = GetLevel();
     if (slot == 0 || level == 0) return 1;

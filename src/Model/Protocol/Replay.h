@@ -6,6 +6,8 @@
 
 inline constexpr size_t kReplayChunkRoom = 1024;
 inline constexpr size_t kReplayChunkLength = 1023;  // what an upload puts in each
+// More than the longest record that a client can decompress needs.
+inline constexpr size_t kMostReplayChunks = 128;
 
 // The arena battle just ended has been given a report; the client uploads its record.
 struct [[gnu::packed]] MSG_CG_ARENA_NEWPKREPORT_G2C : Message<MsgCategory::Arena, 20> {

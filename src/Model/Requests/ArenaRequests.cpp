@@ -1,3 +1,4 @@
+#include "Model/Battle/ReplayTransfer.h"
 #include "Model/Protocol/Arena.h"
 #include "Model/Requests/Sending.h"
 
@@ -41,6 +42,6 @@ void PackSend::SendRequestArenaTeamInfo(uint8_t kind, uint32_t targetId, uint32_
     SendAsRole(MSG_CW_ARENA_TEAMINFO_C2W{.place = place, .targetId = targetId, .kind = kind});
 }
 
-void PackSend::SendArenaPKData(uint32_t /*reportId*/, std::string_view /*replay*/) {
-    // TODO(wiring): SendArenaPKDataManager::SendNewData(reportId, replay)
+void PackSend::SendArenaPKData(uint32_t reportId, std::string_view replay) {
+    SendArenaPKDataManager::singleton()->SendNewData(reportId, replay);
 }

@@ -1,4 +1,5 @@
 #include "Controller/SoundMgr.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Protocol/Scene.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
@@ -6,8 +7,8 @@
 namespace {
 
 SceneOutcome MakeOutcome(bool win, uint32_t deadCount, const std::vector<_NWK_HERO_INFO>* heroStates) {
-    // TODO(wiring): sceneId from Scene::getSceneID, timeoutWin from Scene::getNwTimeoutWin
-    SceneOutcome outcome{.win = win, .deadCount = deadCount};
+    const Scene& scene = *Scene::singleton();
+    SceneOutcome outcome{.sceneId = scene.getSceneID(), .win = win, .timeoutWin = scene.getNwTimeoutWin(), .deadCount = deadCount};
     if (heroStates) {
         std::copy_n(heroStates->begin(), std::min(heroStates->size(), std::size(outcome.heroStates)),
                     outcome.heroStates);
@@ -38,8 +39,8 @@ void PackSend::SendExitSceneSynch(bool win, uint32_t deadCount, const std::vecto
 }
 
 void PackSend::SendRequestBattle() {
-    // TODO(wiring): Scene::ClearDataBattleOver first; sceneId from Scene::getSceneID
-    SendToGame(MSG_CG_SCENE_BATTLE_C2G{});
+    Scene::singleton()->ClearDataBattleOver();
+    SendToGame(MSG_CG_SCENE_BATTLE_C2G{.sceneId = Scene::singleton()->getSceneID()});
 }
 
 void PackSend::SendRequestStartSweep(uint32_t stageId, uint8_t count) {

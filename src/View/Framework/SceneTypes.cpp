@@ -1,5 +1,7 @@
 #include "View/Framework/SceneTypes.h"
 
+#include "Model/Battle/Scene.h"
+
 std::optional<eSceneType> SceneTypeOfScreen(eUITYPE type) {
     switch (type) {
     case eUITYPE::BattleManager: return eSceneType::Campaign;
@@ -18,6 +20,6 @@ std::optional<eSceneType> SceneTypeOfScreen(eUITYPE type) {
     }
 }
 
-void SetBattleSceneType(eSceneType) {
-    // TODO(wiring): Scene::singleton()->setSceneType(type)
+void SetBattleSceneType(eSceneType type) {
+    Scene::singleton()->setSceneType(type);
 }

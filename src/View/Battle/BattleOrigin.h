@@ -1,0 +1,17 @@
+// What the battle model needs of the screens that lead to a battle.
+#pragma once
+
+#include "Model/Protocol/BattleTypes.h"
+#include "View/Guide/GuideData.h"
+
+enum class OriginScreen { StageMap, Peach, Tower };
+
+// Whether the screen is open, or kept for the return from a battle.
+bool IsScreenKept(OriginScreen screen);
+
+// A side's heroes of the two scripted battles.
+const std::vector<_NEWBIE_BATTLE_HERO_INFO>& GetNewbieBattleCast(eCampType camp);
+
+void ShowRequestWait();
+// The loading screen, which opens the battle that Scene holds.
+void ShowBattleLoading();
