@@ -198,7 +198,8 @@ uint32_t MoveObject::GetAttack(const _tagRES_HERO_SKILL* skill) const {
         attack = WithAbilities(m_hero->GetPhyAttack(&m_buffers, this), Ability::PhysicalAttackUp,
                                Ability::PhysicalAttackDown);
     } else if (UsesMagic(*skill)) {
-        attack = WithAbilities(m_hero->GetMagAttack(&m_buffers, this), Ability::MagicAttackUp, Ability::MagicAttackDown);
+        attack =
+            WithAbilities(m_hero->GetMagAttack(&m_buffers, this), Ability::MagicAttackUp, Ability::MagicAttackDown);
     } else {
         return 0;
     }
@@ -222,8 +223,8 @@ uint16_t MoveObject::GetCritRatio(uint32_t skillId) const {
     if (!m_hero || !skill) return 0;
     uint32_t ratio = 0;
     if (AttackTypeOf(*skill) == AttackType::Physical) {
-        ratio =
-            WithAbilities(m_hero->GetPhyCritRatio(&m_buffers, this), Ability::PhysicalCritUp, Ability::PhysicalCritDown);
+        ratio = WithAbilities(m_hero->GetPhyCritRatio(&m_buffers, this), Ability::PhysicalCritUp,
+                              Ability::PhysicalCritDown);
     } else if (UsesMagic(*skill)) {
         ratio = WithAbilities(m_hero->GetMagCritRatio(), Ability::MagicCritUp, Ability::MagicCritDown);
     } else {

@@ -17,9 +17,7 @@ struct Action {
     const _tagBUFFER_INFO& slot;
     AbilityTotal strength;
 
-    uint32_t Of(uint32_t base) const {
-        return Increased(0, base, strength);
-    }
+    uint32_t Of(uint32_t base) const { return Increased(0, base, strength); }
 };
 
 void Heal(const Action& action, uint32_t base) {
@@ -93,8 +91,9 @@ AbilityTotal StrengthOf(const _tagBUFFER_INFO& slot, const _tagRES_STATUS::Effec
 
 auto Holding(Ability ability) {
     return [ability](const _tagBUFFER_INFO& slot) {
-        return slot.status && std::ranges::any_of(slot.status->effects,
-                                                  [ability](const auto& effect) { return AbilityOf(effect) == ability; });
+        return slot.status && std::ranges::any_of(slot.status->effects, [ability](const auto& effect) {
+                   return AbilityOf(effect) == ability;
+               });
     };
 }
 

@@ -53,7 +53,8 @@ MoveObject* Scene::GetFightingHeroByIndex(eCampType camp, size_t index) const {
 uint8_t Scene::GetFightingHeroNum(eCampType camp) const {
     const Army* army = ArmyOf(camp);
     if (!army) return 0;
-    return static_cast<uint8_t>(std::ranges::count_if(*army, [](const auto& unit) { return unit->getMoveObjID() != 0; }));
+    return static_cast<uint8_t>(
+        std::ranges::count_if(*army, [](const auto& unit) { return unit->getMoveObjID() != 0; }));
 }
 
 UnitList Scene::GetLivingUnits(eCampType camp) const {
@@ -137,9 +138,10 @@ void Scene::SetFightEndFlag(eCampType endFlag) {
     const bool defeated = endFlag == eCampType::Enemy && getSceneType() != eSceneType::FriendCopy;
     if (defeated || (endFlag != eCampType::None && m_battle.wave >= GetMaxWaveNum())) m_battle.winCamp = endFlag;
 
-    SetBattleEndInfo(
-        m_battle.wave,
-        {.wave = m_battle.wave, .endFlag = endFlag, .winCamp = m_battle.winCamp, .starGrade = CaculateBattleStarGrade()});
+    SetBattleEndInfo(m_battle.wave, {.wave = m_battle.wave,
+                                     .endFlag = endFlag,
+                                     .winCamp = m_battle.winCamp,
+                                     .starGrade = CaculateBattleStarGrade()});
     if (BattleScreen* screen = GetScreen())
         screen->SetExitBattleTime(m_battle.winCamp != eCampType::None ? kPauseAfterBattle : kPauseAfterWave);
 }
@@ -169,7 +171,8 @@ std::vector<_NWK_HERO_INFO> Scene::GetNwkHeroState() const {
         if (unit->IsDead()) {
             states.push_back({id, 0, 0});
         } else if (m_battle.winCamp == eCampType::Own) {
-            states.push_back({id, Hero::GetRestoreHP(id, unit->getCurHP()), Hero::GetRestoreMP(id, unit->getCurAnger())});
+            states.push_back(
+                {id, Hero::GetRestoreHP(id, unit->getCurHP()), Hero::GetRestoreMP(id, unit->getCurAnger())});
         } else {
             states.push_back({id, unit->getCurHP(), unit->getCurAnger()});
         }

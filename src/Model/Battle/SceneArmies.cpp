@@ -175,7 +175,8 @@ void Scene::SetNewbieBattleSelfArmy() {
     const Roster roster = ScriptedRoster(eCampType::Own, getSceneType());
     EnlistAsGiven(m_own, eCampType::Own, [&](size_t index) { return HeroFrom(roster[index]); });
     Team::singleton()->ClearNewbieBattleTeam();
-    for (const MoveObject* unit : GetLivingUnits(eCampType::Own)) Team::singleton()->AddNewbieBattleTeamer(unit->getHero());
+    for (const MoveObject* unit : GetLivingUnits(eCampType::Own))
+        Team::singleton()->AddNewbieBattleTeamer(unit->getHero());
 }
 
 void Scene::SetReplayAttackArmyData() {
@@ -309,7 +310,8 @@ void Scene::InitTeamPassive() {
         for (const auto& unit : army) {
             unit->ClearPassiveInfo();
             for (const auto& ally : army) {
-                if (ally != unit && ally->getHero()) unit->AddPassiveInfo(ally->getHero()->GetSelfTeamPassiveSkillList(ally));
+                if (ally != unit && ally->getHero())
+                    unit->AddPassiveInfo(ally->getHero()->GetSelfTeamPassiveSkillList(ally));
             }
             for (const auto& enemy : opposed) {
                 if (enemy->getHero()) unit->AddPassiveInfo(enemy->getHero()->GetEnemyTeamPassiveSkillList(enemy));

@@ -40,7 +40,8 @@ uint32_t DefenseAgainst(const MoveObject& attacker, const MoveObject& target, co
     using enum eHERO_ADDVAL_TYPE;
     const bool physical = AttackTypeOf(skill) == AttackType::Physical;
     const int64_t defense = physical ? target.GetPhysicalDefense() : target.GetMagicDefense();
-    return ClampAmount(defense - std::max(attacker.GetAddValue(physical ? IgnorePhysicalDefense : IgnoreMagicDefense), 0));
+    return ClampAmount(defense -
+                       std::max(attacker.GetAddValue(physical ? IgnorePhysicalDefense : IgnoreMagicDefense), 0));
 }
 
 bool IsHarmlessInTower(TowerCheckpoint checkpoint, const MoveObject& attacker, const _tagRES_HERO_SKILL& skill) {

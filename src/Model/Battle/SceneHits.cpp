@@ -126,8 +126,8 @@ private:
 
     // The attacker pays the running total again after every target.
     void Reflect(MoveObject& target, uint32_t damage) {
-        m_reflected =
-            Settle(&DAMAGE_INFO::reflected, Increased(m_reflected, damage, target.GetAbilityTotal(Ability::Reflection)));
+        m_reflected = Settle(&DAMAGE_INFO::reflected,
+                             Increased(m_reflected, damage, target.GetAbilityTotal(Ability::Reflection)));
         if (m_reflected == 0 || m_attacker.IsDead()) return;
         m_attacker.ChangeHP(eOPERATE::Subtract, m_reflected, true);
         if (m_attacker.IsDead() && !target.IsDead()) target.RewardKill();
@@ -156,7 +156,8 @@ private:
     void StealLife(uint32_t damage) {
         constexpr auto kDrain = eHERO_ADDVAL_TYPE::HPDrain;
         int64_t rate = m_attacker.GetAbilityTotal(Ability::HPDrainUp).flat;
-        if (const Hero* hero = m_attacker.getHero()) rate += Sum32(hero->GetHeroAddVal(kDrain), hero->GetItemAddVal(kDrain));
+        if (const Hero* hero = m_attacker.getHero())
+            rate += Sum32(hero->GetHeroAddVal(kDrain), hero->GetItemAddVal(kDrain));
         m_lifeSteal = Settle(&DAMAGE_INFO::lifeSteal, ScaleAmount(damage, ClampAmount(rate)));
         m_attacker.ChangeHP(eOPERATE::Add, m_lifeSteal);
     }

@@ -4,6 +4,7 @@
 #include "Model/Account/Account.h"
 #include "Model/Activity/ActivityManager.h"
 #include "Model/Arena/ArenaManager.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Chat/ChatMsgManager.h"
 #include "Model/Climb/ClimbRecord.h"
 #include "Model/Escort/HuSongMgr.h"
@@ -64,6 +65,7 @@ void Player::Init() {
 void Player::Release() {
     Init();
     Team::singleton()->Release();
+    Scene::singleton()->Choices() = {};
     m_heroes.clear();
 
     m_managers->missions.Release();

@@ -8,7 +8,8 @@ namespace {
 
 SceneOutcome MakeOutcome(bool win, uint32_t deadCount, const std::vector<_NWK_HERO_INFO>* heroStates) {
     const Scene& scene = *Scene::singleton();
-    SceneOutcome outcome{.sceneId = scene.getSceneID(), .win = win, .timeoutWin = scene.getNwTimeoutWin(), .deadCount = deadCount};
+    SceneOutcome outcome{
+        .sceneId = scene.getSceneID(), .win = win, .timeoutWin = scene.getNwTimeoutWin(), .deadCount = deadCount};
     if (heroStates) {
         std::copy_n(heroStates->begin(), std::min(heroStates->size(), std::size(outcome.heroStates)),
                     outcome.heroStates);
