@@ -1,41 +1,74 @@
+#include "Render/TextureCache.h"
+#include "Skeleton/SkeletonLibrary.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Home/HomePageView.h"
+#include "View/Home/TitleUILayer.h"
+
+namespace {
+constexpr std::string_view kTownSkeletons[] = {
+    "uieffect_main_haimian",
+    "uieffect_main_danaotiangong",
+    "uieffect_main_longgong",
+    "uieffect_main_xixingzhilu",
+    "uieffect_main_douxiantai",
+    "uieffect_main_youxiang",
+    "uieffect_main_jilian",
+    "uieffect_main_shilianta",
+    "uieffect_main_qifu",
+    "uieffect_main_tudigong",
+    "uieffect_main_xianguoyuan",
+    "uieffect_main_guanyintongzi",
+    "haiou",
+    "shuye",
+    "jingyu1",
+    "jingyu2",
+    "tree",
+    "uieffect_main_paihangbang",
+    "uieffect_main_laoheshang",
+    "uieffect_main_huanshixianjing",
+};
+}  // namespace
 
 bool GuiMgr::OpenHomePageView() {
-    // TODO(wiring): open the home screen
-    return false;
+    return Open(m_HomePageView) != nullptr;
 }
 
 void GuiMgr::RevealHomePageView() {
-    // TODO(wiring): make the open home screen visible
+    if (HomePageView* home = getHomePageView()) home->setVisible(true);
 }
 
 void GuiMgr::onReloadMemory() {
-    // TODO(wiring): load the town's skeletons
+    for (const std::string_view name : kTownSkeletons) SkeletonLibrary::instance().load(name);
 }
 
 void GuiMgr::onClearMemory() {
-    // TODO(wiring): unload the town's skeletons and drop unused textures
+    for (const std::string_view name : kTownSkeletons) SkeletonLibrary::instance().unload(name);
+    TextureCache::instance().removeUnused();
 }
 
 bool GuiMgr::OpenTitleUILayer() {
-    // TODO(wiring): open the title bar
-    return false;
+    TitleUILayer* title = Open(m_TitleUILayer, kZTitle);
+    if (title) title->FoldRightBar();
+    return title != nullptr;
 }
 
-void GuiMgr::ReLoadTitleUI(bool) {
-    // TODO(wiring): rebuild the title bar
+void GuiMgr::ReLoadTitleUI(bool showHead) {
+    CloseTitleUILayer();
+    if (!OpenTitleUILayer()) return;
+    getTitleUILayer()->HeadButtonExchange(showHead);
+    // TODO(wiring): getPanelBar()->setEnabled(false) while the stage map has a jump-to stage and no saved page number
 }
 
 void GuiMgr::CloseShopTitle() {
-    // TODO(wiring): hide the title panel over shops 4 to 6
+    // TODO(wiring): SetTitlePanelShown(false) while a shop of type 4 to 6 is open
 }
 
-void GuiMgr::SetTitlePanelShown(bool) {
-    // TODO(wiring): TitleUILayer::SetTitlePanelVisible
+void GuiMgr::SetTitlePanelShown(bool shown) {
+    if (TitleUILayer* title = getTitleUILayer()) title->SetTitlePanelVisible(title->getTitlePanel(), shown);
 }
 
 void GuiMgr::CloseMenuScreen(ScreenSlotBase& slot) {
     slot.CloseStyled();
-    // TODO(wiring): TitleUILayer::SetFocusVisible(0)
+    if (TitleUILayer* title = getTitleUILayer()) title->SetFocusVisible(0);
     CloseShopTitle();
 }

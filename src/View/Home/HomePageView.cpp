@@ -1,0 +1,244 @@
+#include "View/Home/HomePageView.h"
+
+#include "Controller/GameController.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/ServerConstants.h"
+#include "Platform/HomeReports.h"
+#include "Render/TextureCache.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/LightObjectView.h"
+
+namespace {
+enum Tag {
+    kScrollSky = 11,
+    kScrollMountain = 12,
+    kScrollGrass = 13,
+    kScrollMiddle = 14,
+    kSea = 121,
+    kGrass = 152,
+    kVolcano = 13762,
+    kWhalePanel = 13763,
+    kLeafPanel = 2658615,
+    kGullPanel = 2658616,
+    kShop3Area = 1410,
+    kClimbArea = 13656,
+    kSignIn = 15,
+    kRecharge = 16,
+    kChat = 19,
+    kChatTip = 191,
+    kActivities = 20,
+    kSevenDays = 21,
+    kFriends = 13813,
+    kInvitation = 13932,
+    kFirstRecharge = 2647691,
+};
+enum Text : uint32_t { kSevenDaysAllTaken = 10556, kClosedForNow = 90301 };
+
+constexpr int kBackgroundStage = 1;
+constexpr int kSetUpStages = 9;
+constexpr float kFollowSeconds = 0.1F;
+constexpr float kRankingsSpeed = 0.5F;
+constexpr uint8_t kSevenDaysFinished = 99;
+
+constexpr std::pair<Tag, float> kParallax[] = {{kScrollSky, 0.25F}, {kScrollMountain, 0.5F}, {kScrollMiddle, 0.5F}};
+
+struct Decoration {
+    Tag parent;
+    const char* skeleton;
+    Vec2 position = {};
+};
+constexpr Decoration kScenery[] = {
+    {kWhalePanel, "jingyu1", {880, 475}}, {kWhalePanel, "jingyu2", {1032, 457}}, {kGullPanel, "haiou"},
+    {kLeafPanel, "shuye", {0, -150}},     {kScrollMiddle, "tree", {640, 0}},
+};
+constexpr Decoration kBackgroundEffects[] = {
+    {kSea, "uieffect_main_haimian"}, {kVolcano, "uieffect_huoshan"}, {kGrass, "uieffect_bg_diguang"}};
+constexpr Vec2 kSunlight{40, 560};
+
+void DropTextures(std::initializer_list<std::string_view> names) {
+    for (const std::string_view name : names) TextureCache::instance().remove(name);
+}
+
+void OpenStageMap() {
+    const Player& player = *Player::singleton();
+    GuiMgr& gui = *GuiMgr::singleton();
+    switch (player.getPreBattleType()) {
+    case BATTLE_FILTER_TYPE::Normal: gui.OpenBattleMgrView(player.getPreBattleMapNum(), false); break;
+    case BATTLE_FILTER_TYPE::Elite: gui.OpenBattleMgrView(player.getPreBattleMapNumJingYing(), false); break;
+    case BATTLE_FILTER_TYPE::None: gui.OpenBattleMgrView(0, true); break;
+    case BATTLE_FILTER_TYPE::Other: break;
+    }
+}
+
+// Two buildings are touched through an area of their own.
+const TownBuilding* BuildingAt(int tag) {
+    return TownBuilding::Find(tag == kShop3Area ? kBuildingShop3 : tag == kClimbArea ? kBuildingClimb : tag);
+}
+}  // namespace
+
+HomePageView::~HomePageView() {
+    DropTextures({"n_bg_sky_1.png", "n_bg_sky_2.png", "n_bg_mountain_1.png", "n_bg_mountain_2.png", "n_bg_grass_1.png",
+                  "n_bg_grass_2.png"});
+}
+
+bool HomePageView::init() {
+    GuiMgr::singleton()->onReloadMemory();
+    for (const Tag tag : {kScrollSky, kScrollMountain, kScrollMiddle, kScrollGrass}) {
+        Get<ScrollView>(tag).setBounces(false);
+        Get<ScrollView>(tag).setInertia(false);
+    }
+    AddScenery();
+    InitAsycn(m_setUpStage++);
+    SetWidgetVisible(kInvitation, GetConstValue(kConstHideCodesAndPromotions) != 1);
+    UpdateRedPoints();
+    scheduleUpdate();
+    HomeReports::OnCreate();
+    return true;
+}
+
+void HomePageView::onEnter() {
+    DropTextures({"bg_logo.png", "bg_logo2.png", "n_bg_login.png", "n_logo.png", "n_logo_ivra.png"});
+    GameUILayer::onEnter();
+    const bool first = std::exchange(s_bFirstCreate, false);
+    HomeReports::OnEnter(first);
+    ScrollRight(first ? kTownSquare : 0);
+    EnterGuide();
+}
+
+void HomePageView::onExit() {
+    GameUILayer::onExit();
+    CloseBlackLayer();
+}
+
+void HomePageView::update(float) {
+    if (m_setUpStage < kSetUpStages) InitAsycn(m_setUpStage++);
+    UpdateRedPoints();
+    TriggerGuides();
+}
+
+// The town is put up over several frames, so that opening it does not stall one.
+void HomePageView::InitAsycn(int stage) {
+    if (stage == kBackgroundStage) AddBackgroundEffects();
+    for (const TownBuilding& building : TownBuilding::All()) {
+        if (building.setUpStage == stage) AddBuilding(building);
+    }
+}
+
+void HomePageView::AddScenery() {
+    for (const Decoration& each : kScenery)
+        Get(each.parent).addNode(SkeletonView::CreateByCCS(each.skeleton, "Animation1"))->setPosition(each.position);
+}
+
+void HomePageView::AddBackgroundEffects() {
+    for (const Decoration& each : kBackgroundEffects)
+        LightObjectView::CreateLightObject(&Get(each.parent), each.skeleton, each.position, {.type = ELightType::Kept});
+    LightObjectView::CreateLightObject(this, "uieffect_bg_yangguang", kSunlight, {.type = ELightType::Kept});
+}
+
+void HomePageView::AddBuilding(const TownBuilding& building) {
+    LightObjectView* light = LightObjectView::CreateLightObject(
+        &Get(building.tag), building.skeleton, building.offset, {.type = ELightType::Kept, .action = building.Movement()});
+    light->setTag(building.tag);
+    if (building.tag == kBuildingRankings) light->getLightEffect()->SetSpeedScale(kRankingsSpeed);
+    ShowBuilding(building.tag);
+}
+
+void HomePageView::ShowBuilding(BuildingTag building) {
+    SetWidgetVisible(building, true);
+}
+
+void HomePageView::UpdateBuildings() {
+    for (const TownBuilding& building : TownBuilding::All()) {
+        const auto* light = Get(building.tag).getNodeByTag<LightObjectView>(building.tag);
+        if (light && light->getLightEffect()->getActionName() != building.Movement())
+            light->getLightEffect()->Play(building.Movement());
+    }
+}
+
+float HomePageView::RightEnd() const {
+    const ScrollView& grass = Get<ScrollView>(kScrollGrass);
+    return grass.getSize().width - grass.getInnerSize().width;
+}
+
+float HomePageView::ScrollOffset() const {
+    return Get<ScrollView>(kScrollGrass).getOffset().x;
+}
+
+void HomePageView::ScrollRight(float x) {
+    Get<ScrollView>(kScrollGrass).scrollTo({x, 0});
+    FollowGrass(0);
+}
+
+void HomePageView::FollowGrass(float seconds) {
+    for (const auto& [layer, pace] : kParallax) Get<ScrollView>(layer).scrollTo({ScrollOffset() * pace, 0}, seconds);
+}
+
+void HomePageView::touchEvent(Widget* sender, TouchPhase phase) {
+    FuncBuildingSelectEffect(*sender, phase);
+    if (phase == TouchPhase::Moved) FollowGrass(kFollowSeconds);
+    GameUILayer::touchEvent(sender, phase);
+}
+
+void HomePageView::FuncBuildingSelectEffect(const Widget& sender, TouchPhase phase) {
+    if (m_litLight) std::exchange(m_litLight, nullptr)->setVisible(false);
+    const TownBuilding* building = BuildingAt(sender.getTag());
+    if (phase != TouchPhase::Began || !building) return;
+    m_litLight = &Get(building->lightTag);
+    m_litLight->setVisible(true);
+}
+
+void HomePageView::OnTap(int tag) {
+    if (tag == kBuildingEscort) return OnEvent_OpenHuSong();
+    if (const TownBuilding* building = BuildingAt(tag)) return EnterBuilding(building->tag);
+    GuiMgr& gui = *GuiMgr::singleton();
+    switch (tag) {
+    case kSignIn:
+        if (!gui.getPrayView()) gui.OpenSignView();
+        break;
+    case kRecharge:
+        if (!gui.getPrayView()) gui.OpenVipView();
+        break;
+    case kSevenDays:
+        if (Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::SevenDayPrize) == kSevenDaysFinished)
+            return ShowTip(kSevenDaysAllTaken);
+        // TODO(wiring): open the seven-day prizes
+        return ShowTip(kClosedForNow);
+    case kActivities:
+        // TODO(wiring): open the main activity screen
+        if (GetConstValue(kConstActivitiesOpen) == 1) ShowTip(kClosedForNow);
+        break;
+    case kChat: SetWidgetVisible(kChatTip, false); [[fallthrough]];
+    case kFriends:
+    case kInvitation:
+    case kFirstRecharge:
+        // TODO(wiring): open chat, friends and the first-recharge prize; ask for the invitation code
+        return ShowTip(kClosedForNow);
+    }
+}
+
+void HomePageView::OnEvent_OpenHuSong() {
+    if (!GuiMgr::singleton()->getPrayView()) EnterBuilding(kBuildingEscort);
+}
+
+void HomePageView::EnterBuilding(BuildingTag building) {
+    if (const auto refusal = TownBuilding::Find(building)->Refusal()) {
+        FloatMsgView::AddTips(*refusal);
+        return;
+    }
+    GuiMgr& gui = *GuiMgr::singleton();
+    switch (building) {
+    case kBuildingBattle: OpenStageMap(); break;
+    case kBuildingPray: gui.OpenPrayView(); break;
+    case kBuildingFete: gui.OpenItemFeteView(); break;
+    case kBuildingShop1: gui.OpenMallView(eTYPE_MALL_VIEW{1}); break;
+    case kBuildingShop2: gui.OpenMallView(eTYPE_MALL_VIEW{2}); break;
+    case kBuildingShop3: gui.OpenMallView(eTYPE_MALL_VIEW{3}); break;
+    // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail, faction and escorts
+    default: ShowTip(kClosedForNow); break;
+    }
+}
+
+void HomePageView::NewChat() {
+    SetWidgetVisible(kChatTip, true);
+}

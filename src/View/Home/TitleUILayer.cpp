@@ -1,0 +1,328 @@
+#include "View/Home/TitleUILayer.h"
+
+#include "Common/Msg.h"
+#include "Controller/SoundMgr.h"
+#include "Model/Arena/ArenaManager.h"
+#include "Model/Item/ItemManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Requests/PackSend.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/GameView.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Home/ExecutionTips.h"
+#include "View/Home/PlayerHeadView.h"
+#include "View/Widgets/ComnPopView.h"
+#include "View/Widgets/Money.h"
+#include "View/Widgets/TimeLostView.h"
+#include "Widgets/Layouts.h"
+
+namespace {
+enum Tag {
+    kTitlePanel = 4,
+    kSilverPill = 19995,
+    kSilverIcon = 5,
+    kSilverPlus = 12,
+    kSilver = 21,
+    kDiamondPill = 19996,
+    kDiamondIcon = 16,
+    kDiamondPlus = 19,
+    kDiamonds = 25,
+    kStaminaPill = 19997,
+    kStaminaIcon = 24,
+    kStaminaPlus = 27,
+    kStaminaPlusArea = 241,
+    kStaminaPlusMargin = 20030,
+    kStamina = 23,
+    kPanelBar = 28,
+    kPanelBlack = 29,
+    kBar = 53,
+    kBarHandle = 52,
+    kArrowDown = 417,
+    kArrowUp = 418,
+    kHeroTip = 126,
+    kTaskTip = 127,
+    kMenuTip = 128,
+    kDailyTip = 131,
+};
+enum Text : uint32_t { kSeeVip = 10035, kGuideEquip = 10348, kGuideSkills = 10354, kGuideTasks = 10378 };
+
+struct MenuEntry {
+    int tag;
+    int focus;    // its picture while open or pressed
+    int caption;  // a tap here counts as one on the entry
+};
+constexpr MenuEntry kEntries[] = {
+    {TitleUILayer::kHeroList, 68, 300}, {TitleUILayer::kTasks, 71, 301},      {TitleUILayer::kMaterials, 70, 302},
+    {TitleUILayer::kBackpack, 69, 303}, {TitleUILayer::kDailyTasks, 72, 304},
+};
+
+constexpr int kRaisedPriority = -100;
+constexpr int kDimmedPriority = -10;
+constexpr uint8_t kDimOpacity = 125;
+constexpr uint32_t kStaminaCostType = 8;
+constexpr uint32_t kStaminaPerPurchase = 120;
+constexpr uint32_t kFirstActivityBox = 3050000;
+constexpr uint32_t kLastActivityBox = 3059999;
+
+const MenuEntry* EntryAt(int tag) {
+    const auto* entry =
+        std::ranges::find_if(kEntries, [tag](const MenuEntry& e) { return e.tag == tag || e.caption == tag; });
+    return entry == std::end(kEntries) ? nullptr : entry;
+}
+
+uint32_t StaminaPurchasesToday() {
+    return Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::StaminaPurchases);
+}
+
+void OnEventBuyPower() {
+    const uint32_t purchase = StaminaPurchasesToday() + 1;
+    if (!CanPayOrPrompt(GetIncPrice(kStaminaCostType, purchase))) return;
+    SoundMgr::singleton()->playEffect("ui_equip_success.mp3");
+    PackSend::singleton()->SendPowerPurchase(kStaminaPerPurchase, static_cast<uint16_t>(purchase));
+}
+
+// Sells the boxes of activities that are over.
+void JudgeActivityBoxExpired() {
+    ItemManager& bag = *Player::singleton()->GetItemManager();
+    for (size_t i = 0; const Item* item = bag.FindItemByIndex(i); ++i) {
+        const uint32_t id = item->GetItemID();
+        if (id < kFirstActivityBox || id > kLastActivityBox) continue;
+        const auto* box = ArenaManager::singleton()->FindActivityBoxByID(id);
+        if (box && box->expiryTime < GameView::singleton()->GetTimeNowYMDHM())
+            PackSend::singleton()->SendSaleItem(id, item->GetNum());
+    }
+}
+}  // namespace
+
+bool TitleUILayer::init() {
+    m_head = addChild(PlayerHeadView::CreateGameUILayer());
+    if (!m_head) return false;
+    PanelBlackIsVisible(false);
+    ShowRightBarAction();
+    SetFocusVisible(0);
+    UpdateData();
+    return true;
+}
+
+void TitleUILayer::onExit() {
+    CloseExecutionTips();
+    GameUILayer::onExit();
+}
+
+Widget* TitleUILayer::getTitlePanel() const {
+    return &Get(kTitlePanel);
+}
+
+Widget* TitleUILayer::getPanelBar() const {
+    return &Get(kPanelBar);
+}
+
+void TitleUILayer::HeadButtonExchange(bool showHead) {
+    m_head->HeadButtonExchange(showHead);
+}
+
+void TitleUILayer::UpdateData() {
+    const Player& player = *Player::singleton();
+    SetNumber(kSilver, player.GetSilverCoin());
+    SetNumber(kDiamonds, player.GetRoleToken());
+    SetText(kStamina, StringWithFormat("%d/%d", player.GetRoleExecution(), player.GetRoleMaxExecution()));
+    m_head->UpdateData();
+}
+
+void TitleUILayer::UpdateTips() {
+    const Player& player = *Player::singleton();
+    m_heroNews =
+        player.HasItemToEquip() || player.HasHeroToCall() || player.HasHeroCanAdvance() || player.HasHeroCanAddStar();
+    m_taskNews = player.HasMissionToCommit();
+    m_dailyNews = player.HasDailyMissionToCommit();
+    SetTips();
+}
+
+void TitleUILayer::SetTips() {
+    const GuiMgr& gui = *GuiMgr::singleton();
+    const bool open = GetWidgetVisible(kBar);
+    // TODO(wiring): the kind that the open task screen shows
+    const auto shownTasks = eMISSION_CLASSIFY_TYPE::None;
+    SetWidgetVisible(kHeroTip, open && m_heroNews && !gui.getHeroListView());
+    SetWidgetVisible(kTaskTip, open && m_taskNews && shownTasks != eMISSION_CLASSIFY_TYPE::Main);
+    SetWidgetVisible(kDailyTip, open && m_dailyNews && shownTasks != eMISSION_CLASSIFY_TYPE::Daily);
+
+    const bool beingRead =
+        m_heroNews != m_taskNews && (m_heroNews ? gui.getHeroListView() != nullptr : gui.getTaskView() != nullptr);
+    SetWidgetVisible(kMenuTip, !open && !beingRead && (m_heroNews || m_taskNews || m_dailyNews));
+}
+
+void TitleUILayer::SetFocusVisible(int entry) {
+    const GuiMgr& gui = *GuiMgr::singleton();
+    if (entry == 0)
+        entry = gui.getHeroListView() ? kHeroList : gui.getMaterialView() ? kMaterials : gui.getBackpackView() ? kBackpack : 0;
+    m_pressedFocus = nullptr;
+    for (const MenuEntry& each : kEntries) {
+        SetWidgetVisible(each.tag, each.tag != entry);
+        SetWidgetVisible(each.focus, each.tag == entry);
+    }
+}
+
+void TitleUILayer::ShowRightBar(bool show, std::string_view timeline, bool force) {
+    GuiMgr& gui = *GuiMgr::singleton();
+    const bool changes = gui.getBarCurState() != show;
+    const bool animated = changes && (force || timeline == "normal");
+    m_unfolded = show;
+    gui.setBarCurState(show);
+    if (animated) Layouts::instance().playTimeline(getFileName(), timeline);
+    if (animated && !show) {
+        scheduleOnce("fold", GetRunningSequenceTime(getFileName(), timeline), [this] { ShowRightBarAction(); });
+    } else {
+        ShowRightBarAction();
+    }
+}
+
+void TitleUILayer::ShowRightBarAction() {
+    SetWidgetVisible(kBar, m_unfolded);
+    SetWidgetVisible(kArrowUp, m_unfolded);
+    SetWidgetVisible(kArrowDown, !m_unfolded);
+    SetTips();
+}
+
+void TitleUILayer::OnEvent_ExchageRigthBar() {
+    const GuiMgr& gui = *GuiMgr::singleton();
+    ShowRightBar(!m_unfolded, m_unfolded ? "hide" : "show", true);
+    const bool overScreen = !gui.UIOpendListEmpty() || gui.getBattleIDOfFightView() != 0 || gui.getBattleManagerView();
+    PanelBlackIsVisible(m_unfolded && overScreen);
+}
+
+void TitleUILayer::PanelBlackIsVisible(bool dimmed) {
+    m_dimmed = dimmed;
+    Panel& black = Get<Panel>(kPanelBlack);
+    black.setTouchEnabled(dimmed);
+    black.setBackgroundOpacity(dimmed ? kDimOpacity : 0);
+    m_head->setZOrder(dimmed ? -1 : 1);
+    m_head->getBTBack()->setTouchEnabled(!dimmed);
+    ApplyTouchPriority();
+}
+
+void TitleUILayer::OnEventPanelBlackClicked() {
+    PanelBlackIsVisible(false);
+    FoldRightBar();
+}
+
+void TitleUILayer::AddTouchPriority() {
+    m_raised = true;
+    ApplyTouchPriority();
+}
+
+void TitleUILayer::DelTouchPriority() {
+    m_raised = false;
+    ApplyTouchPriority();
+}
+
+void TitleUILayer::ApplyTouchPriority() {
+    setTouchGroupPriorityValue(m_raised ? kRaisedPriority : m_dimmed ? kDimmedPriority : 0);
+    m_head->setTouchGroupPriorityValue(m_raised ? kRaisedPriority : 0);
+}
+
+void TitleUILayer::touchEvent(Widget* sender, TouchPhase phase) {
+    const int tag = sender->getTag();
+    // What a press put up comes down even when the bar has stopped listening meanwhile.
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) CloseExecutionTips();
+    if (phase != TouchPhase::Began) FuncBtnClickEffect(tag, phase);
+    if (TimeLostView::IsWaiting() || GuiMgr::singleton()->getFightSceneView()) return;
+    if (phase == TouchPhase::Began) {
+        FuncBtnClickEffect(tag, phase);
+        if ((tag == kStaminaPill || tag == kStaminaIcon) && !m_executionTips)
+            m_executionTips = ExecutionTips::ShowObject();
+    }
+    GameUILayer::touchEvent(sender, phase);
+}
+
+void TitleUILayer::FuncBtnClickEffect(int tag, TouchPhase phase) {
+    if (m_pressedFocus) std::exchange(m_pressedFocus, nullptr)->setVisible(false);
+    const MenuEntry* entry = EntryAt(tag);
+    if (phase != TouchPhase::Began || !entry || GetWidgetVisible(entry->focus)) return;
+    m_pressedFocus = &Get(entry->focus);
+    m_pressedFocus->setVisible(true);
+}
+
+void TitleUILayer::CloseExecutionTips() {
+    if (m_executionTips) std::exchange(m_executionTips, nullptr)->removeFromParent();
+}
+
+void TitleUILayer::OnTap(int tag) {
+    if (const MenuEntry* entry = EntryAt(tag)) return OnEntryClicked(entry->tag);
+    switch (tag) {
+    case kSilverPill:
+    case kSilverIcon:
+    case kSilverPlus: GuiMgr::singleton()->OpenCoinFetchingView(); break;
+    case kDiamondPill:
+    case kDiamondIcon:
+    case kDiamondPlus: GuiMgr::singleton()->OpenVipView(); break;
+    case kStaminaPlus:
+    case kStaminaPlusArea:
+    case kStaminaPlusMargin: OnEventFetchingPower(); break;
+    case kPanelBlack: OnEventPanelBlackClicked(); break;
+    case kMenuButton:
+        SoundMgr::singleton()->playEffect(m_unfolded ? "ui_close.mp3" : "ui_popup_window.mp3");
+        [[fallthrough]];
+    case kBarHandle: OnEvent_ExchageRigthBar(); break;
+    }
+}
+
+void TitleUILayer::OnEntryClicked(int entry) {
+    GuiMgr& gui = *GuiMgr::singleton();
+    if (entry == kTasks || entry == kDailyTasks) {
+        gui.OpenTaskView(entry == kTasks ? eMISSION_CLASSIFY_TYPE::Main : eMISSION_CLASSIFY_TYPE::Daily);
+        return;
+    }
+    if (entry == kBackpack) JudgeActivityBoxExpired();
+    if (entry != kHeroList) gui.CloseHeroListView();
+    if (entry != kMaterials) gui.CloseMaterialView();
+    if (entry != kBackpack) gui.CloseBackpackView();
+    if (entry == kHeroList) gui.OpenHeroListView();
+    if (entry == kMaterials) gui.OpenMaterialView();
+    if (entry == kBackpack) gui.OpenBackpackView();
+}
+
+void TitleUILayer::OnEventFetchingPower() {
+    const uint32_t bought = StaminaPurchasesToday();
+    const uint32_t limit = Player::singleton()->MaxExecutionPurchaseOneDay();
+    if (bought >= limit) {
+        ComnPopView::popOkCancel(FormatPowerPurchaseLimitMessage(limit), GetMSG(kSeeVip), GetMSG(Msg::kCancel),
+                                 {.ok = [] { GuiMgr::singleton()->OpenVipView(); }});
+        return;
+    }
+    const _tagMoneyPrice price = GetIncPrice(kStaminaCostType, bought + 1);
+    ComnPopView::Confirm(FormatPowerPurchaseMessage(price, kStaminaPerPurchase, bought), OnEventBuyPower);
+}
+
+void TitleUILayer::SetNewbieGuidePoints() {
+    for (const GuideStep step :
+         {GSN_EARLY_EQUIP_OPEN_RIGHT_MENU, GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, GSN_SKILL_OPEN_RIGHT_MENU})
+        SetGuidePoint(step, CenterOf(kMenuButton));
+    SetGuidePoint(GSN_EARLY_EQUIP_OPEN_HERO_LIST, CenterOf(kHeroList));
+    SetGuidePoint(GSN_SKILL_OPEN_HERO_LIST, CenterOf(kHeroList));
+    SetGuidePoint(GSN_EARLY_GET_SOUL_OPEN_TASK, CenterOf(kTasks));
+}
+
+GuideDisplay TitleUILayer::GetGuideUI(GuideStep step) {
+    switch (step) {
+    case GSN_EARLY_EQUIP_OPEN_RIGHT_MENU: return PointAt(step, kGuideEquip);
+    case GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU: return PointAt(step, kGuideTasks);
+    case GSN_SKILL_OPEN_RIGHT_MENU: return PointAt(step, kGuideSkills);
+    default: return PointAt(step);
+    }
+}
+
+// A step that taps the menu button needs the menu folded, or the tap would fold it under the next step.
+bool TitleUILayer::ExecuteGuideStepOperation(GuideStep step) {
+    const bool opensMenu = step == GSN_EARLY_EQUIP_OPEN_RIGHT_MENU || step == GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU ||
+                           step == GSN_SKILL_OPEN_RIGHT_MENU;
+    if (opensMenu && m_unfolded) OnEventPanelBlackClicked();
+    return false;
+}
+
+void TitleUILayer::OnGuideStepFinished(GuideStep step) {
+    if (step != GSN_SKILL_OPEN_HERO_LIST || !GuiMgr::singleton()->getHeroListView()) return;
+    if (m_dimmed) PanelBlackIsVisible(false);
+    // TODO(wiring): HeroListView::SetSkillUpgradeGuidePoint
+    NewbieGuide::singleton()->SetStepActive(GSN_SKILL_SELECT_HERO, true);
+}
