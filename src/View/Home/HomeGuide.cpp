@@ -1,6 +1,7 @@
 // The town's guide steps, and the comics that open a new player's story.
 #include "Common/Msg.h"
 #include "Controller/SoundMgr.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/SceneEnter.h"
@@ -82,7 +83,7 @@ void PrepareScriptedBattle(eSceneType type) {
     SetBattleSceneType(type);
     MSG_CG_SCENE_ENTER_G2C enter;
     enter.sceneType = type;
-    // TODO(wiring): Scene::SetSelfArmyData(enter)
+    Scene::singleton()->SetSelfArmyData(enter);
 }
 
 void StartScriptedBattle() {
@@ -97,7 +98,7 @@ void PlayComic(const std::string& name, int zOrder, const std::function<void()>&
     comic->setPosition(stage.getDesignSize().center());
     comic->Play("Animation1", {.loop = false});
     const float seconds = comic->GetRunningSequenceTime("Animation1") + kComicLingerSeconds;
-    comic->scheduleOnce(seconds, [comic, name, next = guarded(GuiMgr::singleton(), then)] {
+    comic->scheduleOnce(seconds, [comic, name, next = guarded(GuiMgr::singleton(), then)]() mutable {
         comic->removeFromParent();
         SkeletonView::RemoveArmaureFileInfo(name);
         TextureCache::instance().remove(name + "_skin.png");

@@ -137,8 +137,9 @@ void HomePageView::AddBackgroundEffects() {
 }
 
 void HomePageView::AddBuilding(const TownBuilding& building) {
-    LightObjectView* light = LightObjectView::CreateLightObject(
-        &Get(building.tag), building.skeleton, building.offset, {.type = ELightType::Kept, .action = building.Movement()});
+    LightObjectView* light =
+        LightObjectView::CreateLightObject(&Get(building.tag), building.skeleton, building.offset,
+                                           {.type = ELightType::Kept, .action = building.Movement()});
     light->setTag(building.tag);
     if (building.tag == kBuildingRankings) light->getLightEffect()->SetSpeedScale(kRankingsSpeed);
     ShowBuilding(building.tag);
@@ -234,7 +235,8 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingShop1: gui.OpenMallView(eTYPE_MALL_VIEW{1}); break;
     case kBuildingShop2: gui.OpenMallView(eTYPE_MALL_VIEW{2}); break;
     case kBuildingShop3: gui.OpenMallView(eTYPE_MALL_VIEW{3}); break;
-    // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail, faction and escorts
+    // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail, faction
+    // and escorts
     default: ShowTip(kClosedForNow); break;
     }
 }

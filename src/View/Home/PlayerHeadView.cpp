@@ -25,7 +25,10 @@ enum Text : uint32_t { kGuideBackToTown = 10344 };
 constexpr time_t kServerZoneSeconds = 8 * 3600;
 
 constexpr eUITYPE kClosedWithSound[] = {
-eUITYPE::Pray, eUITYPE::TowerActivity, eUITYPE::Mall, eUITYPE::PeachActivity, eUITYPE::BattleManager, eUITYPE::FightInfo, eUITYPE::TeamInfo, eUITYPE::ZorevEvadid, eUITYPE::Arena, eUITYPE::ItemFete, eUITYPE::HeroList, eUITYPE::Backpack, eUITYPE::MaterialItem, eUITYPE::RankingList, eUITYPE::Escort, eUITYPE::Material, 
+    eUITYPE::Pray,          eUITYPE::TowerActivity, eUITYPE::Mall,     eUITYPE::PeachActivity,
+    eUITYPE::BattleManager, eUITYPE::FightInfo,     eUITYPE::TeamInfo, eUITYPE::ZorevEvadid,
+    eUITYPE::Arena,         eUITYPE::ItemFete,      eUITYPE::HeroList, eUITYPE::Backpack,
+    eUITYPE::MaterialItem,  eUITYPE::RankingList,   eUITYPE::Escort,   eUITYPE::Material,
 };
 
 std::string ServerClock() {
