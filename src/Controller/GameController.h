@@ -11,6 +11,7 @@
 #include "Model/Protocol/ServerConstants.h"
 
 class Hero;
+class _IHeroArrange;
 struct _tagRES_BATTLE;
 
 // "Account.dat"
@@ -99,22 +100,9 @@ public:
     // Both sort the heroes of the summon table that stand at a position.
     using HeroIds = std::vector<uint32_t>;
     // `callable` gets those that can be called now, then those owned. Each of the three runs is sorted by itself.
-    void FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPostion position,
-                    const std::function<bool(uint32_t, uint32_t)>& comesFirst) const;
+    void FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPostion position) const;
     // A hero goes into the first of the arrangement's groups that takes it.
-    template <class Arrange>
-    void FilterHero(std::vector<HeroIds>& groups, Arrange& arrange, eHeroPostion position) const {
-        groups.assign(std::max<int>(arrange.GroupCount(), 0), {});
-        for (const uint32_t heroId : SummonHeroesAt(position)) {
-            size_t group = 0;
-            while (group < groups.size() && !arrange.IsGroupHero(heroId, group)) ++group;
-            if (group < groups.size()) groups[group].push_back(heroId);
-        }
-        // A stable sort stays in bounds even where the order is not consistent.
-        for (size_t group = 0; group < groups.size(); ++group) {
-            std::stable_sort(groups[group].begin(), groups[group].end(), arrange.GetSortOptr(group));
-        }
-    }
+    void FilterHero(std::vector<HeroIds>& groups, _IHeroArrange& arrange, eHeroPostion position) const;
 
 private:
     class Observers {

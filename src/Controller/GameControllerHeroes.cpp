@@ -2,6 +2,7 @@
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
 #include "Model/Hero/Hero.h"
+#include "Model/Hero/HeroSort.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
@@ -81,8 +82,7 @@ GameController::HeroIds GameController::SummonHeroesAt(eHeroPostion position) {
     return heroes;
 }
 
-void GameController::FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPostion position,
-                                const std::function<bool(uint32_t, uint32_t)>& comesFirst) const {
+void GameController::FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPostion position) const {
     callable.clear();
     notCallable.clear();
     HeroIds owned;
@@ -90,6 +90,21 @@ void GameController::FilterHero(HeroIds& callable, HeroIds& notCallable, eHeroPo
         HeroIds& list = GetHeroInfoFormHeroListByID(heroId) ? owned : HeroCallProgress(heroId) ? callable : notCallable;
         list.push_back(heroId);
     }
-    for (HeroIds* list : {&callable, &owned, &notCallable}) std::stable_sort(list->begin(), list->end(), comesFirst);
+    for (HeroIds* list : {&callable, &owned, &notCallable})
+        std::stable_sort(list->begin(), list->end(), HeroLessThan());
     callable.insert(callable.end(), owned.begin(), owned.end());
+}
+
+void GameController::FilterHero(std::vector<HeroIds>& groups, _IHeroArrange& arrange, eHeroPostion position) const {
+    const int count = std::max(arrange.GroupCount(), 0);
+    groups.assign(count, {});
+    for (const uint32_t heroId : SummonHeroesAt(position)) {
+        int group = 0;
+        while (group < count && !arrange.IsGroupHero(heroId, group)) ++group;
+        if (group < count) groups[group].push_back(heroId);
+    }
+    // A stable sort stays in bounds even where the order is not consistent.
+    for (int group = 0; group < count; ++group) {
+        std::stable_sort(groups[group].begin(), groups[group].end(), arrange.GetSortOptr(group));
+    }
 }

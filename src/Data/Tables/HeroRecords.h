@@ -25,7 +25,7 @@ struct _tagRES_HERO {
     uint32_t fightPowerPerLevel;
     TableText<256> introduction;
     TableText<256> story;
-    TableText<32> spareText;
+    TableText<32> gradePicture;
 };
 
 /// "hero_animation"

@@ -26,6 +26,15 @@ constexpr bool IsHero(uint32_t id) {
 constexpr bool IsEquipment(uint32_t id) {
     return id >= kFirstItem && id <= 1009999;
 }
+constexpr bool IsChip(uint32_t id) {
+    return id >= 2000000 && id <= 2019999;
+}
+constexpr bool IsChest(uint32_t id) {
+    return id >= 3040000 && id <= 3049999;
+}
+constexpr bool IsSoul(uint32_t id) {
+    return id >= kSoulBase && id <= 4999999;
+}
 constexpr bool TakesBagRoom(uint32_t id) {
     return (id >= kFirstItem && id <= 1019999) || (id >= 3020000 && id <= 3029999);
 }
@@ -33,6 +42,14 @@ constexpr bool TakesBagRoom(uint32_t id) {
 // The soul stone that summons a hero and raises its stars.
 constexpr uint32_t SoulOf(uint32_t heroId) {
     return kSoulBase + heroId / 1000;
+}
+
+constexpr uint32_t HeroOfSoul(uint32_t soulId) {
+    return soulId % 1000 * 1000;
+}
+// The item whose icon a chip shows.
+constexpr uint32_t ItemOfChip(uint32_t chipId) {
+    return chipId - 1000000;
 }
 
 }  // namespace ItemId

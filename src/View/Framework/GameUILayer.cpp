@@ -1,6 +1,7 @@
 #include "View/Framework/GameUILayer.h"
 
 #include "Actions/Actions.h"
+#include "Common/NodeHelpers.h"
 #include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Scene/Stage.h"
@@ -11,7 +12,6 @@
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideSteps.h"
 #include "View/Guide/NewbieGuideUI.h"
-#include "Widgets/TableView.h"
 
 namespace {
 constexpr int kBackZOrder = -11;
@@ -52,10 +52,7 @@ constexpr eUITYPE kStackedTypes[] = {
 }  // namespace
 
 bool GameUITouchGroup::onTouchBegan(const Touch& touch) {
-    for (const Node* ancestor = getParent(); ancestor; ancestor = ancestor->getParent()) {
-        const bool isWindow = dynamic_cast<const TableView*>(ancestor) || dynamic_cast<const ScrollView*>(ancestor);
-        if (isWindow && !ancestor->getWorldBox().contains(touch.location)) return false;
-    }
+    if (IsScrolledOutOfView(*this, touch.location)) return false;
     m_began = touch.location;
     return TouchGroup::onTouchBegan(touch);
 }
@@ -128,6 +125,10 @@ void GameUILayer::PlaceInWidget(Widget& widget, Node* node) {
     }
     node->setPosition(node->getPosition() + room.center() - node->getBoundingBox().center());
     widget.addNode(node, node->getZOrder(), kPlacedNodeTag);
+}
+
+Node* GameUILayer::PlacedIn(const Widget& widget) {
+    return widget.getNodeByTag(kPlacedNodeTag);
 }
 
 void GameUILayer::SetEnable(bool enabled, bool keepVisible) {

@@ -92,6 +92,8 @@ public:
         PlaceInWidget(Get(tag), node);
         return node;
     }
+    static void PlaceInWidget(Widget& widget, Node* node);
+    static Node* PlacedIn(const Widget& widget);
     // The middle of a widget in world coordinates.
     Vec2 CenterOf(int tag) const { return Get(tag).getWorldBox().center(); }
     // Enters the tags below a widget that was added later, and has its touches come to touchEvent.
@@ -155,7 +157,6 @@ protected:
 
 private:
     Widget& StandIn(int tag, Widget* standIn) const;
-    static void PlaceInWidget(Widget& widget, Node* node);
     void SetUIType(eUITYPE type);
     void Animate(Action* movement, void (GameUILayer::*done)());
     uint8_t Undim();
@@ -191,8 +192,8 @@ private:
 //     class SellItemView : public Screen<SellItemView> {
 //     public:
 //         SellItemView() : Screen({.name = "SellItemView", .type = eUITYPE::SellItem}) {}
-template <class T>
-class Screen : public GameUILayer {
+template <class T, class Base = GameUILayer>
+class Screen : public Base {
 public:
     // Takes the constructor's arguments. Null when the layout cannot be loaded.
     template <class... Args>
@@ -202,7 +203,7 @@ public:
     }
 
 protected:
-    using GameUILayer::GameUILayer;
+    using Base::Base;
 };
 
 // Lays a panel's child widgets out in a row from its left edge, and makes it as tall as the tallest.

@@ -10,6 +10,7 @@
 #include "Data/ParserManager.h"
 #include "Data/Tables/FileTool.h"
 #include "Model/Hero/Hero.h"
+#include "Model/Hero/HeroSort.h"
 #include "Model/Item/Item.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
@@ -142,18 +143,17 @@ TEST_F(GameControllerTest, HeroesAreFilteredIntoSortedGroups) {
     hero->SerializeInfo(_tagCLIENT_HERO_PACKET{.id = 904000});
     Player::singleton()->AddHero(hero);
     GameController::HeroIds callable, notCallable;
-    controller.FilterHero(callable, notCallable, eHeroPostion::Any, std::greater<>());
+    controller.FilterHero(callable, notCallable, eHeroPostion::Any);
     EXPECT_THAT(callable, testing::ElementsAre(903000, 901000, 904000));
     EXPECT_THAT(notCallable, testing::ElementsAre(902000));
 
-    struct {
-        int GroupCount() const { return 2; }
-        bool IsGroupHero(uint32_t heroId, size_t group) const { return heroId <= (group == 0 ? 901000u : 903000u); }
-        std::greater<> GetSortOptr(size_t) const { return {}; }
+    struct : HeroArrangeBase {
+        int GroupCount() override { return 2; }
+        bool IsGroupHero(uint32_t heroId, int group) override { return heroId <= (group == 0 ? 901000u : 903000u); }
     } arrange;
     std::vector<GameController::HeroIds> groups;
     controller.FilterHero(groups, arrange, eHeroPostion::Any);
-    EXPECT_EQ(groups, (std::vector<GameController::HeroIds>{{901000}, {903000, 902000}}));
+    EXPECT_EQ(groups, (std::vector<GameController::HeroIds>{{901000}, {902000, 903000}}));
     controller.FilterHero(groups, arrange, eHeroPostion::Front);
     EXPECT_THAT(groups, testing::Each(testing::IsEmpty()));
     Player::singleton()->Release();

@@ -1,0 +1,98 @@
+#include "View/Widgets/HeroTexts.h"
+
+#include "Common/Msg.h"
+#include "Data/Tables/ItemRecords.h"
+#include "Model/Hero/Hero.h"
+#include "Model/Protocol/ItemIds.h"
+
+#include <map>
+
+namespace {
+// Each is followed by a message for every add-value type.
+enum Text : uint32_t { kBonusTexts = 10039, kAttributeTexts = 10281 };
+
+struct QualityBand {
+    eHERO_QUALITY first;
+    Color3 color;
+};
+constexpr QualityBand kBands[] = {
+    {1, kWhite}, {2, {133, 204, 67}}, {4, {35, 210, 241}}, {7, {229, 105, 255}}, {11, {255, 217, 38}},
+};
+constexpr eHERO_QUALITY kBestQuality = 15;
+
+QualityBand BandOf(eHERO_QUALITY quality) {
+    if (!ENGINE_CHECK(quality >= 1 && quality <= kBestQuality)) return {quality, kWhite};
+    return *std::find_if(std::rbegin(kBands), std::rend(kBands), [&](auto band) { return band.first <= quality; });
+}
+
+bool IsBonus(eHERO_ADDVAL_TYPE type) {
+    return ENGINE_CHECK(type >= eHERO_ADDVAL_TYPE::AllBase && type <= eHERO_ADDVAL_TYPE::Hit);
+}
+}  // namespace
+
+std::string GetHeroAddPropName(eHERO_ADDVAL_TYPE type) {
+    if (!IsBonus(type)) return {};
+    const std::string& text = GetMSG(kBonusTexts + static_cast<uint32_t>(type));
+    return text.substr(0, text.find('+'));
+}
+
+eHERO_PROPERTY_TYPE PropertyTypeFromAddType(eHERO_ADDVAL_TYPE type) {
+    using enum eHERO_PROPERTY_TYPE;
+    constexpr eHERO_PROPERTY_TYPE kProperties[] = {Force,
+                                                   Force,
+                                                   Magic,
+                                                   Skill,
+                                                   HP,
+                                                   PhysicalAttack,
+                                                   PhysicalDefense,
+                                                   IgnorePhysicalDefense,
+                                                   MagicAttack,
+                                                   MagicDefense,
+                                                   IgnoreMagicDefense,
+                                                   Treatment,
+                                                   PhysicalCrit,
+                                                   MagicCrit,
+                                                   HPRestore,
+                                                   AngerRestore,
+                                                   HPDrain,
+                                                   Dodge,
+                                                   ExpBonus,
+                                                   Hit};
+    return IsBonus(type) ? kProperties[static_cast<size_t>(type) - 1] : Force;
+}
+
+uint32_t GetHeroQualityAdv(eHERO_QUALITY quality) {
+    return quality - BandOf(quality).first;
+}
+
+Color3 GetHeroQualityColor(eHERO_QUALITY quality) {
+    return BandOf(quality).color;
+}
+
+std::string HeroNameWithAdvance(uint32_t heroId, eHERO_QUALITY quality) {
+    const uint32_t step = GetHeroQualityAdv(quality);
+    return Hero::GetHeroName(heroId) + (step > 0 ? " +" + std::to_string(step) : "");
+}
+
+std::string AttributeLine(uint32_t type, uint32_t value) {
+    return FormatMSG(kAttributeTexts + type, value);
+}
+
+std::vector<std::string> ItemAttributeLines(const _tagRES_ITEM_TYPE& item) {
+    std::vector<std::string> lines;
+    for (const auto& attribute : item.attributes) {
+        if (attribute.type != 0) lines.push_back(AttributeLine(attribute.type, attribute.value));
+    }
+    return lines;
+}
+
+std::vector<std::string> SortedItemAttributeLines(const _tagRES_ITEM_TYPE& item) {
+    if (ItemId::IsChest(item.id)) return {};
+    std::map<uint32_t, uint32_t> values;
+    for (const auto& attribute : item.attributes) values.emplace(attribute.type, attribute.value);
+    values.erase(static_cast<uint32_t>(eHERO_ADDVAL_TYPE::None));
+    values.erase(static_cast<uint32_t>(eHERO_ADDVAL_TYPE::ExpBonus));
+    std::vector<std::string> lines;
+    for (const auto& [type, value] : values) lines.push_back(AttributeLine(type, value));
+    return lines;
+}
