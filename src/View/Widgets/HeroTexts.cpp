@@ -36,31 +36,6 @@ std::string GetHeroAddPropName(eHERO_ADDVAL_TYPE type) {
     return text.substr(0, text.find('+'));
 }
 
-eHERO_PROPERTY_TYPE PropertyTypeFromAddType(eHERO_ADDVAL_TYPE type) {
-    using enum eHERO_PROPERTY_TYPE;
-    constexpr eHERO_PROPERTY_TYPE kProperties[] = {Force,
-                                                   Force,
-                                                   Magic,
-                                                   Skill,
-                                                   HP,
-                                                   PhysicalAttack,
-                                                   PhysicalDefense,
-                                                   IgnorePhysicalDefense,
-                                                   MagicAttack,
-                                                   MagicDefense,
-                                                   IgnoreMagicDefense,
-                                                   Treatment,
-                                                   PhysicalCrit,
-                                                   MagicCrit,
-                                                   HPRestore,
-                                                   AngerRestore,
-                                                   HPDrain,
-                                                   Dodge,
-                                                   ExpBonus,
-                                                   Hit};
-    return IsBonus(type) ? kProperties[static_cast<size_t>(type) - 1] : Force;
-}
-
 uint32_t GetHeroQualityAdv(eHERO_QUALITY quality) {
     return quality - BandOf(quality).first;
 }

@@ -11,7 +11,6 @@ struct _tagRES_ITEM_TYPE;
 
 // The name of a bonus, without its "+ amount".
 std::string GetHeroAddPropName(eHERO_ADDVAL_TYPE type);
-eHERO_PROPERTY_TYPE PropertyTypeFromAddType(eHERO_ADDVAL_TYPE type);
 
 // The advance step within a colour, shown beside a hero's name as "+2".
 uint32_t GetHeroQualityAdv(eHERO_QUALITY quality);
