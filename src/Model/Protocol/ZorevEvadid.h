@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Model/Protocol/Message.h"
+#include "Model/Protocol/HeroRecords.h"
 
 struct [[gnu::packed]] MSG_CG_ZOREVEVADID_RESET_C2G : Message<MsgCategory::ZorevEvadid, 0> {};
 static_assert(sizeof(MSG_CG_ZOREVEVADID_RESET_C2G) == 2);
@@ -20,3 +20,29 @@ struct [[gnu::packed]] MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_C2W : Message<MsgCateg
 };
 static_assert(sizeof(MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_C2W) == 492);
 WIRE_OFFSET(MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_C2W, beatenCount, 486);
+
+struct [[gnu::packed]] MSG_CG_ZOREVEVADID_RESET_G2C : Message<MsgCategory::ZorevEvadid, 1> {
+    uint32_t result = 0;
+};
+static_assert(sizeof(MSG_CG_ZOREVEVADID_RESET_G2C) == 6);
+
+struct [[gnu::packed]] MSG_CG_ZOREVEVADID_OPENBOX_G2C : Message<MsgCategory::ZorevEvadid, 3> {
+    Padding<16> reward;
+    uint32_t result = 0;
+};
+static_assert(sizeof(MSG_CG_ZOREVEVADID_OPENBOX_G2C) == 22);
+
+// The hero of line-up position i is the one among `heroes` whose id is heroIds[i].
+struct [[gnu::packed]] MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C : Message<MsgCategory::WorldNoisy, 1> {
+    Padding<4> unused;
+    uint32_t roleId = 0;
+    TeamHeroRecords heroes;
+    uint32_t headHeroId = 0;
+    TeamHeroIds heroIds;
+    uint8_t level = 0;
+    Padding<1> gap;
+    FixedText<25> name;
+    WireArray<uint8_t, kTeamSize> heroLevels;
+};
+static_assert(sizeof(MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C) == 986);
+WIRE_OFFSET(MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C, headHeroId, 930);
