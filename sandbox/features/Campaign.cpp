@@ -5,6 +5,7 @@
 #include "Model/Protocol/SceneReplies.h"
 #include "Model/Protocol/Sweep.h"
 #include "sandbox/World.h"
+#include "sandbox/features/Replays.h"
 
 #include <utility>
 
@@ -146,7 +147,10 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
         battle.phase = Battle::Phase::Won;
         grantDrops(role, battle.loot);
     }
-    role.emit(BattleEnded{battle.kind, won});
+    if (battle.kind == eSceneType::Arena) {
+        role.emit(Done{Deed::ArenaFought});
+        openReplay(role);
+    }
 }
 
 void leaveResult(Role& role, const MSG_CG_SCENE_EXIT_SYNCH_C2G&) {

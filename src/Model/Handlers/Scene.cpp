@@ -72,10 +72,9 @@ void OnCG_SCENE_TIMEOUT_G2C(const Received<MSG_CG_SCENE_TIMEOUT_G2C>&) {
     if (BattleScreen* screen = Scene::singleton()->GetScreen()) screen->SetExitBattleTime(0);
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_SCENE_DATA_REQUEST_G2C, OnCG_SCENE_ENTER_G2C, OnCG_SCENE_ENTER_DROP_G2C,
-                                       OnCG_SCENE_PREROUND_RESULT_G2C, OnCG_SCENE_FIGHT_ENDINFO_G2C,
-                                       OnCG_SCENE_TIMEOUT_G2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_SCENE_DATA_REQUEST_G2C, OnCG_SCENE_ENTER_G2C,
+                                                            OnCG_SCENE_ENTER_DROP_G2C, OnCG_SCENE_PREROUND_RESULT_G2C,
+                                                            OnCG_SCENE_FIGHT_ENDINFO_G2C, OnCG_SCENE_TIMEOUT_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer
