@@ -12,6 +12,7 @@
 #include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "Services/Notifications.h"
+#include "View/GameApplication.h"
 
 #include <filesystem>
 
@@ -62,10 +63,10 @@ bool start(const StartOptions& options) {
 }
 
 void stop() {
+    if (IsLaunched()) GameApplication::OnEnd();
     UpdateManager::cleanupSingleton();
     PayOrderReminder::cleanupSingleton();
     Stage::shutDown();
-    Audio::instance().end();
     Audio::instance().end();
     renderer = nullptr;
     Host::Install(nullptr);
@@ -84,7 +85,7 @@ void surfaceCreated(int width, int height) {
     }
     renderer = std::make_unique<Renderer>();
     host_events::Deliver();
-    // TODO(wiring): create GameApplication and call its launch call-back
+    GameApplication::OnLaunch();
 }
 
 void surfaceResized(int width, int height) {
@@ -140,17 +141,14 @@ void composeText(std::string_view utf8) {
 }
 
 void enterBackground() {
-    if (!IsLaunched()) return;
-    Stage::instance().setPaused(true);
-    // TODO(wiring): call GameApplication's enter-background call-back
+    if (IsLaunched()) GameApplication::OnEnterBackground();
 }
 
 void enterForeground() {
     if (!IsLaunched()) return;
     // The host may have reported a change of network while no frames ran.
     host_events::Deliver();
-    Stage::instance().setPaused(false);
-    // TODO(wiring): call GameApplication's enter-foreground call-back
+    GameApplication::OnEnterForeground();
 }
 
 const std::optional<ServerAddress>& serverOverride() {

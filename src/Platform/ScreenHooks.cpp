@@ -5,6 +5,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/NodeSingleton.h"
 #include "View/GameView.h"
+#include "View/Login/LaunchView1.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/SkeletonView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -15,6 +16,10 @@ namespace {
 // Does not make one.
 GameView* RootView() {
     return NodeSingleton<GameView>::Peek();
+}
+
+LaunchView1* LaunchScreen() {
+    return RootView() ? RootView()->getLaunchView1() : nullptr;
 }
 
 bool RemoveComic(int tag, std::string_view name) {
@@ -28,19 +33,23 @@ bool RemoveComic(int tag, std::string_view name) {
 }  // namespace
 
 bool IsLaunchScreenOpen() {
-    return RootView() && RootView()->getLaunchView1();
+    return LaunchScreen() != nullptr;
 }
 
 bool IsFirstStart() {
     return RootView() && Player::singleton()->getFirstStart();
 }
 
-void ShowChannelAccount(const std::string&) {
-    // TODO(wiring): on the open LaunchView1 set the account, set the password to "" and call setEntryButton
+void ShowChannelAccount(const std::string& account) {
+    LaunchView1* launch = LaunchScreen();
+    if (!launch) return;
+    launch->setAccount(account);
+    launch->setPwd("");
+    launch->setEntryButton();
 }
 
 void RemoveVideoMask() {
-    // TODO(wiring): LaunchView1::removeVideoMask(0) on the open launch screen
+    if (LaunchView1* launch = LaunchScreen()) launch->removeVideoMask();
 }
 
 void RemovePayMask() {
@@ -69,7 +78,7 @@ void BackToLaunchScreen() {
 }
 
 void EnterGameViewShortly() {
-    // TODO(wiring): GameView::setDelayEnterGameView(0.1, 1) when GameView exists
+    if (RootView()) RootView()->setDelayEnterGameView(0.1F);
 }
 
 }  // namespace screen_hooks

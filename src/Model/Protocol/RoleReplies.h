@@ -52,6 +52,9 @@ struct [[gnu::packed]] MSG_CG_CHAR_CHANGE_HEADCODE_G2C : Message<MsgCategory::Ch
 };
 static_assert(sizeof(MSG_CG_CHAR_CHANGE_HEADCODE_G2C) == 6);
 
+// What follows is for the ranking screen.
+struct [[gnu::packed]] MSG_CG_CHAR_CURDETAILINFO_G2C : Message<MsgCategory::Char, 18> {};
+
 enum class InvitationCheckResult : uint32_t { Ok = 0, Unavailable = 1 };
 
 struct [[gnu::packed]] MSG_CG_CHAR_INVATIONCODECHECK_G2C : Message<MsgCategory::Char, 20> {
@@ -62,10 +65,10 @@ struct [[gnu::packed]] MSG_CG_CHAR_INVATIONCODECHECK_G2C : Message<MsgCategory::
 };
 static_assert(sizeof(MSG_CG_CHAR_INVATIONCODECHECK_G2C) == 43);
 
-struct [[gnu::packed]] MSG_CG_CHAR_INVATIONCODEINPUT_G2C : Message<MsgCategory::Char, 22> {
-    static constexpr uint32_t kAccepted = 2;
+enum class InvitationResult : uint32_t { Accepted = 2, Unknown = 3, AlreadyEntered = 4, Own = 5, UsedUp = 6 };
 
-    uint32_t result = 0;
+struct [[gnu::packed]] MSG_CG_CHAR_INVATIONCODEINPUT_G2C : Message<MsgCategory::Char, 22> {
+    InvitationResult result = InvitationResult::Unknown;
 };
 static_assert(sizeof(MSG_CG_CHAR_INVATIONCODEINPUT_G2C) == 6);
 

@@ -7,6 +7,7 @@ enum Channel : int {
     kChannelWithoutFunctions = 5,  // hides the user plugin's functions from the host
     kChannelIvra = 6,
     kChannelReentering = 7,  // enters the game view again after an account switch
+    kChannelIvraPartner = 10,
     kChannelQihoo = 14,
     kChannelUC = 16,
     kChannelXiaomi = 17,

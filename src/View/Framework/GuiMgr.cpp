@@ -15,6 +15,7 @@
 #include "View/Framework/SceneTypes.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Login/LaunchView1.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace {
@@ -96,7 +97,7 @@ void GuiMgr::OnBackLaunchFrame() {
 
     PlatformControllerBase* controller = ChannelPlatformSelector::singleton()->GetController();
     if (controller && GameView::singleton()->getLaunchView1()) {
-        // TODO(wiring): LaunchView1::CloseChangeAccountView on the root view's launch screen
+        GameView::singleton()->getLaunchView1()->CloseChangeAccountView();
         controller->OnSwitchUserInGame();
     }
     PackSend::singleton()->SendAccountSwitch();

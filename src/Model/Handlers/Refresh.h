@@ -1,0 +1,13 @@
+#pragma once
+
+// The screens that many handlers refresh. Each does nothing while its screen is closed.
+
+void RefreshTitleBar();
+// The title bar's red points.
+void RefreshTitleTips();
+void RefreshFightInfo();
+void RefreshPlayerInfo();
+// The stage map's button for elite stages.
+void RefreshEliteButton();
+// The hero that is selected in the hero list.
+void RefreshSelectedHero();

@@ -1,0 +1,98 @@
+// The role's level, name, head and invitation code.
+
+#include "Model/Account/Account.h"
+#include "Model/Handlers/Refresh.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/RoleReplies.h"
+#include "Network/PacketHandler.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Home/PlayerHeadView.h"
+#include "View/Home/TitleUILayer.h"
+#include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/Money.h"
+#include "View/Widgets/TimeLostView.h"
+
+namespace HandlerFromGameServer {
+namespace {
+
+enum Text : uint32_t {
+    kNameTaken = 10133,
+    kInvitationsClosed = 11143,
+    kInvitationAccepted = 11144,
+    kInvitationUnknown = 11145,
+    kInvitationAlreadyEntered = 11146,
+    kInvitationIsOwn = 11147,
+    kInvitationUsedUp = 11149,
+};
+
+PlayerHeadView* TitleHead() {
+    const TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer();
+    return title ? title->getPlayerHeadView() : nullptr;
+}
+
+void OnCG_CHAR_EXPLVL_G2C(const Received<MSG_CG_CHAR_EXPLVL_G2C>& push) {
+    Player* player = Player::singleton();
+    const bool changed = player->GetRoleLevel() != push->level;
+    player->SetRoleLevel(push->level);
+    player->SetRoleExp(push->exp);
+    if (changed) RefreshEliteButton();
+}
+
+void OnCG_CHAR_CHANGE_NAME_G2C(const Received<MSG_CG_CHAR_CHANGE_NAME_G2C>& reply) {
+    switch (reply->result) {
+    case RenameResult::Renamed:
+        Player::singleton()->SetRoleName(reply->name.str());
+        GuiMgr::singleton()->ClosePlayerChangeNameView();
+        RefreshPlayerInfo();
+        if (PlayerHeadView* head = TitleHead()) head->UpdateData();
+        break;
+    case RenameResult::NameTaken: ShowTip(kNameTaken); break;
+    case RenameResult::NotEnoughTokens: PromptMoneyFetchingUIOpening(ItemId::kDiamond); break;
+    }
+}
+
+void OnCG_CHAR_CHANGE_HEADCODE_G2C(const Received<MSG_CG_CHAR_CHANGE_HEADCODE_G2C>& reply) {
+    Player::singleton()->SetRoleHead(reply->headCode);
+    Account::singleton()->setLocalHeadFlag(reply->headCode);
+    // TODO(wiring): PlayerInfoView::UpdateHeroHead, only if that screen is open
+    if (PlayerHeadView* head = TitleHead()) head->UpdateHeroHead(reply->headCode);
+    GuiMgr::singleton()->ClosePlayerChangeHeadPhotoView();
+    Account::singleton()->OnSaveRoleBaseConfig();
+}
+
+void OnCG_CHAR_CURDETAILINFO_G2C(const Received<MSG_CG_CHAR_CURDETAILINFO_G2C>&) {
+    TimeLostView::CloseTimeLostView();
+    // TODO(wiring): RankingInfoView::UpdateCurDetailInfo, if that screen is open
+}
+
+void OnCG_CHAR_INVATIONCODECHECK_G2C(const Received<MSG_CG_CHAR_INVATIONCODECHECK_G2C>& reply) {
+    TimeLostView::CloseTimeLostView();
+    if (reply->result == InvitationCheckResult::Unavailable) ShowTip(kInvitationsClosed);
+    if (reply->result != InvitationCheckResult::Ok) return;
+    logInfo("INVITATIONCODE:%s", reply->code.str().c_str());
+    Player::singleton()->setInvitationCode(reply->code.str());
+    // TODO(wiring): open the invitation-code screen with the reply's three prizes
+}
+
+void OnCG_CHAR_INVATIONCODEINPUT_G2C(const Received<MSG_CG_CHAR_INVATIONCODEINPUT_G2C>& reply) {
+    TimeLostView::CloseTimeLostView();
+    switch (reply->result) {
+    case InvitationResult::Accepted:
+        ShowTip(kInvitationAccepted);
+        // TODO(wiring): show the open invitation-code screen's three prizes in a ChestRewardView
+        break;
+    case InvitationResult::Unknown: ShowTip(kInvitationUnknown); break;
+    case InvitationResult::AlreadyEntered: ShowTip(kInvitationAlreadyEntered); break;
+    case InvitationResult::Own: ShowTip(kInvitationIsOwn); break;
+    case InvitationResult::UsedUp: ShowTip(kInvitationUsedUp); break;
+    }
+}
+
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_CHAR_EXPLVL_G2C, OnCG_CHAR_CHANGE_NAME_G2C, OnCG_CHAR_CHANGE_HEADCODE_G2C,
+                                       OnCG_CHAR_CURDETAILINFO_G2C, OnCG_CHAR_INVATIONCODECHECK_G2C,
+                                       OnCG_CHAR_INVATIONCODEINPUT_G2C>();
+
+}  // namespace
+}  // namespace HandlerFromGameServer

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// A role name made of two parts of the table "player_name".
+std::string GetRandomName();
