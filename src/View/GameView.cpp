@@ -161,7 +161,8 @@ void GameView::ShowGameLogo() {
     const float start = ChannelLogoSeconds();
     if (start > 0) ShowLogo(*this, {"anzhi_logo.jpg", kChannelLogo, true, 0, kChannelLogoSeconds});
     ShowLogo(*this, {"bg_logo2.png", kFirstLogo, false, start, kGameLogoSeconds});
-    ShowLogo(*this, {ivra ? "n_logo_ivra.png" : "n_logo.png", kSecondLogo, true, start + kGameLogoSeconds, kGameLogoSeconds});
+    ShowLogo(*this,
+             {ivra ? "n_logo_ivra.png" : "n_logo.png", kSecondLogo, true, start + kGameLogoSeconds, kGameLogoSeconds});
     RenewReminders();
 }
 

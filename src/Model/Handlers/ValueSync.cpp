@@ -16,7 +16,8 @@ float Seconds(uint32_t milliseconds) {
 
 template <class Index, class Value, class Sent, size_t Count>
 void StoreAll(void (Player::*set)(Index, Value), const WireArray<Sent, Count>& values) {
-    for (size_t i = 0; i < Count; ++i) (Player::singleton()->*set)(static_cast<Index>(i), static_cast<Value>(values[i]));
+    for (size_t i = 0; i < Count; ++i)
+        (Player::singleton()->*set)(static_cast<Index>(i), static_cast<Value>(values[i]));
 }
 
 void OnCG_SYNCH_EXECUTION_C2G_CMD(const Received<MSG_CG_SYNCH_EXECUTION_C2G_CMD>& push) {
@@ -61,10 +62,11 @@ void OnCG_DAILYSTATE_FRIENDLYARMYPRIZE_G2C(const Received<MSG_CG_DAILYSTATE_FRIE
     Player::singleton()->ChangeSilverCoin(reply->silver, eOPERATE::Add);
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<
-    OnCG_SYNCH_EXECUTION_C2G_CMD, OnCG_SYNCH_PLAYER_NAME_C2G_CMD, OnCG_SYNCH_DAILYSTATE_C2G_CMD,
-    OnCG_SYNCH_OTHERSTATE_C2G_CMD, OnCG_SYNCH_DWORDVAL_C2G_CMD, OnCG_SYNCH_WORDVAL_C2G_CMD, OnCG_SYNCH_SKILL_C2G_CMD,
-    OnCG_DAILYSTATE_FRIENDLYARMYPRIZE_G2C>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_SYNCH_EXECUTION_C2G_CMD, OnCG_SYNCH_PLAYER_NAME_C2G_CMD,
+                                       OnCG_SYNCH_DAILYSTATE_C2G_CMD, OnCG_SYNCH_OTHERSTATE_C2G_CMD,
+                                       OnCG_SYNCH_DWORDVAL_C2G_CMD, OnCG_SYNCH_WORDVAL_C2G_CMD,
+                                       OnCG_SYNCH_SKILL_C2G_CMD, OnCG_DAILYSTATE_FRIENDLYARMYPRIZE_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -105,7 +105,8 @@ void RegisterView::OnRegisterClicked() {
 
 bool ChangeAccountView::init() {
     const std::string account = GameController::singleton()->OnLoadAccontandPSD().account;
-    SetText(kSavedAccount, account.size() > kShownAccountBytes ? account.substr(0, kShownAccountBytes) + "..." : account);
+    SetText(kSavedAccount,
+            account.size() > kShownAccountBytes ? account.substr(0, kShownAccountBytes) + "..." : account);
     return true;
 }
 

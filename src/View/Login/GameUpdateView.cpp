@@ -61,11 +61,12 @@ void GameUpdateView::ShowProgress(bool unzipping) {
     _GAME_UPDATE_INFO info;
     m_updater.GetUpdateInfo(info);
     SetWidgetVisible(kProgressGroup, true);
-    Get<ProgressBar>(kBar).setPercent(info.total == 0 ? 0 : static_cast<int>(uint64_t{info.current} * 100 / info.total));
+    Get<ProgressBar>(kBar).setPercent(info.total == 0 ? 0
+                                                      : static_cast<int>(uint64_t{info.current} * 100 / info.total));
     // Unzipping counts files, not bytes.
     SetText(kStatus, unzipping ? GetMSG(kUnzipping) + StringWithFormat("(%u/%u)", info.current, info.total)
-                               : GetMSG(kDownloading) + StringWithFormat("(%ukb/%ukb)", info.current / kKilobyte,
-                                                                         info.total / kKilobyte));
+                               : GetMSG(kDownloading) +
+                                     StringWithFormat("(%ukb/%ukb)", info.current / kKilobyte, info.total / kKilobyte));
 }
 
 void GameUpdateView::OnPackageInstalled() {

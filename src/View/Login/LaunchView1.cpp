@@ -93,7 +93,8 @@ void SendChannelLogin() {
     const PaymentInterface* sdk = PaymentInterface::singleton();
     const int channel = GameController::singleton()->getQuDao();
     const auto send = [](std::string_view token, std::string_view userId = {}) {
-        PackSend::singleton()->SendAccountLoginSDK(static_cast<int>(LaunchView1::ChannelSdk().channelId), token, userId);
+        PackSend::singleton()->SendAccountLoginSDK(static_cast<int>(LaunchView1::ChannelSdk().channelId), token,
+                                                   userId);
     };
     switch (channel) {
     case kChannelUC:
@@ -229,11 +230,11 @@ void LaunchView1::OfferRetry(uint32_t reason) {
     unschedule(kListTimer);
     if (GameView::singleton()->getUpdateDlg()) return;
     ComnPopView::popOk(GetMSG(reason), GetMSG(kRetry), {.ok = guarded(this, [this] {
-        // The pop-up closes first, so that another can follow.
-        GameView::singleton()->setUpdateDlg(nullptr);
-        NetManager::singleton()->DisconnectLoginServer(false);
-        RequestServerList();
-    })});
+                                                            // The pop-up closes first, so that another can follow.
+                                                            GameView::singleton()->setUpdateDlg(nullptr);
+                                                            NetManager::singleton()->DisconnectLoginServer(false);
+                                                            RequestServerList();
+                                                        })});
 }
 
 void LaunchView1::OnServerListComplete() {

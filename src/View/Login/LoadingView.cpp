@@ -96,5 +96,6 @@ void LoadingView::HideLoadingView() {
     gui->setVisible(true);
     // TODO(wiring): into a battle, FightSceneView::PlaySelfCardEnterSceneAnimation(true) on the open battle screen
     GameView::singleton()->CloseLoadingView();
-    if (HomePageView* home = gui->getHomePageView()) home->setVisible(Scene::singleton()->getSceneType() != eSceneType::FirstNewbie);
+    if (HomePageView* home = gui->getHomePageView())
+        home->setVisible(Scene::singleton()->getSceneType() != eSceneType::FirstNewbie);
 }
