@@ -1,0 +1,14 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+// The battle's pause panel.
+class BreakFightView : public Screen<BreakFightView> {
+public:
+    BreakFightView() : Screen({.name = "BreakFightView", .type = eUITYPE::BreakFight}) {}
+
+    void close() override {}
+
+private:
+    void OnTap(int tag) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+#include <deque>
+
+struct _tagRES_DialogMessage;
+
+// When a stage's lines are spoken: the hundreds digit of their keys, less one.
+enum class DIALOGVIEW_TYPE { BeforeStageInfo, BattleStart, DuringBattle, AfterWin, AfterGo };
+
+// A piece of the story, a line for each touch. When it ends, the screen that it held up goes on.
+class DialogView : public Screen<DialogView> {
+public:
+    DialogView() : Screen({.name = "DialogView", .type = eUITYPE::Dialog}) {}
+
+    // The key of an occasion's first line in "dialogmessage".
+    static constexpr uint32_t KeyOf(uint32_t stageId, DIALOGVIEW_TYPE occasion) {
+        return stageId * 1000 + (static_cast<uint32_t>(occasion) + 1) * 100;
+    }
+    // The caller checks that the key has a row.
+    static DialogView* OpenDialogView(Node* parent, uint32_t key);
+
+    void close() override {}
+
+private:
+    void InitView(uint32_t key);
+    void OnTap(int /*tag*/) override { ReFresh(); }
+    void ReFresh();
+    void HeroSpeaking(const _tagRES_DialogMessage& line);
+    void Finish();
+
+    std::deque<const _tagRES_DialogMessage*> m_lines;
+    DIALOGVIEW_TYPE m_occasion = DIALOGVIEW_TYPE::AfterGo;
+};

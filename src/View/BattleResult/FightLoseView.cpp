@@ -1,0 +1,39 @@
+#include "View/BattleResult/FightLoseView.h"
+
+#include "View/BattleResult/FightStatisticsView.h"
+#include "View/Framework/GuiMgr.h"
+
+namespace {
+enum Tag { kLeaveButton = 3, kStatisticsButton = 1001391, kSkillUpButton = 2677374, kLevelUpButton = 2677375 };
+
+void LeaveBattle() {
+    GuiMgr* gui = GuiMgr::singleton();
+    // TODO(wiring): FightSceneView::SendFightingOverSynch
+    gui->DealWithEixtScene(false, true);
+}
+}  // namespace
+
+void FightLoseView::InitView() {
+    Layouts::instance().playTimeline(getFileName(), "show");
+    scheduleUpdate();
+}
+
+void FightLoseView::update(float) {
+    // TODO(wiring): FightSceneView::SetShowGoButton
+}
+
+void FightLoseView::OnTap(int tag) {
+    switch (tag) {
+    case kLeaveButton: LeaveBattle(); break;
+    case kStatisticsButton: FightStatisticsView::OpenOn(*this); break;
+    case kSkillUpButton:
+        LeaveBattle();
+        GuiMgr::singleton()->OpenHeroListView();
+        break;
+    case kLevelUpButton:
+        LeaveBattle();
+        GuiMgr::singleton()->OpenBackpackView();
+        // TODO(wiring): BackpackView::reload(4), the category of the experience items, on the open backpack
+        break;
+    }
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+struct HeroFightStatistics;
+
+// The damage that each hero dealt: the own side's in the whole battle, the enemy's in the last wave.
+class FightStatisticsView : public Screen<FightStatisticsView> {
+public:
+    FightStatisticsView()
+        : Screen({.name = "FightStatisticsView", .type = eUITYPE::FightStatistics, .openStyle = UIStyle::Popup}) {}
+
+    static void OpenOn(Node& parent);
+
+private:
+    void InitView();
+    // Null hides the row.
+    void InitRow(int row, const HeroFightStatistics* hero, uint32_t mostDamage);
+    void OnTap(int tag) override;
+};

@@ -1,0 +1,172 @@
+// What the line-up's confirm button does for each kind of battle.
+#include "Common/Msg.h"
+#include "Controller/SoundMgr.h"
+#include "Model/Arena/ArenaManager.h"
+#include "Model/Battle/Scene.h"
+#include "Model/Faction/FactionManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Requests/PackSend.h"
+#include "Model/Team/Team.h"
+#include "Network/NetManager.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Team/LineUpRules.h"
+#include "View/Team/TeamInfoView.h"
+#include "View/Widgets/ComnPopView.h"
+#include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/TimeLostView.h"
+
+namespace {
+enum Text : uint32_t {
+    kLineUpEmpty = 10446,
+    kWarTeamIncomplete = 11046,
+    kHouseAttempted = 11048,
+    kHouseCleared = 11049,
+    kMirrorBeaten = 11065,
+};
+
+constexpr const char* kToFightSound = "ui_tofight.mp3";
+constexpr uint8_t kHouseBeingFought = 1;
+
+// The screen that a battle of that kind is started from, if it is open.
+GameUILayer* FindOrigin(eSceneType battle) {
+    switch (battle) {
+    case eSceneType::Campaign: return nullptr;  // TODO(wiring): the stage map
+    case eSceneType::Arena: return FindStackedScreen(eUITYPE::Arena);
+    case eSceneType::ZorevEvadid: return FindStackedScreen(eUITYPE::ZorevEvadid);
+    case eSceneType::Peach: return FindStackedScreen(eUITYPE::PeachActivity);
+    case eSceneType::Tower: return FindStackedScreen(eUITYPE::TowerActivity);
+    case eSceneType::FriendCopy: return FindStackedScreen(eUITYPE::FriendCopy);
+    case eSceneType::FactionMember: return FindStackedScreen(eUITYPE::FactionHomePage);
+    case eSceneType::Escort: return FindStackedScreen(eUITYPE::Escort);
+    case eSceneType::Explore: return FindStackedScreen(eUITYPE::FactionExplore);
+    case eSceneType::ArenaMirror: return FindStackedScreen(eUITYPE::ArenaMirror);
+    default: return nullptr;
+    }
+}
+
+void SendLineUp(TEAM_TYPE team) {
+    PackSend::singleton()->SendTeamEditInfo(team);
+}
+
+void RequestFight(eSceneType battle, uint32_t fightId = 0) {
+    PackSend::singleton()->SendRequestFight(battle, fightId, false, 0, {}, 0);
+}
+
+void Refuse(uint32_t message) {
+    TimeLostView::CloseTimeLostView();
+    ShowTip(message);
+}
+
+// The town makes room for the battle.
+void UnloadTown() {
+    GuiMgr* gui = GuiMgr::singleton();
+    if (!gui->getisCloseHomePageView()) return;
+    gui->CloseHomePageView();
+    gui->onClearMemory();
+    gui->setisCloseHomePageView(false);
+}
+}  // namespace
+
+bool TeamInfoView::IsSavingOnly() const {
+    const eSceneType battle = Scene::singleton()->getSceneType();
+    const bool kept = (battle == eSceneType::Arena && m_team == TEAM_TYPE::Defence) ||
+                      (battle == eSceneType::FriendCopy && m_team == TEAM_TYPE::FriendCopy);
+    return m_team == TEAM_TYPE::FactionWar || (kept && FindOrigin(battle));
+}
+
+void TeamInfoView::OnEvent_OKBTClicked() {
+    if (!NetManager::singleton()->IsActiveGameServer()) return ShowTip(Msg::kNotConnected);
+    const size_t heroes = Team::singleton()->GetTeamerNum(m_team);
+    if (heroes == 0) return ShowTip(kLineUpEmpty);
+    if (m_team == TEAM_TYPE::FactionWar && heroes < kTeamSize) {
+        ComnPopView::Confirm(GetMSG(kWarTeamIncomplete), [] { GuiMgr::singleton()->CloseTeamInfoView(); });
+        return;
+    }
+
+    NewbieGuide::singleton()->SetStepActive(GSN_FOURTH_HERO_SELECT_HERO, false);
+    TimeLostView::OpenTimeLostView(this);
+    PackSend::singleton()->SendGetFactionSkill(false);
+    UnloadTown();
+    if (m_team == TEAM_TYPE::FactionWar) return PackSend::singleton()->SendFactionCreateTeam();
+    ConfirmForBattleKind();
+}
+
+void TeamInfoView::ConfirmForBattleKind() {
+    GuiMgr* gui = GuiMgr::singleton();
+    const eSceneType battle = Scene::singleton()->getSceneType();
+    GameUILayer* origin = FindOrigin(battle);
+    if (!origin) return;
+    if (IsSavingOnly()) return SaveAndClose();
+
+    switch (battle) {
+    case eSceneType::Campaign:
+        SendLineUp(TEAM_TYPE::Attack);
+        RequestFight(battle, gui->getBattleIDOfFightView());
+        break;
+    case eSceneType::Peach:
+    case eSceneType::Tower:
+        SendLineUp(m_team);
+        RequestFight(battle, gui->getBattleIDOfFightView());
+        if (battle == eSceneType::Tower) Team::singleton()->SaveTeamData(m_team);
+        gui->PushMemoryUI(origin);
+        break;
+    case eSceneType::ZorevEvadid:
+        Scene::singleton()->setNwTimeoutWin(false);
+        RequestFight(battle, m_target.climbBattleId);
+        gui->PushMemoryUI(origin);
+        break;
+    case eSceneType::Escort:
+        SendLineUp(TEAM_TYPE::Attack);
+        if (m_target.convoy) PackSend::singleton()->SendRequest2RobOthersHuSong(&*m_target.convoy);
+        break;
+    case eSceneType::FactionMember:
+        SendLineUp(TEAM_TYPE::Attack);
+        // TODO(wiring): FactionHomePageView::FactionPK on `origin`, when a duelist is chosen
+        SoundMgr::singleton()->playEffect(kToFightSound);
+        break;
+    case eSceneType::Arena: ConfirmArena(); break;
+    case eSceneType::ArenaMirror: ConfirmMirror(); break;
+    case eSceneType::Explore: ConfirmExploration(); break;
+    default: break;
+    }
+}
+
+void TeamInfoView::SaveAndClose() const {
+    SendLineUp(m_team);
+    // TODO(wiring): InitTeamInfo on the open ArenaView or FriendCopyView
+    GuiMgr::singleton()->CloseTeamInfoView();
+}
+
+void TeamInfoView::ConfirmArena() const {
+    if (m_team != TEAM_TYPE::Attack) return;
+    SendLineUp(TEAM_TYPE::Attack);
+    if (Team::singleton()->GetTeamerNum(TEAM_TYPE::Defence) == 0) {
+        for (const uint32_t heroId : GetAllSelectHero()) Team::singleton()->AddTeamer(TEAM_TYPE::Defence, heroId);
+        SendLineUp(TEAM_TYPE::Defence);
+    }
+    // TODO(wiring): ArenaView::StartPK
+    SoundMgr::singleton()->playEffect(kToFightSound);
+}
+
+void TeamInfoView::ConfirmMirror() const {
+    if (ArenaManager::singleton()->GetMirrorStateFlagByIndex(m_target.mirror)) return Refuse(kMirrorBeaten);
+    SendLineUp(TEAM_TYPE::ArenaMirror);
+    RequestFight(eSceneType::ArenaMirror);
+}
+
+void TeamInfoView::ConfirmExploration() const {
+    const uint32_t creator = m_target.explorationCreatorId;
+    FactionExploreInfo* exploration = FactionManager::singleton()->FindExploreByCreateID(creator);
+    std::array<uint32_t, kExploreInvites> invited{};
+    if (exploration) {
+        const ExploreHouseState state = exploration->GetHouseStateByHouseNo(m_target.house - 1U, creator);
+        if (state == ExploreHouseState::Cleared) return Refuse(kHouseCleared);
+        if (state == ExploreHouseState::Attempted) return Refuse(kHouseAttempted);
+        if (creator == Player::singleton()->GetRoleID()) exploration->SetChallengeFlag();
+        invited = exploration->GetExploreInfo().inviteIds;
+    }
+    SendLineUp(TEAM_TYPE::Attack);
+    RequestFight(eSceneType::Explore);
+    PackSend::singleton()->SendFightResultToAllInviter(creator, 0, m_target.house, kHouseBeingFought, invited);
+}

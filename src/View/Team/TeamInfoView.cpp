@@ -1,0 +1,225 @@
+#include "View/Team/TeamInfoView.h"
+
+#include "Actions/Actions.h"
+#include "Controller/SoundMgr.h"
+#include "Data/GetMSG.h"
+#include "Model/Battle/Scene.h"
+#include "Model/Bond/HeroXianYuanInfoManager.h"
+#include "Model/Faction/FactionMember.h"
+#include "Model/Hero/Hero.h"
+#include "Model/Lookup.h"
+#include "Model/Player/Player.h"
+#include "Model/Team/Team.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Framework/RowList.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Team/ActiveXianYuanView.h"
+#include "View/Team/HeroCellViewInTeamInfo.h"
+#include "View/Team/LineUpRules.h"
+#include "View/Widgets/HeroHeadView.h"
+#include "View/Widgets/ScrollBorder.h"
+
+namespace {
+enum Tag {
+    kTable = 2,
+    kBackButton = 4,
+    kLevelRule = 5,
+    kLevelRuleText = 51,
+    kRearPlace = 22,
+    kFrontPlace = 26,
+    kFightButton = 27,
+    kSaveButton = 28,
+    kAllTab = 31,
+    kFrontTab = 32,
+    kMiddleTab = 33,
+    kBackTab = 34,
+    kPower = 211,
+    kFrontBondMark = 1001633,
+    kBondsButton = 1001725,
+};
+enum Text : uint32_t { kFourthHeroHint = 10443, kClimbRule = 10448, kWarRule = 11058, kBondsHint = 11173 };
+
+constexpr int kColumns = 5;
+constexpr float kHeadInterval = 0.025F;
+constexpr float kHeadFadeSeconds = 0.1F;
+constexpr uint8_t kBondGuideLevel = 5;
+// The heroes that the opening gives.
+constexpr uint32_t kFirstHeroes[] = {205000, 225000, 238000};
+
+constexpr int SelectedLookOf(int tab) {
+    return tab * 10 + 1;
+}
+
+eHeroPostion PositionOf(int tab) {
+    return tab == kAllTab ? eHeroPostion::Any : static_cast<eHeroPostion>(tab - kFrontTab);
+}
+}  // namespace
+
+void TeamInfoView::InitView(TEAM_TYPE team) {
+    using enum TEAM_TYPE;
+    m_team = team;
+    if (team == FactionWar || team == ArenaMirror) Team::singleton()->ClearTeamer(team);
+    if (team == TowerPhysical || team == TowerMagic || team == TowerFar) Team::singleton()->LoadTeamData(team);
+
+    EnableWidgt(kSaveButton, IsSavingOnly());
+    EnableWidgt(kFightButton, !IsSavingOnly());
+    InitTable();
+    InitTeamList();
+    m_opening = GetAllSelectHero();
+}
+
+void TeamInfoView::InitTable() {
+    Widget& area = Get(kTable);
+    if (m_team == TEAM_TYPE::ZorevEvadid || m_team == TEAM_TYPE::FactionWar) {
+        SetWidgetVisible(kLevelRule, true);
+        SetText(kLevelRuleText, GetMSG(m_team == TEAM_TYPE::ZorevEvadid ? kClimbRule : kWarRule));
+        area.setSize({area.getSize().width, area.getSize().height - Get(kLevelRule).getSize().height});
+    }
+    m_table = RowList<HeroCellViewInTeamInfo>::In(
+        area, [this](HeroCellViewInTeamInfo& cell, int index) { cell.InitView(m_team, m_listed[index]); },
+        {.columns = kColumns, .gap = 10});
+    m_table->OnTapped([this](HeroCellViewInTeamInfo&, int index) { HeadClicked(m_listed[index]); });
+    AddScrollViewTopBottomBorder(*m_table);
+    OnEvent_FilterBTClicked(kAllTab);
+
+    for (int index = 0; GameUILayer* cell = m_table->GetRow(index); ++index) {
+        cell->setOpacity(0);
+        cell->runAction(
+            act::sequence(act::delay(kHeadInterval * static_cast<float>(index)), act::fadeIn(kHeadFadeSeconds)));
+    }
+}
+
+std::vector<uint32_t> TeamInfoView::GetAllSelectHero() const {
+    std::vector<uint32_t> heroIds(Team::singleton()->GetTeamerNum(m_team));
+    for (size_t i = 0; i < heroIds.size(); ++i) heroIds[i] = Team::singleton()->GetHeroIDByIndex(m_team, i);
+    return heroIds;
+}
+
+void TeamInfoView::SetLineUp(const std::vector<uint32_t>& heroIds) const {
+    Team::singleton()->ClearTeamer(m_team);
+    for (const uint32_t heroId : heroIds) Team::singleton()->AddTeamer(m_team, heroId);
+}
+
+void TeamInfoView::InitTeamList() {
+    DropUnavailableHeroes(m_team);
+    const auto bonds = HeroXianYuanInfoManager::singleton()->GetActivedXianYuanFromHeros(GetAllSelectHero());
+    for (int position = 0; position < static_cast<int>(kTeamSize); ++position) {
+        const Hero* hero = Team::singleton()->GetHeroByIndex(m_team, position);
+        SetWidgetVisible(kFrontBondMark + 2 * position, hero && bonds.contains(hero->GetID()));
+        if (hero) {
+            HeroHeadView::In(Get(kFrontPlace - position)).InitView(*hero);
+        } else {
+            PlaceInWidget(Get(kFrontPlace - position), nullptr);
+        }
+    }
+    SetNumber(kPower, Team::singleton()->GetFightValue(m_team));
+    m_table->Refresh();
+
+    NewbieGuide* guide = NewbieGuide::singleton();
+    if (!bonds.empty() && Player::singleton()->GetRoleLevel() >= kBondGuideLevel &&
+        !guide->HasStepActived(GSN_YUANFEN_OPEN_UI))
+        guide->SetStepActive(GSN_YUANFEN_OPEN_UI, true);
+}
+
+void TeamInfoView::OnTap(int tag) {
+    if (tag >= kRearPlace && tag <= kFrontPlace) {
+        RemoveHero(Team::singleton()->GetHeroIDByIndex(m_team, kFrontPlace - tag));
+    } else if (tag >= kAllTab && tag <= kBackTab) {
+        OnEvent_FilterBTClicked(tag);
+        SoundMgr::singleton()->playEffect("ui_filter.mp3");
+    } else if (tag == kFightButton || tag == kSaveButton) {
+        OnEvent_OKBTClicked();
+    } else if (tag == kBondsButton) {
+        OnEvent_XianYuanBTClicked();
+    } else if (tag == kBackButton) {
+        OnEvent_BackClicked();
+    }
+}
+
+void TeamInfoView::OnEvent_FilterBTClicked(int tab) {
+    for (int each = kAllTab; each <= kBackTab; ++each) {
+        SetWidgetVisible(each, each != tab);
+        SetWidgetVisible(SelectedLookOf(each), each == tab);
+    }
+    m_listed = ListHeroesFor(m_team, PositionOf(tab));
+    m_table->SetCount(static_cast<int>(m_listed.size()));
+    m_table->ScrollTo(0);
+}
+
+void TeamInfoView::HeadClicked(uint32_t heroId) {
+    if (GetPickObstacle(m_team, heroId) != PickObstacle::None) return;
+    if (Team::singleton()->IsTeamMember(m_team, heroId)) return RemoveHero(heroId);
+    if (!Team::singleton()->AddTeamer(m_team, heroId)) return;
+    SoundMgr::singleton()->playEffectAfterStopEffect(Hero::GetHeroVoiceName(heroId, HeroVoice::Ready));
+    InitTeamList();
+}
+
+void TeamInfoView::RemoveHero(uint32_t heroId) {
+    if (heroId == 0) return;
+    Team::singleton()->RemoveTeamer(m_team, heroId);
+    SoundMgr::singleton()->playEffect("ui_del_queue.mp3");
+    InitTeamList();
+}
+
+void TeamInfoView::OnEvent_XianYuanBTClicked() {
+    m_bonds.ClosePlain();
+    ActiveXianYuanView* bonds = ActiveXianYuanView::CreateGameUILayer();
+    if (!bonds) return;
+    bonds->InitView(GetAllSelectHero());
+    m_bonds.Set(addChild(bonds));
+}
+
+void TeamInfoView::OnEvent_BackClicked() {
+    using enum eUITYPE;
+    SetLineUp(m_opening);
+    SoundMgr::singleton()->playEffect("ui_close.mp3");
+
+    GuiMgr* gui = GuiMgr::singleton();
+    constexpr eUITYPE kFeatures[] = {Arena,           ZorevEvadid, FactionFightHomePage, FriendCopy,
+                                     FactionHomePage, Escort,      FactionExplore,       ArenaMirror};
+    const eUITYPE* found = std::ranges::find_if(kFeatures, FindStackedScreen);
+    const eUITYPE origin = found == std::end(kFeatures) ? None : *found;
+    if (origin == None) gui->OpenFightInfoView(gui->getBattleIDOfFightView());
+    if (origin == FactionHomePage) Scene::singleton()->Choices().duelist = nullptr;
+    gui->CloseTeamInfoView();
+    if (origin != FactionFightHomePage && origin != Escort) gui->ReLoadTitleUI(false);
+}
+
+void TeamInfoView::SetNewbieGuidePoints() {
+    AimAtListedHero(GSN_EARLY_FIGHT_SELECT_HERO_1, 0);
+    AimAtListedHero(GSN_EARLY_FIGHT_SELECT_HERO_2, 1);
+    AimAtListedHero(GSN_EARLY_FIGHT_SELECT_HERO_3, 2);
+    SetGuidePoint(GSN_EARLY_FIGHT_FIGHT_FIRST_STAGE, CenterOf(kFightButton));
+    SetGuidePoint(GSN_YUANFEN_OPEN_UI, CenterOf(kBondsButton));
+    ActiveFourthHeroGuide();
+}
+
+void TeamInfoView::AimAtListedHero(GuideStep step, size_t index) {
+    if (const GameUILayer* cell = m_table->GetRow(static_cast<int>(index)))
+        SetGuidePoint(step, cell->getWorldBox().center());
+}
+
+void TeamInfoView::ActiveFourthHeroGuide() {
+    constexpr size_t kFirstTeamSize = std::size(kFirstHeroes);
+    NewbieGuide* guide = NewbieGuide::singleton();
+    if (m_team != TEAM_TYPE::Attack || m_opening.size() > kFirstTeamSize || m_listed.size() <= kFirstTeamSize) return;
+    const auto newcomer = std::ranges::find_if(m_listed, [](uint32_t id) { return !Contains(kFirstHeroes, id); });
+    // Aimed at every opening, since a step that was activated earlier may not have been shown yet.
+    AimAtListedHero(GSN_FOURTH_HERO_SELECT_HERO, newcomer - m_listed.begin());
+    if (!guide->HasStepActived(GSN_FOURTH_HERO_SELECT_HERO)) guide->SetStepActive(GSN_FOURTH_HERO_SELECT_HERO, true);
+}
+
+GuideDisplay TeamInfoView::GetGuideUI(GuideStep step) {
+    if (step == GSN_FOURTH_HERO_SELECT_HERO) return PointAt(step, kFourthHeroHint);
+    return PointAt(step, step == GSN_YUANFEN_OPEN_UI ? uint32_t{kBondsHint} : 0);
+}
+
+bool TeamInfoView::ExecuteGuideStepOperation(GuideStep step) {
+    if (step == GSN_EARLY_FIGHT_SELECT_HERO_1) {
+        Team::singleton()->ClearTeamer(TEAM_TYPE::Attack);
+        InitTeamList();
+    } else if (step == GSN_EARLY_FIGHT_FIGHT_FIRST_STAGE) {
+        NewbieGuide::singleton()->SetStepActive(GSN_FOURTH_HERO_SELECT_HERO, false);
+    }
+    return false;
+}
