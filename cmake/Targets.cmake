@@ -38,7 +38,7 @@ melquin_precompiled_header(melquin_pch ${MELQUIN_STANDARD_HEADERS})
 
 # melquin_library(NAME SOURCE...)
 function(melquin_library name)
-    add_library(${name} STATIC ${ARGN} ${CMAKE_BINARY_DIR}/empty.cpp)
+    add_library(${name} STATIC ${ARGN})
     target_precompile_headers(${name} REUSE_FROM melquin_pch)
 endfunction()
 
