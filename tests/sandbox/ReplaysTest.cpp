@@ -12,8 +12,11 @@ TEST_F(SandboxTest, AReplayIsUploadedInOrderByItsAttackerAndHandedToAnybody) {
     const uint32_t reportId = openReplay(prepare("attacker"));
     EXPECT_EQ(hear(attacker), "32/20");
     const auto chunk = [reportId](uint32_t index, uint32_t length = 3) {
-        return MSG_CG_ARENA_PKDATA_C2G{
-            .reportId = reportId, .index = index, .chunkCount = 7, .data = {static_cast<uint8_t>(index)}, .length = length};
+        return MSG_CG_ARENA_PKDATA_C2G{.reportId = reportId,
+                                       .index = index,
+                                       .chunkCount = 7,
+                                       .data = {static_cast<uint8_t>(index)},
+                                       .length = length};
     };
     const auto resultOf = [&](uint32_t id) {
         ask(viewer, MSG_CG_ARENA_REQUEST_PKDATA_C2G{.reportId = id});

@@ -70,10 +70,12 @@ TEST_F(Armies, OtherPlayersHeroesAreCopied) {
 
 TEST_F(Armies, TheScriptedBattles) {
     for (uint32_t row = 0; row < 12; ++row)
-        AddRow(tables().newbie_battle(), row + 1, {row + 1, row < 6 ? OwnId(row % 5) : EnemyId(row % 5), row + 1, 1, 1});
+        AddRow(tables().newbie_battle(), row + 1,
+               {row + 1, row < 6 ? OwnId(row % 5) : EnemyId(row % 5), row + 1, 1, 1});
     NewbieGuide::singleton()->Init();
 
-    // The default constants give own HP 0.7, 2.8, 1, 1.25, 1.75 and enemy HP, on top of a boss's 1.2, 0.9, 1, 1.4, 1.25, 1.
+    // The default constants give own HP 0.7, 2.8, 1, 1.25, 1.75 and enemy HP, on top of a boss's 1.2, 0.9,
+    // 1, 1.4, 1.25, 1.
     Start(eSceneType::FirstNewbie);
     EXPECT_EQ(Roll(eCampType::Own), "301:1:700 302:2:2800 303:3:1000 304:4:1250 305:5:1750 ");
     EXPECT_EQ(Roll(Enemy), "401:11:1080 402:7:1200 403:8:1680 404:9:1500 405:10:1200 ");
@@ -109,7 +111,8 @@ TEST_F(Armies, TheClimbCarriesWoundsInAndOut) {
 
     scene().SetFightEndFlag(eCampType::Own);
     std::string carried;
-    for (const auto& hero : scene().GetNwkHeroState()) carried += std::to_string(hero.hp) + "/" + std::to_string(hero.anger) + " ";
+    for (const auto& hero : scene().GetNwkHeroState())
+        carried += std::to_string(hero.hp) + "/" + std::to_string(hero.anger) + " ";
     EXPECT_EQ(carried, "430/160 0/0 630/570 1230/70 1230/70 ");
 }
 

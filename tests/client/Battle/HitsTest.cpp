@@ -37,7 +37,11 @@ TEST_F(Hits, DamageAndHealing) {
         {"defence down to 0", theirs(Flat(PhysicalDefenseDown, 99)), 200},
         {"defence ignored: 200² / 250", mine(Flat(IgnorePhysicalDefenseUp, 15)), 160},
         {"extra damage of own HP", mine(Share(ExtraDamage, 250)), 125},
-        {"cuts in order", [this] { Afflict(enemy(0), {Share(DamageCut, 5000), Flat(FirstDamageCut, 30)}); }, 35},
+        {"cuts in order",
+         [this] {
+             Afflict(enemy(0), {Share(DamageCut, 5000), Flat(FirstDamageCut, 30)});
+         },
+         35},
         {"a flat cut above the damage", theirs(Flat(DamageCut, 101)), 100},
         {"a share above the damage", theirs(Share(DamageCut, 10100)), 100},
         {"a cut of all", theirs(Share(DamageCut, 10000)), 0},
@@ -55,8 +59,10 @@ TEST_F(Hits, DamageAndHealing) {
         {"statuses only", [] { skill(kBlow).attackType = 10; }, 0, Shown::NoDamage},
         {"heal", [] { skill(kBlow).attackType = 3, skill(kBlow).healPerLevel = 12; }, 112, Shown::Heal},
         {"critical heal with treatment",
-         [this] { skill(kBlow).attackType = 3, Afflict(own(0), {Flat(MagicCritUp, 485), Flat(TreatmentUp, 20)}); }, 240,
-         Shown::Heal},
+         [this] {
+             skill(kBlow).attackType = 3, Afflict(own(0), {Flat(MagicCritUp, 485), Flat(TreatmentUp, 20)});
+         },
+         240, Shown::Heal},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
@@ -141,12 +147,12 @@ TEST_F(Hits, FiveElements) {
     AddRow(tables().wuxing_hero(), EnemyId(0), {});
     const struct {
         uint32_t ownQuality, enemyQuality, element, affinity, damage;
-    } cases[] = {{10, 11, 2, 30, 100},   // not yet open
-                 {11, 11, 2, 30, 144},   // overcomes: 120 + 120 x 60 / 300
-                 {11, 10, 3, 30, 156},   // a target without elements: 120 + 120 x 90 / 300
-                 {11, 11, 3, 30, 100},   // overcome
-                 {11, 11, 4, 30, 120},   // neither
-                 {11, 11, 4, 150, 80},   // the weaker affinity
+    } cases[] = {{10, 11, 2, 30, 100},  // not yet open
+                 {11, 11, 2, 30, 144},  // overcomes: 120 + 120 x 60 / 300
+                 {11, 10, 3, 30, 156},  // a target without elements: 120 + 120 x 90 / 300
+                 {11, 11, 3, 30, 100},  // overcome
+                 {11, 11, 4, 30, 120},  // neither
+                 {11, 11, 4, 150, 80},  // the weaker affinity
                  {11, 11, 4, 900, 0}};
     for (const auto& row : cases) {
         own(0).getHero()->SetQuality(row.ownQuality);

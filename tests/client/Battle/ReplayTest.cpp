@@ -53,7 +53,8 @@ TEST(ReplayDownload, ChecksAndOrdersItsChunks) {
     const std::string text = RecordText("K1" + kHit);
     std::vector<uint8_t> room(CompressionManager::GetCompressOutLen(text.size()));
     const auto packed = CompressionManager::Compress(std::vector<uint8_t>(text.begin(), text.end()), room);
-    ReplayChunk first{.index = 0, .length = 20}, second{.index = 1, .length = static_cast<uint32_t>(packed.size() - 20)};
+    ReplayChunk first{.index = 0, .length = 20},
+        second{.index = 1, .length = static_cast<uint32_t>(packed.size() - 20)};
     std::ranges::copy(packed.first(20), first.data);
     std::ranges::copy(packed.subspan(20), second.data);
 
@@ -114,11 +115,13 @@ protected:
     std::string Fight(int subSteps = 1) {
         m_log.clear();
         for (uint16_t frame = 1; frame < 3600 && scene().CalWinCampType() == eCampType::None; ++frame) {
-            for (MoveObject* unit : scene().GetLivingUnits(eCampType::Own).AddAll(scene().GetLivingUnits(eCampType::Enemy))) {
+            for (MoveObject* unit :
+                 scene().GetLivingUnits(eCampType::Own).AddAll(scene().GetLivingUnits(eCampType::Enemy))) {
                 body(*unit).frame = frame;
                 unit->UpdateBuffer(0.025f);
                 for (int step = 0; step < subSteps && !unit->IsDead(); ++step) {
-                    const bool due = scene().getSceneType() == eSceneType::Arena && frame % (30 + unit->getObjIndex()) == 0;
+                    const bool due =
+                        scene().getSceneType() == eSceneType::Arena && frame % (30 + unit->getObjIndex()) == 0;
                     if (due) replays().AddAttackKey(*unit, false);
                     if (due || replays().KeyFrameAttack(*unit) != ReplayAction::None) Blow(*unit);
                 }

@@ -17,11 +17,11 @@ TEST_F(Statuses, ActWhenApplied) {
         Effect effect;
         uint32_t hp, anger;
     } cases[] = {
-        {Flat(HPUp, 50, 10), 680, 400},     {Share(HPUp, 1000), 660, 400},     {Flat(HPUp, 5000), 1000, 400},
+        {Flat(HPUp, 50, 10), 680, 400},     {Share(HPUp, 1000), 660, 400},        {Flat(HPUp, 5000), 1000, 400},
         {Share(HPUpByMax, 1000), 700, 400}, {Share(HPDown, 1000, 500), 450, 400}, {Share(HPDownByMax, 2500), 350, 400},
         {Share(HPDownByMax, 5e6f), 0, 400},  // the product passes 32 bits
-        {Share(AngerUp, 5000), 600, 600},   {Flat(AngerUp, 700), 600, 1000},   {Flat(AngerDown, 150), 600, 250},
-        {Flat(AngerDown, 401), 600, 0},     {Flat(HPDown, -50), 600, 400},     {Flat(Stun, 50), 600, 400},
+        {Share(AngerUp, 5000), 600, 600},   {Flat(AngerUp, 700), 600, 1000},      {Flat(AngerDown, 150), 600, 250},
+        {Flat(AngerDown, 401), 600, 0},     {Flat(HPDown, -50), 600, 400},        {Flat(Stun, 50), 600, 400},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << "ability " << row.effect.ability << ", value " << row.effect.value);
@@ -117,7 +117,7 @@ TEST_F(Statuses, Chances) {
         uint32_t slot, chance, scales;
         uint8_t targetLevel;
         bool immune, holds;
-    } cases[] = {{1, 485, 0, 50, false, true},   {1, 484, 0, 50, false, false},  {1, 10000, 0, 1, true, false},
+    } cases[] = {{1, 485, 0, 50, false, true},   {1, 484, 0, 50, false, false},   {1, 10000, 0, 1, true, false},
                  {1, 10000, 1, 20, false, true}, {1, 10000, 1, 21, false, false},  // 1/20 and 1/21
                  {3, 1000, 1, 43, false, true},  {3, 1000, 1, 44, false, false},   // 21/43 and 21/44
                  {4, 484, 1, 1, false, false}};
