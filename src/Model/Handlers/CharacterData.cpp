@@ -15,6 +15,7 @@
 #include "Model/Status/StatusManager.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
+#include "View/Player/PlayerUpgrade.h"
 
 namespace HandlerFromGameServer {
 namespace {
@@ -97,9 +98,10 @@ void OnCG_CHARINFO_HERO_PICTORIAL_G2C_CMD(const Received<MSG_CG_CHARINFO_HERO_PI
         push.Records<_tagCLIENT_PICTORIAL_INFO_PACKET>(push->count));
 }
 
-void OnCG_CHARINFO_UPGRADE_G2C(const Received<MSG_CG_CHARINFO_UPGRADE_G2C>&) {
+void OnCG_CHARINFO_UPGRADE_G2C(const Received<MSG_CG_CHARINFO_UPGRADE_G2C>& push) {
     RefreshFightInfo();
-    // TODO(wiring): PlayerUpgrade::ShowObject with the push's four values, unless FightInfoView shows a sweep result
+    // TODO(wiring): return here while FightInfoView shows a sweep result, which shows the level-up when it closes
+    PlayerUpgrade::ShowObject(push->oldLevel, push->newLevel, push->oldStamina, push->newStamina);
 }
 
 void OnCG_STATUS_ATTACH_G2C_CMD(const Received<MSG_CG_STATUS_ATTACH_G2C_CMD>& push) {

@@ -5,11 +5,14 @@
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Pray/PrayMgr.h"
+#include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/SyncReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Framework/StackedScreens.h"
+#include "View/Hero/GotHeroView.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace HandlerFromGameServer {
@@ -18,8 +21,11 @@ namespace {
 void AnnounceNewHero(uint32_t heroId) {
     logInfo("\r\nGot New Hero: %u\r\n", heroId);
     if (!PrayMgr::singleton()->IsLastPurchaseFinish()) return;
-    // TODO(wiring): GotHeroView on the open pray result; else, unless the faction prize or chest-reward screen is open,
-    // FightSceneView::setDropHeroID during a battle and GotHeroView on the view manager outside one
+    GuiMgr* gui = GuiMgr::singleton();
+    // TODO(wiring): with the pray result open, GotHeroView::OpenGotHeroView on that screen instead
+    if (FindStackedScreen(eUITYPE::FactionPrize) || gui->getChestRewardView()) return;
+    // TODO(wiring): FightSceneView::setDropHeroID instead, during a battle
+    GotHeroView::OpenGotHeroView(gui, heroId, false);
 }
 
 void OnCG_HERO_SYNCH_G2C_CMD(const Received<MSG_CG_HERO_SYNCH_G2C_CMD>& push) {
@@ -45,6 +51,13 @@ void OnCG_HERO_SYNCH_G2C_CMD(const Received<MSG_CG_HERO_SYNCH_G2C_CMD>& push) {
     }
     RefreshSelectedHero();
     // TODO(wiring): on a hero detail with a clicked equipment slot, the equip effect or ShowUnequipItemPropChange
+}
+
+void OnCG_HERO_2SOUL_G2C(const Received<MSG_CG_HERO_2SOUL_G2C>& push) {
+    if (!ItemId::IsHero(push->heroId)) return;
+    GuiMgr* gui = GuiMgr::singleton();
+    // TODO(wiring): FightSceneView::setDropHeroSoulID instead, during a battle
+    if (GotHeroView* view = GotHeroView::OpenGotHeroView(gui, push->heroId, true)) view->EnableClick(false);
 }
 
 void OnCG_ITEM_SYNCH_G2C_CMD(const Received<MSG_CG_ITEM_SYNCH_G2C_CMD>& push) {
@@ -81,8 +94,9 @@ void OnCG_STORE_SYN_SILVERCOIN_G2C(const Received<MSG_CG_STORE_SYN_SILVERCOIN_G2
     RefreshTitleBar();
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_HERO_SYNCH_G2C_CMD, OnCG_ITEM_SYNCH_G2C_CMD,
-                                                            OnCG_STORE_SYN_TOKEN_G2C, OnCG_STORE_SYN_SILVERCOIN_G2C>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_HERO_SYNCH_G2C_CMD, OnCG_HERO_2SOUL_G2C, OnCG_ITEM_SYNCH_G2C_CMD,
+                                       OnCG_STORE_SYN_TOKEN_G2C, OnCG_STORE_SYN_SILVERCOIN_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

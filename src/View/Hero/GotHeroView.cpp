@@ -5,12 +5,20 @@
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/Layering.h"
+#include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
-#include "View/Team/LineUpRules.h"
 #include "View/Widgets/LightObjectView.h"
 
 namespace {
-enum Tag { kConfirmButton = 1, kFigurePanel = 2, kEffectPanel = 4, kConversion = 5, kName = 24 };
+enum Tag {
+    kConfirmButton = 1,
+    kFigurePanel = 2,
+    kEffectPanel = 4,
+    kConversion = 5,
+    kNewTitle = 6,
+    kConvertedTitle = 7,
+    kName = 24
+};
 enum Text : uint32_t { kConverted = 10362 };
 
 constexpr const char* kIdleMove = "run";
@@ -71,6 +79,8 @@ void GotHeroView::InitView(uint32_t heroId, bool converted) {
     }
     SoundMgr::singleton()->playEffect(Hero::GetHeroVoiceName(heroId, HeroVoice::Run));
     SetText(kName, Hero::GetHeroName(heroId));
+    SetWidgetVisible(kNewTitle, !converted);
+    SetWidgetVisible(kConvertedTitle, converted);
     SetWidgetVisible(kConversion, converted);
     if (converted) SetText(kConversion, GetConvertInfo(heroId));
     LightObjectView::Decorate(SpecialEffect::HeroGainedLoop, &Get(kEffectPanel), {});

@@ -9,8 +9,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Team/Team.h"
-#include "View/Framework/GameUILayer.h"
-#include "View/Framework/GuiMgr.h"
+#include "View/Framework/StackedScreens.h"
 
 namespace {
 constexpr uint32_t kWarLevelAllowance = 10;
@@ -38,14 +37,6 @@ bool IsOnConvoy(uint32_t heroId) {
            Team::singleton()->IsTeamMember(TEAM_TYPE::Defence, heroId);
 }
 }  // namespace
-
-GameUILayer* FindStackedScreen(eUITYPE type) {
-    const GuiMgr* gui = GuiMgr::singleton();
-    for (int i = 0; i < gui->GetUISize(); ++i) {
-        if (gui->GetUI(i)->getUIType() == type) return gui->GetUI(i);
-    }
-    return nullptr;
-}
 
 std::vector<uint32_t> ListHeroesFor(TEAM_TYPE team, eHeroPostion position) {
     std::vector<uint32_t> heroIds;

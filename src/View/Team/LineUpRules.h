@@ -2,18 +2,13 @@
 #pragma once
 
 #include "Model/Protocol/HeroTypes.h"
-#include "View/Framework/UIType.h"
 
 #include <vector>
 
-class GameUILayer;
 class Hero;
 
 // Why a hero that is listed cannot be picked.
 enum class PickObstacle { None, Fallen, InWarTeam, UsedInMirror, OnConvoy };
-
-// The full screen of that type on the view manager's stack, or null.
-GameUILayer* FindStackedScreen(eUITYPE type);
 
 // The owned heroes that the line-up offers for a position, strongest first.
 std::vector<uint32_t> ListHeroesFor(TEAM_TYPE team, eHeroPostion position);

@@ -12,6 +12,7 @@
 #include "Model/Team/Team.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/RowList.h"
+#include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Team/ActiveXianYuanView.h"
 #include "View/Team/HeroCellViewInTeamInfo.h"
