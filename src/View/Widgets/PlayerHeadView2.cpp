@@ -2,9 +2,12 @@
 
 #include "Model/Hero/Hero.h"
 #include "Render/Sprite.h"
+#include "View/Widgets/StaticControl.h"
 
 namespace {
 enum Tag { kPicture = 11 };
+
+constexpr float kPictureScale = 0.8F;
 }
 
 PlayerHeadView2* PlayerHeadView2::AddPlayerHeadView2(uint32_t headCode, float scale) {
@@ -17,6 +20,6 @@ PlayerHeadView2* PlayerHeadView2::AddPlayerHeadView2(uint32_t headCode, float sc
 }
 
 void PlayerHeadView2::InitView(uint32_t headCode) {
-    // TODO(wiring): mask it with "n_bg_player.png"
-    m_image = Place(kPicture, Sprite::create(Hero::GetHeroHeadName(headCode)));
+    Sprite* head = Sprite::create(Hero::GetHeroHeadName(headCode));
+    m_image = Place(kPicture, StaticControl::createMaskedSprite(head, "n_bg_player.png", kPictureScale));
 }
