@@ -88,10 +88,11 @@ TEST_F(Town, LockedBuildingsTellWhatTheServerAsksFor) {
     EXPECT_FALSE(widget("HomePageView", kArenaLight).isShowing());
 
     GuiMgr::singleton()->getHomePageView()->ScrollToRight();
-    const std::pair<const char*, const char*> refusals[] = {
-        {"Guild Hall", "Opens at level 17."}, {"Cloud Palace", "Opens at level 30."},
-        {"Dream Grotto", "Opens at level 45."}, {"Lotus Bazaar", "Requires VIP 9."},
-        {"Dragon Vault", "Requires VIP 11."}};
+    const std::pair<const char*, const char*> refusals[] = {{"Guild Hall", "Opens at level 17."},
+                                                            {"Cloud Palace", "Opens at level 30."},
+                                                            {"Dream Grotto", "Opens at level 45."},
+                                                            {"Lotus Bazaar", "Requires VIP 9."},
+                                                            {"Dragon Vault", "Requires VIP 11."}};
     for (const auto& [building, tip] : refusals) {
         tapText(building);
         EXPECT_TRUE(sees(tip)) << building;

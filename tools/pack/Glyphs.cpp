@@ -99,7 +99,8 @@ void selectFont(cairo_t* pen, const std::string& family, double size) {
 }
 
 TextShape shapeText(const std::string& text, const std::string& family, double size) {
-    const Canvas scratch(1, 1);
+    constexpr int kLongestLine = 2048;  // cairo leaves out the glyphs that lie far outside the canvas
+    const Canvas scratch(kLongestLine, 1);
     cairo_t* pen = scratch.pen();
     selectFont(pen, family, size);
     cairo_text_extents_t capital, whole;

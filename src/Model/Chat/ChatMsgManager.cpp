@@ -3,6 +3,7 @@
 #include "Data/GetMSG.h"
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
+#include "View/Home/HomeNotices.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ void ChatMsgManager::InsertMsg(eCHATMSG_TYPE channel, eCHATMSG_SUB_TYPE subType,
         if (line.IsSystem() || (fromPlayer && &list == ownList)) list.push_back(line);
     }
     m_all.push_back(std::move(line));
-    // TODO(wiring): ChatMsgView::Refresh when the chat screen is open, otherwise HomePageView::NewChat when that is
+    // TODO(wiring): ChatMsgView::Refresh instead, when the chat screen is open
+    NoticeNewChat();
 }
 
 const std::vector<ChatMsg>& ChatMsgManager::GetMsgVecByType(eCHATMSG_TYPE channel) const {

@@ -196,7 +196,11 @@ GuideDisplay HomePageView::GetGuideUI(GuideStep step) {
 }
 
 bool HomePageView::ExecuteGuideStepOperation(GuideStep step) {
-    if (const Visit* visit = VisitOf(step)) ScrollRight(OffsetOf(visit->view, kTownSquare, RightEnd()));
+    const Visit* visit = VisitOf(step);
+    if (visit) ScrollRight(OffsetOf(visit->view, kTownSquare, RightEnd()));
+    // An open menu would cover the building, or be folded by the tap that is meant to open it.
+    TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer();
+    if (title && (visit || step == GSN_MISSIONEVERY_RIGHT_OPEN_UI)) title->OnEventPanelBlackClicked();
     if (step == GSN_EARLY_START_NEWBIE_BATTLE) {
         PrepareScriptedBattle(eSceneType::FirstNewbie);
         GameView::singleton()->OpenLoadingView(eLOADING_GUI_TYPE::IntoBattle);

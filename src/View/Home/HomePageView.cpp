@@ -6,6 +6,7 @@
 #include "Platform/HomeReports.h"
 #include "Render/TextureCache.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Home/HomeNotices.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
 
@@ -243,4 +244,8 @@ void HomePageView::EnterBuilding(BuildingTag building) {
 
 void HomePageView::NewChat() {
     SetWidgetVisible(kChatTip, true);
+}
+
+void NoticeNewChat() {
+    if (HomePageView* home = GuiMgr::singleton()->getHomePageView()) home->NewChat();
 }

@@ -7,8 +7,8 @@
 #include "Model/Mail/MailManager.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/GameView.h"
 #include "View/Home/HomePageView.h"
-#include "View/Home/TimeDigits.h"
 
 namespace {
 enum Tag {
@@ -89,7 +89,7 @@ void HomePageView::Update7DaysPrizeTips() {
     const size_t count = tables.Get_RES_KAIFU_7DAYPRIZE2_CLIENT_Size();
     if (count == 0) return;
     const auto row = [&](size_t index) { return tables.Get_RES_KAIFU_7DAYPRIZE2_CLIENT_DataByIndex(index); };
-    const uint32_t now = TimeDigitsNow();
+    const uint32_t now = GameView::singleton()->GetTimeNowYMDHM();
     if (now < AsDigits(row(0)->start) || now > AsDigits(row(count - 1)->end))
         return SetWidgetVisible(kSevenDays, false);
 

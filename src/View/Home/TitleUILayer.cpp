@@ -7,10 +7,10 @@
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/ExecutionTips.h"
 #include "View/Home/PlayerHeadView.h"
-#include "View/Home/TimeDigits.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/TimeLostView.h"
@@ -88,7 +88,8 @@ void JudgeActivityBoxExpired() {
         const uint32_t id = item->GetItemID();
         if (id < kFirstActivityBox || id > kLastActivityBox) continue;
         const auto* box = ArenaManager::singleton()->FindActivityBoxByID(id);
-        if (box && box->endTime < TimeDigitsNow()) PackSend::singleton()->SendSaleItem(id, item->GetNum());
+        if (box && box->endTime < GameView::singleton()->GetTimeNowYMDHM())
+            PackSend::singleton()->SendSaleItem(id, item->GetNum());
     }
 }
 }  // namespace

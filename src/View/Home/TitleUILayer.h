@@ -27,6 +27,8 @@ public:
     // Dims what lies under the menu.
     void PanelBlackIsVisible(bool dimmed);
     bool getIsBlack() const { return m_dimmed; }
+    // Folds the menu and ends the dimming.
+    void OnEventPanelBlackClicked();
 
     PlayerHeadView* getPlayerHeadView() const { return m_head; }
     void HeadButtonExchange(bool showHead);
@@ -62,7 +64,6 @@ private:
     void FuncBtnClickEffect(int tag, TouchPhase phase);
     void CloseExecutionTips();
     void OnEvent_ExchageRigthBar();
-    void OnEventPanelBlackClicked();
     void OnEntryClicked(int entry);
 
     Weak<PlayerHeadView> m_head;
