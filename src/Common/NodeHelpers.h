@@ -17,5 +17,3 @@ namespace TableViewHelper {
 // Whether the table's last touch lies on the node; false for null.
 bool IsItemSelected(const engine::TableView* table, const engine::Node* node);
 }  // namespace TableViewHelper
-
-// TODO(wiring): ShowFloatInfo, once Float_TextView exists

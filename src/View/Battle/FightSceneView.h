@@ -7,6 +7,7 @@
 
 #include <array>
 #include <optional>
+#include <set>
 
 class AngerSkillView;
 class BreakFightView;
@@ -32,6 +33,8 @@ public:
     // One sub-step; the view manager calls it.
     void update(float dt) override;
     void ExitScene();
+    // 0 unless the battle was started from the stage map.
+    static uint32_t ClickedStage();
 
     eSceneType getSceneType() const { return m_sceneType; }
     ECLientSceneState getSceneState() const override { return m_state; }
@@ -89,8 +92,8 @@ public:
     bool VeilVisible() const { return m_veilShown; }
 
     // For the unit views
-    Panel& getHeroPanel() const { return *m_field; }
     MoveObjectView* GetMoveObjViewByIndex(eCampType camp, size_t slot) const;
+    void ForEachView(const std::function<void(MoveObjectView&)>& visit) const;
     bool Empty(eCampType camp) const override;
     // The living unit that is drawn furthest back.
     MoveObjectView* MinZOrder() const;
@@ -101,6 +104,7 @@ public:
     void AddDamageInfoToScene(eCampType camp, Vec2 at, eAttackObjectState state, uint32_t value,
                               MoveObject* unit) override;
     void AddBufInfoToScene(eCampType camp, const _tagRES_STATUS& status, Vec2 at);
+    void ShowFloatTextView(eCampType camp, const std::string& text, Vec2 at);
     void UpdateProcessBar(const MoveObjectView& view, uint32_t current, uint32_t maximum, bool isHP);
     // Shows or hides the glow of a full head, by whether its unit may cast.
     void RefreshAngerGlow(const MoveObjectView& view);
@@ -119,6 +123,8 @@ public:
     void OnGuideStepFinished(GuideStep step) override;
 
 private:
+    static constexpr float kWaveSeconds = 90;
+
     enum class Outcome { NextWave, Win, Loss };
     using Views = std::array<Ref<MoveObjectView>, kTeamSize>;
 
@@ -137,6 +143,7 @@ private:
     void SetAutoFight(bool on);
     void CountDown(float dt);
     void ShowRestTime();
+    void MoveOn();
     bool IsAnybodyWalkingOut() const;
     void StartNextWave();
 
@@ -159,8 +166,6 @@ private:
     void Conclude();
     // Opens the dialogue of that occasion, if the stage has one and has never been cleared.
     bool OpenStory(uint32_t occasion);
-    // 0 unless the battle was started from the stage map.
-    static uint32_t ClickedStage();
 
     void HoldAll(bool held);
     void HoldForCloseUp(const MoveObjectView& caster);
@@ -170,21 +175,18 @@ private:
     bool FindAngerSkillUser(const MoveObjectView* view) const;
     bool MayGlow(const MoveObjectView& view) const;
     AngerSkillView* HeadOf(const MoveObjectView& view) const;
-    void ShowFloatText(int kind, const std::string& text, Vec2 at, float scale = 1);
 
     const Views& ViewsOf(eCampType camp) const { return camp == eCampType::Own ? m_ownViews : m_enemyViews; }
     Views& ViewsOf(eCampType camp) { return camp == eCampType::Own ? m_ownViews : m_enemyViews; }
-    void ForEachView(const std::function<void(MoveObjectView&)>& visit) const;
 
     void UpdateFirstNewbieBattle(float dt);
-    void MoveToFightRuLai();
     void LeaveFirstNewbieBattle();
 
     eSceneType m_sceneType = eSceneType::Campaign;
     ECLientSceneState m_state = ECLientSceneState::NotFighting;
     uint8_t m_wave = 0;
-    float m_restTime;
-    float m_trueRestTime;
+    float m_restTime = kWaveSeconds;
+    float m_trueRestTime = kWaveSeconds;
     uint32_t m_ownDead = 0;
     bool m_autoFight = false;
     bool m_movingOn = false;
@@ -205,6 +207,7 @@ private:
     Views m_enemyViews;
     std::array<Ref<AngerSkillView>, kTeamSize> m_heads;
     std::vector<FieldEffect> m_effects;
+    std::set<std::string> m_effectFiles;
     ScreenSlot<FightWinView> m_winView;
     ScreenSlot<FightLoseView> m_loseView;
     ScreenSlot<BreakFightView> m_breakView;

@@ -1,18 +1,80 @@
 #include "View/Framework/GuiMgr.h"
 
+#include "Controller/SoundMgr.h"
+#include "Model/Battle/Scene.h"
+#include "Scene/Stage.h"
+#include "View/Battle/BattleKinds.h"
+#include "View/Battle/FightSceneView.h"
+#include "View/GameView.h"
+#include "View/Guide/NewbieGuide.h"
+
+namespace {
+constexpr uint32_t kSoulLessonStage = 10103;
+
+// Brings back the screen that a battle of this kind is started from.
+void RestoreOrigin(GuiMgr& gui, eSceneType type) {
+    switch (type) {
+    case eSceneType::Campaign: gui.ShowBattleMgrView(); break;
+    case eSceneType::Peach: gui.PopMemoryUI(eUITYPE::PeachActivity); break;
+    case eSceneType::Tower: gui.PopMemoryUI(eUITYPE::TowerActivity); break;
+    case eSceneType::ZorevEvadid: gui.PopMemoryUI(eUITYPE::ZorevEvadid); break;
+    case eSceneType::FactionWar: gui.PopMemoryUI(eUITYPE::FactionHomePage); break;
+    default: break;
+    }
+    // TODO(wiring): refresh the four feature screens above; reopen the arena, faction members, friend copy and escort
+}
+}  // namespace
+
 bool GuiMgr::OpenFightSceneView() {
-    // TODO(wiring): open the battle screen
-    return false;
+    CloseTeamInfoView();
+    if (FightSceneView* old = getFightSceneView()) old->ExitScene();
+    m_FightSceneView.ClosePlain();
+    FightSceneView* screen = Open(m_FightSceneView, kZBattle);
+    if (!screen) return false;
+    screen->EnterScene();
+
+    SoundMgr& sound = *SoundMgr::singleton();
+    sound.stopAllEffect();
+    sound.stopBGMusic();
+    sound.playBackground(IsRecordedOrReplayed(screen->getSceneType()) ? "battle_bgm_2.mp3" : "battle_bgm_1.mp3", true);
+    return true;
 }
 
 void GuiMgr::CloseFightSceneView() {
-    // TODO(wiring): close the battle screen
+    if (FightSceneView* screen = getFightSceneView()) {
+        const bool comicFollows = screen->getSceneType() == eSceneType::FirstNewbie;
+        screen->ExitScene();
+        m_FightSceneView.ClosePlain();
+        if (!comicFollows) SoundMgr::singleton()->playBackground(SoundMgr::kMainMusic, true);
+    }
+    onClearMemory();
+    // TODO(wiring): the stage map's JudgeButtonShow
 }
 
-void GuiMgr::StepBattle(float) {
-    // TODO(wiring): step the open battle screen by the time scale
+void GuiMgr::StepBattle(float dt) {
+    const int steps = getFightSceneView() ? BattleSubSteps() : 0;
+    // A scripted battle closes itself in its last step.
+    for (int step = 0; step < steps && getFightSceneView(); ++step)
+        getFightSceneView()->update(dt / static_cast<float>(steps));
 }
 
-void GuiMgr::DealWithEixtScene(bool, bool) {
-    // TODO(wiring): return from a battle
+void GuiMgr::DealWithEixtScene(bool won, bool restore) {
+    m_battleIdOfFightView = 0;
+    if (FightSceneView* screen = getFightSceneView()) {
+        screen->CloseFightResultView();
+        screen->CloseBreakFightView();
+        Stage::instance().scheduler().setTimeScale(1);
+        if (restore) RestoreOrigin(*this, screen->getSceneType());
+        // TODO(wiring): announce the dropped hero and soul
+    }
+    GameView::singleton()->OpenLoadingView(eLOADING_GUI_TYPE::OutOfBattle);
+
+    NewbieGuide& guide = *NewbieGuide::singleton();
+    if (Scene::singleton()->getSceneType() == eSceneType::Campaign) {
+        OpenSecretMall();
+        if (won && FightSceneView::ClickedStage() == kSoulLessonStage)
+            guide.SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
+    }
+    if (guide.GetExecuteProgress().Id() == GSN_EARLY_EQUIP_OPEN_RIGHT_MENU)
+        guide.SetStepActive(GSN_EARLY_EQUIP_OPEN_RIGHT_MENU, true);
 }

@@ -32,7 +32,7 @@ LightObjectView::LightObjectView(std::string_view name, const LightOptions& opti
 }
 
 LightObjectView::~LightObjectView() {
-    SkeletonView::RemoveArmaureFileInfo(m_effect->getSkeletonName());
+    if (!m_keepsFile) SkeletonView::RemoveArmaureFileInfo(m_effect->getSkeletonName());
 }
 
 LightObjectView* LightObjectView::Add(Node* parent, std::string_view name, const LightOptions& options) {

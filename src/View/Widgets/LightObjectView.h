@@ -46,6 +46,8 @@ public:
     // Shows a picture on a bone in place of its art, and returns it; null when either is missing.
     Node* ReplaceBoneSource(std::string_view image, std::string_view bone);
     void PauseAni(bool paused, bool keepColor = false);
+    // Otherwise the skeleton's file is unloaded with the effect.
+    void KeepFileLoaded() { m_keepsFile = true; }
 
     void update(float dt) override;
 
@@ -54,4 +56,5 @@ private:
 
     Ref<SkeletonView> m_effect;
     ELightType m_type;
+    bool m_keepsFile = false;
 };

@@ -1,0 +1,128 @@
+// The end of a wave or of the battle, and what the server is told of it.
+#include "View/Battle/FightSceneView.h"
+
+#include "Controller/SoundMgr.h"
+#include "Model/Battle/Scene.h"
+#include "Model/Requests/PackSend.h"
+#include "Platform/Analytics/DataAnalysis.h"
+#include "Scene/Stage.h"
+#include "View/Battle/BattleKinds.h"
+#include "View/Battle/MoveObjectView.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
+
+namespace {
+constexpr uint32_t kAllDead = 5;  // what a loss reports, however many fell
+constexpr uint32_t kAfterTheWin = 400;
+}  // namespace
+
+void FightSceneView::SetExitBattleTime(float delay) {
+    if (m_concluded) return;
+    const Scene& scene = *Scene::singleton();
+    NewbieGuide& guide = *NewbieGuide::singleton();
+    RemoveEffects();
+    if (scene.getFightID() == kFirstStage) guide.CancelCurrentGuideStep(GSN_ACTIVE_SKILL_FORCE);
+    m_forbidSkillGuide = true;
+    if (m_sceneType == eSceneType::FirstNewbie) guide.SetStepActive(GSN_EARLY_WUKONG_SAY, true);
+    HideVeil();
+
+    const eCampType winner = scene.getGuankaWinType();
+    for (MoveObjectView* view : ViewsOf(winner == eCampType::Enemy ? eCampType::Enemy : eCampType::Own)) {
+        if (!view || !view->IsAlive()) continue;
+        view->StopRunningAction();
+        if (winner == eCampType::Own) {
+            view->ChangeMode(view->getMoveData().getMoveObjID(), delay, BodyAction::kVictory);
+        } else {
+            view->PlayAnimation(BodyAction::kStand);
+        }
+    }
+    if (winner == eCampType::Own) SoundMgr::singleton()->playEffect("battle_cheer.mp3");
+
+    const Outcome outcome = JudgeOutcome();
+    if (outcome == Outcome::NextWave) SetShowGoButton(true);
+    if (outcome == Outcome::Loss) SetShowGoButton(false);
+    // The server's time-out does not wait for a paused battle.
+    if (delay <= 0) return ExitBattleScene(outcome);
+    After(delay, [this, outcome, wave = m_wave] {
+        if (wave == m_wave) ExitBattleScene(outcome);
+    });
+}
+
+FightSceneView::Outcome FightSceneView::JudgeOutcome() const {
+    const Scene& scene = *Scene::singleton();
+    if (scene.getGuankaWinType() == eCampType::Own) return Outcome::Win;
+    // A time-out is a loss even between two waves.
+    if (scene.getWinCampType() == eCampType::Enemy || scene.GetCurEndInfo().endFlag != eCampType::Own)
+        return Outcome::Loss;
+    return IsDuel(m_sceneType) ? Outcome::Win : Outcome::NextWave;
+}
+
+void FightSceneView::ExitBattleScene(Outcome outcome) {
+    m_state = ECLientSceneState::NotFighting;
+    if (outcome == Outcome::NextWave || IsNewbieScene(m_sceneType)) return;
+    const std::string stage = ClickedStage() != 0 ? std::to_string(ClickedStage()) : "";
+    DataAnalysis& analytics = *DataAnalysis::singleton();
+    outcome == Outcome::Win ? analytics.sendBattleComplete(stage) : analytics.sendBattleFail(stage);
+    OpenFightResultView(outcome == Outcome::Win);
+}
+
+void FightSceneView::NoisyWelkenTimeout() {
+    Scene& scene = *Scene::singleton();
+    scene.setNwTimeoutWin(false);
+    if (!scene.IsAllEnemyDead()) scene.SetAllHeroDead(eCampType::Own);
+    scene.SetFightEndFlag(eCampType::Enemy);
+    ForEachView([](MoveObjectView& view) { view.StopRunningAction(); });
+}
+
+// From here on nothing more can happen in this battle, and nothing more is reported.
+void FightSceneView::Conclude() {
+    m_concluded = true;
+    m_state = ECLientSceneState::NotFighting;
+    m_clock->pause();
+    SetShowGoButton(false);
+    NewbieGuide::singleton()->CancelCurrentGuideStep(GSN_ACTIVE_SKILL_FORCE);
+}
+
+void FightSceneView::OpenFightResultView(bool win) {
+    if (m_concluded) return;
+    Conclude();
+    HideVeil();
+    SendFightingOver(win);
+    // TODO(wiring): create the win or lose panel, hidden
+    if (!win || !OpenStory(kAfterTheWin)) OpenFightResultView2();
+}
+
+void FightSceneView::OpenFightResultView2() {
+    // TODO(wiring): show the win or lose panel
+    Stage::instance().scheduler().setTimeScale(1);
+    CloseBreakFightView();
+}
+
+void FightSceneView::CloseFightResultView() {
+    m_winView.CloseStyled();
+    m_loseView.CloseStyled();
+}
+
+void FightSceneView::OpenFriendArmyFightingLoseView() {
+    m_clock->pause();
+    // TODO(wiring): open the friend copy's lose panel, which brings on the second army
+}
+
+void FightSceneView::SendFightingOver(bool win) {
+    if (m_sceneType == eSceneType::Replay) return;
+    const std::vector<_NWK_HERO_INFO> carried = Scene::singleton()->GetNwkHeroState();
+    PackSend::singleton()->SendExitScene(win, win ? m_ownDead : kAllDead, &carried);
+    // TODO(wiring): with the ZorevEvadid screen in memory, update and save the player's record of its selected stage
+}
+
+void FightSceneView::SendFightingOverSynch(bool win) {
+    const std::vector<_NWK_HERO_INFO> carried = Scene::singleton()->GetNwkHeroState();
+    PackSend::singleton()->SendExitSceneSynch(win, win ? m_ownDead : kAllDead, &carried);
+}
+
+void FightSceneView::BreakFight() {
+    if (m_concluded) return;
+    Conclude();
+    PackSend::singleton()->SendExitScene(false, kAllDead, nullptr);
+    GuiMgr::singleton()->DealWithEixtScene(false, true);
+}

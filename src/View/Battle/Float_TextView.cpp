@@ -1,0 +1,48 @@
+#include "View/Battle/Float_TextView.h"
+
+#include "View/Framework/GuiMgr.h"
+
+namespace {
+enum Tag { kCarrier = 12 };
+
+struct Look {
+    const char* layout;
+    const char* font;
+};
+
+constexpr Look kLooks[] = {
+    {"Text_Dam1.json", "CYJC_float_1.fnt"},       {"Text_Dam2.json", "CYJC_float_2.fnt"},
+    {"Text_Heal.json", "CYJC_float_3.fnt"},       {"Text_Buff1.json", "FZZY_float_4.fnt"},
+    {"Text_Buff2.json", "FZZY_float_5.fnt"},      {"Text_AddEquip.json", "fzzy-30.fnt"},
+    {"Text_DamShield1.json", "FZZY_float_4.fnt"}, {"Text_DamShield2.json", "FZZY_float_5.fnt"},
+};
+}  // namespace
+
+Float_TextView::Float_TextView(std::string_view layout)
+    : Screen({.name = "Float_TextView", .type = eUITYPE::FloatText, .layout = std::string(layout), .silent = true}) {}
+
+const char* Float_TextView::GetJsonName(TAG_FIGHTEFFECTFONTS kind) {
+    return kLooks[kind - kOwnDamage].layout;
+}
+
+const char* Float_TextView::GetFontName(TAG_FIGHTEFFECTFONTS kind) {
+    return kLooks[kind - kOwnDamage].font;
+}
+
+void Float_TextView::InitView(TAG_FIGHTEFFECTFONTS kind, std::string text, std::string_view timeline,
+                              std::string_view font) {
+    getTouchGroup()->setTouchEnabled(false);
+    Get(kCarrier).addChild(make<BitmapLabel>(std::move(text), font.empty() ? GetFontName(kind) : font));
+    if (!Layouts::instance().playTimeline(getFileName(), timeline))
+        logError("JsonName:%s,ActionName:%s", getFileName().c_str(), std::string(timeline).c_str());
+    scheduleOnce(GetRunningSequenceTime(getFileName(), timeline), [this] { removeFromParent(); });
+}
+
+Float_TextView* ShowFloatInfo(Node* parent, Vec2 position, std::string text, Float_TextView::TAG_FIGHTEFFECTFONTS kind,
+                              std::string_view font) {
+    auto* view = Float_TextView::CreateGameUILayer(Float_TextView::GetJsonName(kind));
+    if (!view) return nullptr;
+    view->InitView(kind, std::move(text), "Animation1", font);
+    view->setPosition(position - view->getContentSize().center());
+    return (parent ? parent : GuiMgr::singleton())->addChild(view);
+}

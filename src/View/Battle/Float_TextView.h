@@ -1,0 +1,33 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+// A number or a word that floats up and is gone.
+class Float_TextView final : public Screen<Float_TextView> {
+public:
+    // "Own" and "enemy" say whom the text floats over.
+    enum TAG_FIGHTEFFECTFONTS {
+        kOwnDamage = 1,
+        kEnemyDamage,
+        kHeal,
+        kEnemyText,
+        kOwnText,
+        kEquipment,
+        kEnemyShield,
+        kOwnShield,
+    };
+
+    explicit Float_TextView(std::string_view layout);
+
+    static const char* GetJsonName(TAG_FIGHTEFFECTFONTS kind);
+    static const char* GetFontName(TAG_FIGHTEFFECTFONTS kind);
+
+    // Plays the layout's timeline, then removes the view. An empty font is the kind's own.
+    void InitView(TAG_FIGHTEFFECTFONTS kind, std::string text, std::string_view timeline, std::string_view font = {});
+
+    void close() override {}
+};
+
+// Floats a text from a point of the parent, which is the view manager when null. Null when the layout is missing.
+Float_TextView* ShowFloatInfo(Node* parent, Vec2 position, std::string text, Float_TextView::TAG_FIGHTEFFECTFONTS kind,
+                              std::string_view font = {});
