@@ -13,6 +13,7 @@
 #include "Network/PacketHandler.h"
 #include "Render/Picture.h"
 #include "Services/Settings.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Login/LaunchView1.h"
@@ -118,8 +119,13 @@ void EnterWorld() {
 void OnCG_CHAR_ENTERSERVER_G2C(const Received<MSG_CG_CHAR_ENTERSERVER_G2C>&) {
     Account* account = Account::singleton();
     if (account->GetAccountStatus() != Entering) return;
-    if (account->GetLoginModeType() == eLOGIN_MODE_TYPE::First) EnterWorld();
-    // TODO(wiring): otherwise, in a battle that is no newbie battle, setNetBroken(true) and OpenFightResultView(0)
+    if (account->GetLoginModeType() == eLOGIN_MODE_TYPE::First) {
+        EnterWorld();
+    } else if (auto* battle = GuiMgr::singleton()->getFightSceneView();
+               battle && !IsNewbieScene(battle->getSceneType())) {
+        battle->setNetBroken(true);
+        battle->OpenFightResultView(false);
+    }
     account->SetAccountStatus(InGame);
 }
 

@@ -10,6 +10,7 @@
 #include "Model/Requests/PackSend.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/StackedScreens.h"
 #include "View/Hero/GotHeroView.h"
@@ -24,7 +25,7 @@ void AnnounceNewHero(uint32_t heroId) {
     GuiMgr* gui = GuiMgr::singleton();
     // TODO(wiring): with the pray result open, GotHeroView::OpenGotHeroView on that screen instead
     if (FindStackedScreen(eUITYPE::FactionPrize) || gui->getChestRewardView()) return;
-    // TODO(wiring): FightSceneView::setDropHeroID instead, during a battle
+    if (FightSceneView* battle = gui->getFightSceneView()) return battle->setDropHeroID(heroId);
     GotHeroView::OpenGotHeroView(gui, heroId, false);
 }
 
@@ -56,7 +57,7 @@ void OnCG_HERO_SYNCH_G2C_CMD(const Received<MSG_CG_HERO_SYNCH_G2C_CMD>& push) {
 void OnCG_HERO_2SOUL_G2C(const Received<MSG_CG_HERO_2SOUL_G2C>& push) {
     if (!ItemId::IsHero(push->heroId)) return;
     GuiMgr* gui = GuiMgr::singleton();
-    // TODO(wiring): FightSceneView::setDropHeroSoulID instead, during a battle
+    if (FightSceneView* battle = gui->getFightSceneView()) return battle->setDropHeroSoulID(push->heroId);
     if (GotHeroView* view = GotHeroView::OpenGotHeroView(gui, push->heroId, true)) view->EnableClick(false);
 }
 

@@ -12,6 +12,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
+#include "View/Widgets/StarLevelView.h"
 
 namespace {
 enum Tag { kFiveStars = 5, kHead = 11, kHPBar = 21, kAngerBar = 31, kAngerLabel = 32, kFrame = 41 };
@@ -38,7 +39,11 @@ void AngerSkillView::InitView(uint8_t index) {
     if (!hero) return;
     SetPicture(kHead, Hero::GetHeroHeadName(hero->GetID()));
     SetPicture(kFrame, Hero::GetQualityFrameName(hero->GetQuality()));
-    if (const int stars = hero->GetStarLevel(); stars <= kMostStars) EnableWidgt(kFiveStars + kMostStars - stars, true);
+    const int stars = hero->GetStarLevel();
+    if (stars > kMostStars) return;
+    Widget& row = Get(kFiveStars + kMostStars - stars);
+    row.setEnabled(true);
+    StarLevelView_3::AddHeroStarLevelView(&row, {}, stars);
 }
 
 Vec2 AngerSkillView::GetHeadCenter() const {

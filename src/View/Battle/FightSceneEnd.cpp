@@ -8,12 +8,14 @@
 #include "Scene/Stage.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/MoveObjectView.h"
+#include "View/BattleResult/DialogView.h"
+#include "View/BattleResult/FightLoseView.h"
+#include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 
 namespace {
 constexpr uint32_t kAllDead = 5;  // what a loss reports, however many fell
-constexpr uint32_t kAfterTheWin = 400;
 }  // namespace
 
 void FightSceneView::SetExitBattleTime(float delay) {
@@ -88,12 +90,18 @@ void FightSceneView::OpenFightResultView(bool win) {
     Conclude();
     HideVeil();
     SendFightingOver(win);
-    // TODO(wiring): create the win or lose panel, hidden
-    if (!win || !OpenStory(kAfterTheWin)) OpenFightResultView2();
+    m_won = win;
+    if (!win || !OpenStory(DIALOGVIEW_TYPE::AfterWin)) OpenFightResultView2();
 }
 
 void FightSceneView::OpenFightResultView2() {
-    // TODO(wiring): show the win or lose panel
+    if (getFightWinView() || getFightLoseView()) return;
+    const auto open = [this]<class Panel>(ScreenSlot<Panel>& slot) {
+        slot.Set(addChild(Panel::CreateGameUILayer(), kPanelZOrder));
+        if (slot.Get()) slot.Get()->InitView();
+    };
+    m_won ? open(m_winView) : open(m_loseView);
+    SoundMgr::singleton()->playBackground(m_won ? "battle_win.mp3" : "battle_lose.mp3", false);
     Stage::instance().scheduler().setTimeScale(1);
     CloseBreakFightView();
 }

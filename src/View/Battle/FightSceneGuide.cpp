@@ -15,6 +15,8 @@
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideSteps.h"
 #include "View/Guide/NewbieGuideUI.h"
+#include "View/Home/HomePageView.h"
+#include "View/Login/LoadingView.h"
 
 namespace {
 enum Text : uint32_t { kGoOn = 10346, kFirstHeadText = 10357, kRegentName = 10377, kTouchTheHead = 10442 };
@@ -109,7 +111,7 @@ void FightSceneView::OnGuideStepFinished(GuideStep step) {
 void FightSceneView::UpdateFirstNewbieBattle(float dt) {
     if (m_loadingReleaseTime > 0) {
         m_loadingReleaseTime -= dt;
-        // TODO(wiring): let the loading screen close
+        if (LoadingView* loading = GameView::singleton()->getLoadingView()) loading->DisableCloseDelay();
     }
     if (!m_nextAngerFill || m_angerFills >= kTeamSize || (*m_nextAngerFill -= dt) > 0) return;
     m_nextAngerFill.reset();
@@ -118,12 +120,13 @@ void FightSceneView::UpdateFirstNewbieBattle(float dt) {
         unit->ChangeAnger(eOPERATE::Set, kFullAnger);
     } else {
         // No head will light up to start the step, and the guide must not wait for ever.
-        NewbieGuide::singleton()->SetStepActive(static_cast<GuideStep>(GSN_EARLY_ACTIVE_SKILL_1 + m_angerFills - 1), true);
+        NewbieGuide::singleton()->SetStepActive(static_cast<GuideStep>(GSN_EARLY_ACTIVE_SKILL_1 + m_angerFills - 1),
+                                                true);
     }
 }
 
 void FightSceneView::LeaveFirstNewbieBattle() {
     GuiMgr& gui = *GuiMgr::singleton();
     gui.CloseFightSceneView();
-    // TODO(wiring): play the home screen's second comic
+    if (HomePageView* home = gui.getHomePageView()) home->playComic2();
 }

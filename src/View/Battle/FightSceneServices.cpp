@@ -11,7 +11,14 @@
 #include "View/Widgets/LightObjectView.h"
 
 namespace {
-enum Text : uint32_t { kMissed = 10444, kDodged = 10445, kAbsorbed = 10601, kImmune = 11142 };
+enum Text : uint32_t {
+    kBlowWarded = 10371,
+    kMagicWarded = 10372,
+    kMissed = 10444,
+    kDodged = 10445,
+    kAbsorbed = 10601,
+    kImmune = 11142
+};
 
 constexpr Vec2 kTextLift{0, 80};
 constexpr int kTextZOrder = 200;
@@ -23,6 +30,16 @@ void Float(Node& field, Float_TextView::TAG_FIGHTEFFECTFONTS kind, std::string t
     if (!view) return;
     view->setScale(scale);
     view->setZOrder(kTextZOrder);
+}
+
+// In the tower it says which kind of damage the checkpoint wards off.
+std::string HarmlessBlowText(const MoveObject* unit) {
+    Scene& scene = *Scene::singleton();
+    const bool immune = unit && unit->HasStatus(eABILITY_TYPE::Invulnerable);
+    if (scene.getSceneType() != eSceneType::Tower) return immune ? GetMSG(kImmune) : "-0";
+    const TowerCheckpoint checkpoint = scene.Choices().towerCheckpoint;
+    if (!unit || (checkpoint != TowerCheckpoint::PhysicalOnly && checkpoint != TowerCheckpoint::MagicOnly)) return "";
+    return GetMSG(immune ? kImmune : checkpoint == TowerCheckpoint::PhysicalOnly ? kMagicWarded : kBlowWarded);
 }
 }  // namespace
 
@@ -70,12 +87,7 @@ void FightSceneView::AddDamageInfoToScene(eCampType camp, Vec2 at, eAttackObject
                      FormatMSG(kAbsorbed, value), at);
     default: break;
     }
-    if (value == 0 && m_sceneType == eSceneType::Tower) {
-        // TODO(wiring): by the tower screen's checkpoint, 7 shows message 10372 and 8 shows 10371 (kImmune if it is)
-        return;
-    }
-    const bool immune = value == 0 && unit && unit->HasStatus(eABILITY_TYPE::Invulnerable);
-    Float(*m_field, damageKind, immune ? GetMSG(kImmune) : "-" + number, at);
+    Float(*m_field, damageKind, value != 0 ? "-" + number : HarmlessBlowText(unit), at);
 }
 
 void FightSceneView::AddBufInfoToScene(eCampType camp, const _tagRES_STATUS& status, Vec2 at) {
@@ -158,7 +170,8 @@ void FightSceneView::BeginCloseUp(MoveObjectView& caster, float seconds) {
           }));
 
     const bool own = caster.GetCampType() == eCampType::Own;
-    if (caster.getMoveData().IsConfused() || !(own || m_sceneType == eSceneType::Campaign || IsDuel(m_sceneType))) return;
+    if (caster.getMoveData().IsConfused() || !(own || m_sceneType == eSceneType::Campaign || IsDuel(m_sceneType)))
+        return;
     m_veilShown = true;
     m_veilTime = seconds;
     if (own || IsHandsOff(m_sceneType)) HoldForCloseUp(caster);

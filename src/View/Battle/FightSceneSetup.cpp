@@ -14,6 +14,7 @@
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Battle/MoveObjectView.h"
+#include "View/BattleResult/DialogView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 
@@ -36,7 +37,6 @@ constexpr uint8_t kAutoFightLevel = 30;
 constexpr uint8_t kAutoFightStars = 3;
 constexpr uint8_t kBossSlot = 4;
 constexpr uint8_t kBossWave = 3;
-enum Occasion : uint32_t { kAtTheStart = 200, kBeforeTheBoss = 300 };
 
 std::optional<Vec2> TablePosition(size_t key) {
     const auto* row = ParserManager::singleton()->Get_RES_HERO_POSITION_Data(static_cast<uint32_t>(key));
@@ -222,7 +222,9 @@ void FightSceneView::ClearEnemyMoveObj() {
 }
 
 Vec2 FightSceneView::GetStandPoint(const MoveObjectView& view) const {
-    const auto standOf = [](const MoveObjectView& other) { return other.getMoveData().getHero()->GetStandPostionType(); };
+    const auto standOf = [](const MoveObjectView& other) {
+        return other.getMoveData().getHero()->GetStandPostionType();
+    };
     const eCampType camp = view.GetCampType();
     const eHeroPostion stand = standOf(view);
     size_t ahead = 0;
@@ -258,7 +260,8 @@ void FightSceneView::PlaySelfCardEnterSceneAnimation(bool first) {
 }
 
 void FightSceneView::StartFight() {
-    m_dialogueOpen = (m_wave == 1 && OpenStory(kAtTheStart)) || (m_wave == kBossWave && OpenStory(kBeforeTheBoss));
+    m_dialogueOpen = (m_wave == 1 && OpenStory(DIALOGVIEW_TYPE::BattleStart)) ||
+                     (m_wave == kBossWave && OpenStory(DIALOGVIEW_TYPE::DuringBattle));
     m_dialogueOpen ? StopAllAni() : StartFight2();
 }
 
@@ -274,11 +277,12 @@ uint32_t FightSceneView::ClickedStage() {
     return 0;
 }
 
-bool FightSceneView::OpenStory(uint32_t occasion) {
+bool FightSceneView::OpenStory(DIALOGVIEW_TYPE occasion) {
     const uint32_t stage = ClickedStage();
-    const uint32_t key = stage * 1000 + occasion;
+    const uint32_t key = DialogView::KeyOf(stage, occasion);
     if (stage == 0 || Player::singleton()->GetBattleRecordManager()->FindBattleRecord(stage)) return false;
     if (!ParserManager::singleton()->Get_RES_DialogMessage_Data(key)) return false;
-    // TODO(wiring): open the dialogue
-    return false;
+    Node* dialogue = DialogView::OpenDialogView(this, key);
+    if (dialogue) dialogue->setZOrder(kPanelZOrder);
+    return dialogue != nullptr;
 }

@@ -14,6 +14,7 @@
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Battle/MoveObjectView.h"
+#include "View/BattleResult/BreakFightView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
@@ -25,7 +26,6 @@ constexpr float kTimeoutDelay = 3;
 constexpr float kWalkOutDelay = 0.5F;
 constexpr float kMoveSignDelay = 1.5F;
 constexpr float kDoubleSpeed = 2;
-constexpr int kPauseZOrder = 100;
 
 void Pop(Widget& counter) {
     counter.stopAllActions();
@@ -150,8 +150,8 @@ void FightSceneView::OnEvent_AutoClicked() {
 void FightSceneView::OnEvent_BreakClicked() {
     if (Scene::singleton()->getGuankaWinType() != eCampType::None || !CanPause(m_sceneType)) return;
     if (m_concluded || getBreakFightView()) return;
-    // TODO(wiring): open the pause panel
-    (void)kPauseZOrder;
+    m_breakView.Set(addChild(BreakFightView::CreateGameUILayer(), kPanelZOrder));
+    if (!getBreakFightView()) return;
     StopAllAni();
     m_clock->pause();
 }

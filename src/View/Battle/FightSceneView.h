@@ -15,6 +15,7 @@ class FightLoseView;
 class FightWinView;
 class LightObjectView;
 class MoveObjectView;
+enum class DIALOGVIEW_TYPE;
 struct _tagRES_STATUS;
 
 // The screen of every battle. Scene has the rules and the unit views act by themselves; this screen builds the waves,
@@ -124,6 +125,7 @@ public:
 
 private:
     static constexpr float kWaveSeconds = 90;
+    static constexpr int kPanelZOrder = 100;
 
     enum class Outcome { NextWave, Win, Loss };
     using Views = std::array<Ref<MoveObjectView>, kTeamSize>;
@@ -165,7 +167,7 @@ private:
     void SendFightingOver(bool win);
     void Conclude();
     // Opens the dialogue of that occasion, if the stage has one and has never been cleared.
-    bool OpenStory(uint32_t occasion);
+    bool OpenStory(DIALOGVIEW_TYPE occasion);
 
     void HoldAll(bool held);
     void HoldForCloseUp(const MoveObjectView& caster);
@@ -191,6 +193,7 @@ private:
     bool m_autoFight = false;
     bool m_movingOn = false;
     bool m_concluded = false;
+    bool m_won = false;
     bool m_netBroken = false;
 
     uint32_t m_dropMoney = 0;

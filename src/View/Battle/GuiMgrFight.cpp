@@ -7,6 +7,7 @@
 #include "View/Battle/FightSceneView.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Hero/GotHeroView.h"
 
 namespace {
 constexpr uint32_t kSoulLessonStage = 10103;
@@ -65,7 +66,10 @@ void GuiMgr::DealWithEixtScene(bool won, bool restore) {
         screen->CloseBreakFightView();
         Stage::instance().scheduler().setTimeScale(1);
         if (restore) RestoreOrigin(*this, screen->getSceneType());
-        // TODO(wiring): announce the dropped hero and soul
+        if (const uint32_t hero = screen->getDropHeroID()) GotHeroView::OpenGotHeroView(this, hero, false);
+        if (const uint32_t soul = screen->getDropHeroSoulID()) GotHeroView::OpenGotHeroView(this, soul, true);
+        screen->setDropHeroID(0);
+        screen->setDropHeroSoulID(0);
     }
     GameView::singleton()->OpenLoadingView(eLOADING_GUI_TYPE::OutOfBattle);
 

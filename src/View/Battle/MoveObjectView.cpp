@@ -70,7 +70,8 @@ void MoveObjectView::MakeBoss() {
     const _tagRES_HEROSKELETON* row = m_body->getSkeletonData();
     ScaleBody(*m_body, row ? ScaleOf(row->bossScale) : 1, m_facesRight);
     if (row && row->scale != 0) m_hpBar->setPositionY(kHPBarPosition.y * m_body->getScaleY() / ScaleOf(row->scale));
-    LightObjectView::CreateLightObject(this, "bossjiaodiguanghuan", {}, {.type = ELightType::Kept})->setZOrder(m_body->getZOrder() - 1);
+    LightObjectView::CreateLightObject(this, "bossjiaodiguanghuan", {}, {.type = ELightType::Kept})
+        ->setZOrder(m_body->getZOrder() - 1);
 }
 
 void MoveObjectView::After(float seconds, std::function<void()> callback, int tag) {

@@ -11,6 +11,7 @@
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Battle/UnitHPBar.h"
+#include "View/BattleResult/DropBoxView.h"
 #include "View/Widgets/LightObjectView.h"
 
 namespace {
@@ -98,7 +99,8 @@ void MoveObjectView::Drop() {
     const bool friendCopy = type == eSceneType::FriendCopy;
     const uint32_t key = friendCopy ? scene.getFightID() : scene.getFightID() * 10 + scene.getWaveNum();
 
-    const _tagRES_FIGHT* row = friendCopy ? ParserManager::singleton()->Get_RES_FIGHT_Data(key) : scene.GetCurFightRes();
+    const _tagRES_FIGHT* row =
+        friendCopy ? ParserManager::singleton()->Get_RES_FIGHT_Data(key) : scene.GetCurFightRes();
     if (row && type != eSceneType::ZorevEvadid && !IsNewbieScene(type)) {
         const bool campaign = type == eSceneType::Campaign || type == eSceneType::CampaignAlternate;
         m_screen.AddDropMoney(row->silverPerKill * (campaign ? GetConstValue(kConstDropMoneyMultiplier) : 1));
@@ -112,8 +114,8 @@ void MoveObjectView::Drop() {
         drop->holder = _tagDropInfo::kTaken;
         reach -= kBoxSpacing;
         const Vec2 landing{here.x + reach > kFieldWidth ? here.x - reach : here.x + reach, here.y / 2 + kBoxLift};
-        Node* box = nullptr;  // TODO(wiring): the drop box
-        if (box) getParent()->addChild(box)->runAction(act::moveTo(kBoxSeconds, landing));
+        if (Node* box = getParent()->addChild(DropBoxView::AddDropBoxButton(here, drop->itemId)))
+            box->runAction(act::moveTo(kBoxSeconds, landing));
     }
 }
 

@@ -277,7 +277,8 @@ void MoveObjectView::ShowDamageInfoToScene(const DamageInfo& info) {
     MoveObjectView* attacker = info.attacker;
     const uint32_t attackerId = attacker ? attacker->m_unit->getMoveObjID() : 0;
     uint32_t absorbed = 0;
-    if (const auto entry = m_absorbed.lower_bound(attackerId); entry != m_absorbed.end() && entry->first == attackerId) {
+    if (const auto entry = m_absorbed.lower_bound(attackerId);
+        entry != m_absorbed.end() && entry->first == attackerId) {
         absorbed = entry->second;
         m_absorbed.erase(entry);
         m_screen.AddDamageInfoToScene(m_camp, getPosition(), eAttackObjectState::Shield, absorbed, nullptr);

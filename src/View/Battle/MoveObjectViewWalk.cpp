@@ -44,7 +44,7 @@ bool MoveObjectView::OutTarget() {
     const Vec2 away = getPosition() - target->GroundPosition();
     const float distance = away.length();
     const float range = m_unit->getHero()->GetAttackDistance();
-    if (Truncate(distance) <= Truncate(range)) 
+    if (Truncate(distance) <= Truncate(range))
         return target->m_camp == eCampType::Enemy && IsDuel(m_screen.getSceneType()) && target->m_casting;
 
     const float across = std::abs(std::trunc(away.x));

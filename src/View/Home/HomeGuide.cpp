@@ -9,6 +9,7 @@
 #include "Render/ColorLayer.h"
 #include "Render/TextureCache.h"
 #include "Scene/Stage.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/SceneTypes.h"
 #include "View/GameView.h"
@@ -87,8 +88,8 @@ void PrepareScriptedBattle(eSceneType type) {
 }
 
 void StartScriptedBattle() {
-    GuiMgr::singleton()->OpenFightSceneView();
-    // TODO(wiring): FightSceneView::PlaySelfCardEnterSceneAnimation(true)
+    GuiMgr& gui = *GuiMgr::singleton();
+    if (gui.OpenFightSceneView()) gui.getFightSceneView()->PlaySelfCardEnterSceneAnimation(true);
 }
 
 // Plays over everything, then runs `then`, unless the player has left the world meanwhile.

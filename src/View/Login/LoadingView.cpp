@@ -4,6 +4,7 @@
 #include "Core/Random.h"
 #include "Data/GetMSG.h"
 #include "Model/Battle/Scene.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/HomePageView.h"
@@ -94,7 +95,8 @@ void LoadingView::LoadGui() {
 void LoadingView::HideLoadingView() {
     GuiMgr* gui = GuiMgr::singleton();
     gui->setVisible(true);
-    // TODO(wiring): into a battle, FightSceneView::PlaySelfCardEnterSceneAnimation(true) on the open battle screen
+    if (FightSceneView* battle = gui->getFightSceneView(); battle && m_type == eLOADING_GUI_TYPE::IntoBattle)
+        battle->PlaySelfCardEnterSceneAnimation(true);
     GameView::singleton()->CloseLoadingView();
     if (HomePageView* home = gui->getHomePageView())
         home->setVisible(Scene::singleton()->getSceneType() != eSceneType::FirstNewbie);
