@@ -35,7 +35,11 @@ final class Game implements AutoCloseable {
     @Override
     public void close() throws java.io.IOException {
         GameRenderer.nativeStop();
-        try (var paths = Files.walk(data)) {
+        deleteTree(data);
+    }
+
+    static void deleteTree(Path folder) throws java.io.IOException {
+        try (var paths = Files.walk(folder)) {
             paths.sorted(Comparator.reverseOrder()).forEach(path -> path.toFile().delete());
         }
     }

@@ -3,7 +3,10 @@
 #include <jni.h>
 
 #include "Platform/ChannelCalls.h"
+#include "Platform/Channel/Channel.h"
+#include "Platform/HostEvents.h"
 #include "Platform/JNIUtil.h"
+#include "kits/PluginScript.h"
 
 namespace {
 
@@ -48,4 +51,9 @@ extern "C" JNIEXPORT jboolean JNICALL Java_FullHostTest_passAwkwardValues(JNIEnv
 extern "C" JNIEXPORT jboolean JNICALL Java_FullHostTest_getsDefaults(JNIEnv*, jclass) {
     playVideoJNI();
     return filterEmojiChar("text").empty() && !appVersionJNI() && !networkReachabilityJNI();
+}
+
+extern "C" JNIEXPORT void JNICALL Java_ChannelLoginTest_scriptChannel(JNIEnv*, jclass) {
+    host_events::ScriptPlugins({.customParam = std::to_string(kChannelVivo),
+                                .user = kits::UserPluginScript{.userId = "u77", .loginResult = kits::UserActionResultCode::kLoginSuccess}});
 }

@@ -6,9 +6,9 @@
 #include "Platform/Update/UpgradeLayer.h"
 #include "Services/Files.h"
 #include "Services/Settings.h"
+#include "tests/support/Zip.h"
 #include "tests/threads/WebTest.h"
 
-#include <minizip/zip.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -22,11 +22,7 @@ const std::string kResources = "/vq/vq-resource/";
 
 class Update : public WebTest {
 protected:
-    struct Entry {
-        std::string name;
-        std::string text = "new";
-        int repeats = 1;
-    };
+    using Entry = testing_support::ZipEntry;
 
     Update() { Settings::instance().setString(kCurrentVersionKey, "1.0.0.4"); }
     ~Update() override { UpdateManager::cleanupSingleton(); }
@@ -36,17 +32,9 @@ protected:
     static std::string downloaded() { return Settings::instance().getString(kDownloadedVersionKey); }
     static std::string resource(const std::string& name) { return Files::instance().read(name).value_or("missing"); }
 
-    /// Stored without compression, so that a test can find a text in the archive.
     std::string publish(const std::string& name, const std::vector<Entry>& entries) const {
         const std::string path = m_updates.path() / name;
-        const zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
-        for (const Entry& entry : entries) {
-            zipOpenNewFileInZip(zip, entry.name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, 0, 0);
-            for (int count = 0; count < entry.repeats; ++count)
-                zipWriteInFileInZip(zip, entry.text.data(), static_cast<unsigned>(entry.text.size()));
-            zipCloseFileInZip(zip);
-        }
-        zipClose(zip, nullptr);
+        testing_support::writeZip(path, entries);
         return path;
     }
 

@@ -5,7 +5,6 @@
 #include "Data/GetMSG.h"
 #include "Model/Account/Account.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Faction.h"
 #include "Model/Protocol/RoleRecords.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Requests/PackSend.h"
@@ -108,7 +107,7 @@ void EnterWorld() {
     send->SendDeviceToken();
     send->SendGetFactionSkill(false);
     send->SendGetContribution();
-    send->SendFindFaction(RC::eFACTION_FIND_TYPE_SEND{3});
+    send->SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::Login);
     Player::singleton()->setCurOnLineTime(WallClock::seconds());
     Settings& settings = Settings::instance();
     settings.setInt("server_serial_number_login", settings.getInt("server_serial_number"));

@@ -30,7 +30,7 @@ enum class FRIEND_TEAMINFO_TYPE : uint32_t;
 enum class RankingList_Type : uint8_t;
 enum class TEAM_TYPE : uint32_t;
 namespace RC {
-enum class eFACTION_FIND_TYPE_SEND : uint32_t;
+enum class eFACTION_FIND_TYPE_SEND : uint32_t { OpenScreen = 1, Chat = 2, Login = 3 };
 }
 
 // Everything the client says to its servers, a method per request. Nothing waits for the answer, and texts that are

@@ -9,6 +9,7 @@
 #include "View/GameView.h"
 #include "View/Login/LaunchView1.h"
 #include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/StaticControl.h"
 
 namespace {
 
@@ -29,16 +30,13 @@ constexpr size_t kMaxTypedBytes = 192;
 constexpr size_t kShownAccountBytes = 9;
 
 EditBox* CreateEditBox(GameUILayer& dialog, Tag field) {
-    Widget& background = dialog.Get(field);
-    EditBox* box = Layouts::instance().createEditBox(background.getContentSize());
-    box->setPlaceholder(GetMSG(kPlaceholder));
-    box->setMaxLength(kMaxTypedBytes);
-    box->setPassword(field != kAccountField);
-    box->setListener([](EditBox* edited, EditEvent event) {
+    const auto hidePlaceholderWhileEditing = [](EditBox* edited, EditEvent event) {
         if (event == EditEvent::Began) edited->setPlaceholder({});
         if (event == EditEvent::Returned) edited->setPlaceholder(GetMSG(kPlaceholder));
-    });
-    return dialog.Place(field, box);
+    };
+    EditBox* box = StaticControl::CreateEditBox(dialog.Get(field), {.placeholder = GetMSG(kPlaceholder), .maxLength = kMaxTypedBytes, .listener = hidePlaceholderWhileEditing});
+    box->setPassword(field != kAccountField);
+    return box;
 }
 
 void Refuse(uint32_t reason) {

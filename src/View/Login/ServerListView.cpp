@@ -6,6 +6,7 @@
 #include "View/Framework/RowList.h"
 #include "View/Login/LaunchView1.h"
 #include "View/Login/ServerMaintainView.h"
+#include "View/Widgets/ScrollBorder.h"
 
 namespace {
 
@@ -53,6 +54,7 @@ bool ServerListView::init() {
     auto* list = RowList<ServerListCellView>::In(Get(kList), fill, {.columns = 2, .gap = 10});
     list->OnTapped([this](ServerListCellView& cell, int index) { HeadClicked(cell, index); });
     list->SetCount(static_cast<int>(tables->Get_RES_SERVER_LIST_Size()));
+    AddScrollViewTopBottomBorder(*list);
     return true;
 }
 
