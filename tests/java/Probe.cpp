@@ -2,8 +2,8 @@
 
 #include <jni.h>
 
-#include "Platform/ChannelCalls.h"
 #include "Platform/Channel/Channel.h"
+#include "Platform/ChannelCalls.h"
 #include "Platform/HostEvents.h"
 #include "Platform/JNIUtil.h"
 #include "kits/PluginScript.h"
@@ -54,6 +54,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_FullHostTest_getsDefaults(JNIEnv*, jc
 }
 
 extern "C" JNIEXPORT void JNICALL Java_ChannelLoginTest_scriptChannel(JNIEnv*, jclass) {
-    host_events::ScriptPlugins({.customParam = std::to_string(kChannelVivo),
-                                .user = kits::UserPluginScript{.userId = "u77", .loginResult = kits::UserActionResultCode::kLoginSuccess}});
+    host_events::ScriptPlugins(
+        {.customParam = std::to_string(kChannelVivo),
+         .user = kits::UserPluginScript{.userId = "u77", .loginResult = kits::UserActionResultCode::kLoginSuccess}});
 }

@@ -56,9 +56,9 @@ protected:
 
     // Ahead of the desktop's own plugins, which are then not loaded.
     static void useChannel(Channel channel) {
-        host_events::ScriptPlugins(
-            {.customParam = std::to_string(channel),
-             .user = kits::UserPluginScript{.userId = "u77", .loginResult = kits::UserActionResultCode::kLoginSuccess}});
+        host_events::ScriptPlugins({.customParam = std::to_string(channel),
+                                    .user = kits::UserPluginScript{
+                                        .userId = "u77", .loginResult = kits::UserActionResultCode::kLoginSuccess}});
         host_events::InitPlugins();
     }
 
@@ -127,8 +127,8 @@ TEST_F(Launching, ANewPlayerRegistersAndIsRememberedAtTheNextStart) {
         wait("HomePageView");
         const sandbox::Role* created = server().findRole("walker1", 3);
         ASSERT_TRUE(created);
-        for (const std::string& shown : {created->name, std::to_string(created->silver),
-                                         std::to_string(created->stamina) + "/"}) {
+        for (const std::string& shown :
+             {created->name, std::to_string(created->silver), std::to_string(created->stamina) + "/"}) {
             EXPECT_TRUE(sees(shown)) << shown;
         }
         EXPECT_THAT(log, testing::AllOf(HasSubstr("LoginServer"), Not(HasSubstr(password))));
@@ -257,7 +257,8 @@ TEST_F(Launching, WithoutAServerThePlayerIsToldAndMayRetry) {
     launch();
     run(4.5F);
     for (int attempt = 0; attempt < 2; ++attempt) {
-        waitInRealTime("the message", [&] { return sees("The server cannot be reached."); }, 5);
+        waitInRealTime(
+            "the message", [&] { return sees("The server cannot be reached."); }, 5);
         run(0.5F);
         EXPECT_EQ(count("ComnPopView"), 1u);
         shot("no-server");

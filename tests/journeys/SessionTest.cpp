@@ -1,5 +1,6 @@
 // The connection while the player is in the world, and what the server pushes over it.
 
+#include "Controller/MessageBus.h"
 #include "Model/Account/Account.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/ItemManager.h"
@@ -18,6 +19,8 @@
 namespace {
 
 constexpr int kEnter = 13;
+// The game looks for a dead connection at least this often.
+constexpr float kProbeSeconds = 31;
 
 class Session : public testing_support::InWorld {
 protected:
@@ -65,7 +68,8 @@ TEST_F(Session, ADroppedConnectionIsRebuiltWithOrWithoutItsPermit) {
         server().clearRequests();
         if (forgotten) server().forgetPermits();
         server().cutLines();
-        waitUntil("a handshake", [&] { return sent<MSG_CG_CONNECT_ENTERSERVER_C2G>() > 0; });
+        waitUntil(
+            "a handshake", [&] { return sent<MSG_CG_CONNECT_ENTERSERVER_C2G>() > 0; }, kProbeSeconds);
         run(1);
         EXPECT_EQ(sent<MSG_CL_ACCOUNT_LOGIN_C2L>(), forgotten ? 1u : 0u);
         EXPECT_EQ(Account::singleton()->GetAccountStatus(), eACCOUNT_STATUS_TYPE::InGame);
@@ -82,7 +86,7 @@ TEST_F(Session, AKickOutFollowedByACloseShowsItsMessage) {
     server().clearRequests();
     role().kickOut();
     waitText("another device", 1);
-    run(12);
+    run(kProbeSeconds);
     EXPECT_EQ(sent<MSG_CG_CONNECT_ENTERSERVER_C2G>(), 0u);
     tapText("OK");
     EXPECT_TRUE(melquin::hasEnded());
@@ -113,6 +117,26 @@ TEST_F(Session, TheMinuteTimerActsOnlyInTheWorld) {
     run(121 - static_cast<float>(g_dbGameTime));
     EXPECT_EQ(sent<MSG_CG_MSG_GETPRIZEFLAG_C2G>(), 1u);
     EXPECT_NEAR(GameView::singleton()->GetTimeNowYMDHM(), 1503070807, 1);
+}
+
+TEST_F(Session, AFrameAdvancesTimeThenDeliversTheNetworkThenTheBus) {
+    enterWorld();
+    constexpr uint32_t kProbe = 77;
+    const double before = g_dbGameTime;
+    double time = 0;
+    uint32_t silver = 0;
+    const auto look = [&](uint32_t, Object*) {
+        time = g_dbGameTime;
+        silver = player().GetSilverCoin();
+        return true;
+    };
+    GNRegisterConsumerForMsg(this, look, kProbe);
+    MyPostMessage(kProbe);
+    role().silver = 4242;
+    step();
+    GNRemoveConsumer(this);
+    EXPECT_NEAR(time - before, 0.025, 1e-6);
+    EXPECT_EQ(silver, 4242u);
 }
 
 TEST_F(Session, TheClientsCopyOfTheRoleFollowsTheServers) {

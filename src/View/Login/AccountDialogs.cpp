@@ -34,7 +34,9 @@ EditBox* CreateEditBox(GameUILayer& dialog, Tag field) {
         if (event == EditEvent::Began) edited->setPlaceholder({});
         if (event == EditEvent::Returned) edited->setPlaceholder(GetMSG(kPlaceholder));
     };
-    EditBox* box = StaticControl::CreateEditBox(dialog.Get(field), {.placeholder = GetMSG(kPlaceholder), .maxLength = kMaxTypedBytes, .listener = hidePlaceholderWhileEditing});
+    EditBox* box = StaticControl::CreateEditBox(
+        dialog.Get(field),
+        {.placeholder = GetMSG(kPlaceholder), .maxLength = kMaxTypedBytes, .listener = hidePlaceholderWhileEditing});
     box->setPassword(field != kAccountField);
     return box;
 }

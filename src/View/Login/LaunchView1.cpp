@@ -151,6 +151,7 @@ bool LaunchView1::init() {
     SpriteSheets::instance().load("Item.plist");
     GuiMgr::singleton()->setLaunchView1(this);
 
+    SetText(kVersion, GNAppVersion());
     addMask();
     ShowAccountSwitch(true);
     initLoginSDK();
@@ -244,7 +245,6 @@ void LaunchView1::OnServerListComplete() {
 }
 
 void LaunchView1::InitView() {
-    SetText(kVersion, GNAppVersion());
     const SavedAccount saved = GameController::singleton()->OnLoadAccontandPSD();
     m_account = saved.account;
     m_password = saved.password;
