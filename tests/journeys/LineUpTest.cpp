@@ -140,6 +140,7 @@ TEST_F(LineUp, TheClimbDropsEveryFallenHeroAndShowsWounds) {
     for (const uint32_t id : {kBarley, kJinx, kFenna, kOrla}) Team::singleton()->AddTeamer(TEAM_TYPE::ZorevEvadid, id);
     hero(kBarley)->SetNwkHP(0);
     hero(kJinx)->SetNwkHP(0);
+    Scene::singleton()->setSceneType(eSceneType::ZorevEvadid);
     auto* fenna = make<MoveObject>();
     fenna->Init(hero(kFenna));
     hero(kFenna)->SetNwkHP(static_cast<int32_t>(fenna->GetMaxHP() / 4 + 1));
