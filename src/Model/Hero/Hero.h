@@ -23,8 +23,10 @@ enum class eEQUIP_STATUS {
     LacksMaterials = 3,
     OwnedLevelLow = 4,
     MakeableLevelLow = 5,
+    Worn = 6,  // this and Preview are the screens' own
     Wearable = 7,
     Makeable = 8,
+    Preview = 9,
 };
 
 using PropertyChanges = std::vector<std::pair<eHERO_ADDVAL_TYPE, int32_t>>;

@@ -4,9 +4,18 @@
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Framework/UIChain.h"
+#include "View/Hero/HeroAdvanceResultView.h"
+
+HeroAdvanceMgr::HeroAdvanceMgr() = default;
+HeroAdvanceMgr::~HeroAdvanceMgr() = default;
 
 bool HeroAdvanceMgr::IsAllItemEquiped(const Hero* hero) {
     return ENGINE_CHECK(hero) && !Contains(hero->GetRecord().equipIds, 0u);
+}
+
+bool HeroAdvanceMgr::CanAdvance(const Hero& hero) {
+    return hero.GetQuality() < MaxAdvQuality() && IsAllItemEquiped(&hero);
 }
 
 eHERO_QUALITY HeroAdvanceMgr::GetQuality(const Hero* hero) {
@@ -25,10 +34,9 @@ void HeroAdvanceMgr::AdvanceHero(const Hero* hero) {
     PackSend::singleton()->SendHeroAdvance(m_heroId);
 }
 
-void HeroAdvanceMgr::ShowAdvanceResultUI(const std::vector<uint32_t>& /*openedSkillSlots*/,
-                                         const ReturnedItems& /*returnedItems*/) {
+void HeroAdvanceMgr::ShowAdvanceResultUI(const std::vector<uint32_t>& openedSkillSlots,
+                                         const ReturnedItems& returnedItems) {
     const Hero* hero = Player::singleton()->GetHeroInfoFormHeroListByID(m_heroId);
     if (!ENGINE_CHECK(hero)) return;
-    // TODO(wiring): HeroListView::UpdateSelectedHero; chain (UIChainMgr on GuiMgr) HeroAdvanceResultView(m_heroId,
-    // m_before, GetAdvanceProperty(hero), slots) and, with returned items, HeroMaterialReturnView; show the first
+    m_chain = ShowAdvanceResult(m_heroId, m_before, GetAdvanceProperty(hero), openedSkillSlots, returnedItems);
 }

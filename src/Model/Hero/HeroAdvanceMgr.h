@@ -3,10 +3,12 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Engine.h"
 #include "Common/Singleton.h"
 #include "Model/Protocol/HeroTypes.h"
 
 class Hero;
+class UIChainMgr;
 
 struct _tagHERO_ADVANCE_PROPERTY {
     uint32_t hp = 0;
@@ -19,8 +21,12 @@ class HeroAdvanceMgr : public Singleton<HeroAdvanceMgr> {
 public:
     using ReturnedItems = std::vector<std::pair<uint32_t, uint32_t>>;  // item id, count
 
+    HeroAdvanceMgr();
+    ~HeroAdvanceMgr();
+
     static eHERO_QUALITY MaxAdvQuality() { return kMaxAdvanceQuality; }
     static bool IsAllItemEquiped(const Hero* hero);
+    static bool CanAdvance(const Hero& hero);
     static eHERO_QUALITY GetQuality(const Hero* hero);
     static _tagHERO_ADVANCE_PROPERTY GetAdvanceProperty(const Hero* hero);
 
@@ -30,4 +36,5 @@ public:
 private:
     uint32_t m_heroId = 0;
     _tagHERO_ADVANCE_PROPERTY m_before;
+    Ref<UIChainMgr> m_chain;
 };

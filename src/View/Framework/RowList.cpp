@@ -78,6 +78,7 @@ void RowListBase::onCellTapped(TableView&, TableCell& cell) {
         m_onTapped(*row, entry);
         return;
     }
+    if (m_onGapTapped) m_onGapTapped();
 }
 
 void RowListBase::onTableScrolled(TableView&) {

@@ -20,6 +20,8 @@ public:
     void Refresh(int index);
     void ScrollTo(int index, float seconds = 0) { scrollToCell(index / m_shape.columns, seconds); }
     void OnScrolled(std::function<void()> listener) { m_onScrolled = std::move(listener); }
+    // For a tap between rows.
+    void OnGapTapped(std::function<void()> listener) { m_onGapTapped = std::move(listener); }
 
 protected:
     using RowCallback = std::function<void(GameUILayer& row, int index)>;
@@ -43,6 +45,7 @@ private:
     std::function<GameUILayer*()> m_makeRow;
     RowCallback m_fill;
     std::function<void()> m_onScrolled;
+    std::function<void()> m_onGapTapped;
     Ref<GameUILayer> m_spare;  // made to be measured, then used as the first row
     Size m_rowSize;
     int m_count = 0;

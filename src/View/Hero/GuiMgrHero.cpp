@@ -1,19 +1,45 @@
 #include "View/Framework/GuiMgr.h"
+#include "View/Hero/HeroDetailedView.h"
+#include "View/Hero/HeroListView.h"
 
 bool GuiMgr::OpenHeroListView() {
-    // TODO(wiring): open the hero list
-    return false;
+    if (!Open(m_HeroListView)) return false;
+    ReLoadTitleUI(false);
+    // TODO(wiring): the title bar's focus on its hero list entry, and its red points
+    return true;
 }
 
-void GuiMgr::PutAsideHeroList(UI_MEMORY_OPEN_TAG&) {
-    // TODO(wiring): keep and close the hero list and its pop-ups
+void GuiMgr::PutAsideHeroList(UI_MEMORY_OPEN_TAG& memory) {
+    HeroListView* list = getHeroListView();
+    if (!list) return;
+    memory.screen = list;
+    memory.heroDetail = list->getHeroDetailedView();
+    // Only paused, with whatever it has open.
+    if (memory.heroDetail) memory.heroDetail->detach();
+    list->setHeroDetailedView(nullptr);
+    // TODO(wiring): keep and close the list's ItemGotMethodView
+    OnBackClicked();
+    setHeroListView(nullptr);
 }
 
-bool GuiMgr::ShowHeroListView(UI_MEMORY_OPEN_TAG&) {
-    // TODO(wiring): bring the hero list back
-    return false;
+bool GuiMgr::ShowHeroListView(UI_MEMORY_OPEN_TAG& memory) {
+    auto* list = dynamic_cast<HeroListView*>(memory.screen.get());
+    if (!list || getHeroListView()) return false;
+    setHeroListView(addChild(list));
+    AddUI(list);
+    ReLoadTitleUI(false);
+    list->UpdateSelectedHero();
+
+    if (auto* detail = dynamic_cast<HeroDetailedView*>(memory.heroDetail.get())) {
+        list->setHeroDetailedView(addChild(detail, kZPopup));
+        detail->OnBackFromBattle();
+    } else if (memory.itemSource) {
+        list->OpenSoulSources();
+    }
+    return true;
 }
 
 void GuiMgr::HideHeroListView() {
-    // TODO(wiring): hide the hero list
+    if (HeroDetailedView* detail = HeroDetailedView::Current()) detail->OnEventCloseBtnClicked();
+    m_HeroListView.Hide();
 }

@@ -1,0 +1,208 @@
+#include "View/Hero/EquipmentView.h"
+
+#include "Common/Msg.h"
+#include "Data/ParserManager.h"
+#include "Model/Item/ItemManager.h"
+#include "Model/Player/Player.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Hero/HeroDetailedView.h"
+#include "View/Widgets/ComnPopView.h"
+#include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/HeroTexts.h"
+#include "View/Widgets/ItemView.h"
+#include "View/Widgets/LightObjectView.h"
+
+using enum eEQUIP_STATUS;
+
+namespace {
+enum Tag {
+    kBody = 1,
+    kBackground = 2,
+    kButton = 11,
+    kIcon = 12,
+    kName = 13,
+    kCount = 14,
+    kStateLine = 18,
+    kUsage = 19,
+    kEffectPanel = 30,
+    kFirstAttribute = 41,
+    kFirstBonus = 51,
+    kCaption = 111,
+};
+
+enum Text : uint32_t {
+    kIsWorn = 10093,
+    kEquip = 10094,
+    kNeedsLevel = 10095,  // %d: the hero level
+    kMake = 10096,
+    kFind = 10097,
+    kNoUsage = 10121,
+    kLevelTooLow = 10331,
+    kGuideEquip = 10351,
+    kTakeOff = 10721,
+    kConfirmTakeOff = 10722,
+};
+
+constexpr Vec2 kBodyAlone{373, 45};
+constexpr Vec2 kBodyBeside{35, 45};
+constexpr float kBonusGap = 8;
+constexpr Color3 kUnmetColor{255, 122, 102};
+constexpr Color3 kMetColor{255, 208, 137};
+
+uint32_t CaptionOf(eEQUIP_STATUS status) {
+    switch (status) {
+    case Worn: return kTakeOff;
+    case OwnedLevelLow:
+    case Wearable: return kEquip;
+    case LacksMaterialsLevelLow:
+    case LacksMaterials:
+    case MakeableLevelLow:
+    case Makeable: return kMake;
+    default: return kFind;
+    }
+}
+
+uint32_t CountInBag(uint32_t itemId) {
+    return Player::singleton()->GetItemManager()->GetItemNum(itemId);
+}
+}  // namespace
+
+EquipmentView::EquipmentView()
+    : Screen({.name = "EquipmentView", .openStyle = UIStyle::Popup, .dimTag = kBackground}) {}
+
+EquipmentView* EquipmentView::OpenEquipmentView(Node* parent, uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot,
+                                                eEQUIP_STATUS status) {
+    EquipmentView* view = parent ? CreateGameUILayer() : nullptr;
+    if (!view) return nullptr;
+    view->InitView(itemId, heroId, slot, status);
+    return parent->addChild(view);
+}
+
+void EquipmentView::closeEquipmentView(EquipmentView* view) {
+    if (view) view->CloseWithStyle();
+}
+
+EquipmentView* EquipmentView::Current() {
+    const HeroDetailedView* detail = HeroDetailedView::Current();
+    return detail ? detail->getEquipmentView() : nullptr;
+}
+
+void EquipmentView::InitView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot, eEQUIP_STATUS status) {
+    m_itemId = itemId;
+    m_heroId = heroId;
+    m_slot = slot;
+    const Hero* hero = Player::singleton()->GetHeroInfoFormHeroListByID(heroId);
+    const uint8_t level = hero && status == Worn ? hero->GetItemLvl(slot) : 0;
+    ItemView& icon = ItemView::In(Get(kIcon));
+    icon.InitView(itemId);
+    icon.SetStarLev(level);
+
+    if (const auto* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId)) {
+        SetText(kName, item->name.c_str());
+        ShowAttributes(*item, level);
+        if (GetMSG(kNoUsage) != item->usageText.c_str()) SetText(kUsage, item->usageText.c_str());
+    }
+    refresh(status);
+}
+
+void EquipmentView::ShowAttributes(const _tagRES_ITEM_TYPE& item, uint8_t level) {
+    int row = 0;
+    for (const auto& attribute : item.attributes) {
+        if (attribute.type == 0) continue;
+        auto& line = Get<Label>(kFirstAttribute + row);
+        auto& bonus = Get<Label>(kFirstBonus + row);
+        ++row;
+        line.setText(AttributeLine(attribute.type, attribute.value));
+        if (level == 0) continue;
+        bonus.setText(StringWithFormat("+%u", attribute.valuePerLevel * level));
+        bonus.setPositionX(line.getPosition().x + line.getSize().width + kBonusGap);
+    }
+}
+
+void EquipmentView::refresh(eEQUIP_STATUS status) {
+    m_status = status;
+    SetNumber(kCount, CountInBag(m_itemId));
+    ShowState();
+    SetCaption(CaptionOf(status));
+    ShowEffect(status == MakeableLevelLow || status == Wearable || status == Makeable);
+    Get(kButton).setTouchEnabled(true);
+}
+
+void EquipmentView::ShowState() {
+    const auto* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(m_itemId);
+    const Hero* hero = Player::singleton()->GetHeroInfoFormHeroListByID(m_heroId);
+    if (!item || !hero) return;
+    SetText(kStateLine, m_status == Worn ? GetMSG(kIsWorn) : FormatMSG(kNeedsLevel, item->requiredLevel));
+    Get(kStateLine).setColor(m_status != Worn && hero->GetLevel() < item->requiredLevel ? kUnmetColor : kMetColor);
+}
+
+void EquipmentView::SetCaption(uint32_t message) {
+    SetText(kCaption, GetMSG(message));
+    Get(kButton).setBright(message != kEquip || CountInBag(m_itemId) != 0);
+}
+
+void EquipmentView::ShowEffect(bool shown) {
+    Widget& panel = Get(kEffectPanel);
+    panel.removeAllNodes();
+    if (shown) LightObjectView::Decorate(SpecialEffect::ItemMade, &panel, panel.getLocalBox().center());
+}
+
+void EquipmentView::OnItemMade() {
+    if (CountInBag(m_itemId) == 0) return;
+    SetNumber(kCount, CountInBag(m_itemId));
+    TakeSlotState();
+}
+
+void EquipmentView::OnMakeViewClosed() {
+    Get(kBody).setPosition(kBodyAlone);
+    EnableWidgt(kButton, true);
+    TakeSlotState();
+}
+
+void EquipmentView::TakeSlotState() {
+    const HeroDetailedView* detail = HeroDetailedView::Current();
+    refresh(detail && m_status != Preview ? detail->getEquipmentStatus(m_slot) : m_status);
+}
+
+void EquipmentView::OnTap(int tag) {
+    if (tag == kBackground) closeEquipmentView(this);
+    if (tag == kButton) OnEventClick();
+}
+
+void EquipmentView::OnEventClick() {
+    HeroDetailedView* detail = HeroDetailedView::Current();
+    switch (m_status) {
+    case OwnedLevelLow: return ShowTip(kLevelTooLow);
+    case Worn:
+        if (detail)
+            ComnPopView::Confirm(GetMSG(kConfirmTakeOff), guarded(detail, [detail] { detail->UnequipSelectedItem(); }));
+        return closeEquipmentView(this);
+    case Wearable:
+        if (detail) detail->EquipSelectedItem(m_itemId);
+        return closeEquipmentView(this);
+    case Preview: EnableWidgt(kButton, false); return OpenMakeView();
+    default:
+        SetCaption(kEquip);
+        ShowEffect(false);
+        Get(kButton).setTouchEnabled(false);
+        return OpenMakeView();
+    }
+}
+
+void EquipmentView::OpenMakeView() {
+    if (m_makeView.Layer()) return;
+    Get(kBody).setPosition(kBodyBeside);
+    // TODO(wiring): m_makeView.Set(MakeItemViewTwo::OpenMakeItemViewTwo(this, {453, 45}, m_itemId))
+}
+
+void EquipmentView::SetNewbieGuidePoints() {
+    SetGuidePoint(GSN_EARLY_EQUIP_COMFIRM, CenterOf(kButton));
+}
+
+GuideDisplay EquipmentView::GetGuideUI(GuideStep step) {
+    return PointAt(step, kGuideEquip);
+}
+
+void EquipmentView::OnGuideStepFinished(GuideStep step) {
+    NewbieGuide::singleton()->ActiveNextStep(step);
+}

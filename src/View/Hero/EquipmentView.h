@@ -1,0 +1,56 @@
+#pragma once
+
+#include "Model/Hero/Hero.h"
+#include "View/Framework/GameUILayer.h"
+#include "View/Framework/ScreenSlot.h"
+
+class MakeItemViewTwo;
+
+// The pop-up of an equipment slot. Its one button equips, takes off, or opens the making screen beside it.
+class EquipmentView : public Screen<EquipmentView> {
+public:
+    EquipmentView();
+
+    static EquipmentView* OpenEquipmentView(Node* parent, uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot,
+                                            eEQUIP_STATUS status);
+    static void closeEquipmentView(EquipmentView* view);
+    // The one that the open hero detail screen shows, if any.
+    static EquipmentView* Current();
+
+    uint32_t getItemID() const { return m_itemId; }
+    uint32_t getHeroID() const { return m_heroId; }
+    eEQUIP_POS_INDEX getIndex() const { return m_slot; }
+    eEQUIP_STATUS getStatus() const { return m_status; }
+    MakeItemViewTwo* getMakeItemViewTwo() const { return m_makeView.Get(); }
+
+    // Redraws for a new state of the slot, and lets the button take touches again.
+    void refresh(eEQUIP_STATUS status);
+    // Something was made. If that was this item, the slot and the button follow.
+    void OnItemMade();
+    // Moves back to the middle and takes the slot's state anew.
+    void OnMakeViewClosed();
+
+    void close() override {}
+
+    GuideDisplay GetGuideUI(GuideStep step) override;
+    void OnGuideStepFinished(GuideStep step) override;
+
+private:
+    void InitView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot, eEQUIP_STATUS status);
+    void ShowAttributes(const struct _tagRES_ITEM_TYPE& item, uint8_t level);
+    void ShowState();
+    void SetCaption(uint32_t message);
+    void TakeSlotState();
+    void ShowEffect(bool shown);
+
+    void OnTap(int tag) override;
+    void OnEventClick();
+    void OpenMakeView();
+    void SetNewbieGuidePoints() override;
+
+    uint32_t m_itemId = 0;
+    uint32_t m_heroId = 0;
+    eEQUIP_POS_INDEX m_slot = 0;
+    eEQUIP_STATUS m_status = eEQUIP_STATUS::Unobtainable;
+    ScreenSlot<MakeItemViewTwo> m_makeView;
+};

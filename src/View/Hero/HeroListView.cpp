@@ -1,0 +1,151 @@
+#include "View/Hero/HeroListView.h"
+
+#include "Common/Msg.h"
+#include "Controller/SoundMgr.h"
+#include "Data/ParserManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/ItemIds.h"
+#include "Model/Requests/PackSend.h"
+#include "Platform/Analytics/DataAnalysis.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Hero/HeroDetailedView.h"
+#include "View/Hero/HeroTableView.h"
+#include "View/Widgets/ComnPopView.h"
+#include "View/Widgets/Money.h"
+#include "View/Widgets/ScrollBorder.h"
+
+namespace {
+enum Tag { kFirstTab = 1, kListPanel = 5, kFirstOpenTab = 6, kListBack = 5113 };
+
+enum Text : uint32_t {
+    kConfirmSummon = 10115,  // %d: the price
+    kGuideChooseToEquip = 10349,
+    kGuideEnd = 10353,
+    kGuideChooseToTrain = 10355,
+    kGuideSummon = 10381,
+};
+
+// By tab.
+constexpr eHeroPostion kFilters[] = {eHeroPostion::Any, eHeroPostion::Front, eHeroPostion::Middle, eHeroPostion::Back};
+constexpr int kFilterCount = std::size(kFilters);
+
+constexpr uint32_t kDefaultGuideHero = 212000;
+
+uint32_t GuideHero(GuideStep step) {
+    const auto parameter = NewbieGuide::singleton()->GetGuideParam(step);
+    const bool isHero = parameter && parameter->number >= 1 && parameter->number < ItemId::kFirstItem;
+    return isHero ? static_cast<uint32_t>(parameter->number) : kDefaultGuideHero;
+}
+}  // namespace
+
+bool HeroListView::init() {
+    const Size back = Get(kListBack).getSize();
+    m_table = Get(kListPanel).addNode(
+        make<HeroTableView>(Size{back.width + 30, back.height - 5}, [this](uint32_t id) { onHeroSelected(id); }));
+    m_table->setPosition({15, 25});
+    AddScrollViewTopBottomBorder(*m_table, {.xOffset = 20, .extraWidth = -40});
+    setBtnImg(m_filter);
+    reload();
+    return true;
+}
+
+void HeroListView::setHeroDetailedView(HeroDetailedView* detail) {
+    m_detail.Set(detail);
+}
+
+void HeroListView::reload() {
+    m_table->reload(kFilters[m_filter]);
+}
+
+void HeroListView::UpdateSelectedHero() {
+    if (HeroDetailedView* detail = getHeroDetailedView()) {
+        detail->UpdateHeroData();
+    } else {
+        m_table->UpdateVisbleHero();
+    }
+}
+
+void HeroListView::touchEvent(Widget* sender, TouchPhase phase) {
+    const int filter = sender->getTag() - kFirstTab;
+    if (filter < 0 || filter >= kFilterCount || phase == TouchPhase::Moved) return;
+    if (phase == TouchPhase::Ended) OnSelectButtonTouched(filter);
+    setBtnImg(phase == TouchPhase::Began ? filter : m_filter);
+}
+
+// The open tab's picture lies over its button.
+void HeroListView::setBtnImg(int filter) {
+    for (int tab = 0; tab < kFilterCount; ++tab) SetWidgetVisible(kFirstOpenTab + tab, tab == filter);
+}
+
+void HeroListView::OnSelectButtonTouched(int filter) {
+    if (std::exchange(m_filter, filter) == filter) return;
+    reload();
+    m_table->scrollToCell(0);
+    SoundMgr::singleton()->playEffect("ui_filter.mp3");
+}
+
+void HeroListView::onHeroSelected(uint32_t heroId) {
+    m_heroTypeCode = heroId;
+    if (Player::singleton()->GetHeroInfoFormHeroListByID(heroId)) {
+        m_detail.ClosePlain();
+        m_detail.Set(GuiMgr::singleton()->addChild(HeroDetailedView::construct(heroId, this), kZPopup));
+        return;
+    }
+    const auto* summon = Hero::GetSummonRes(heroId);
+    HeroCallObstacle obstacle{};
+    GameController::singleton()->CheckHero(heroId, summon ? summon->initialStars : 1, &obstacle);
+    if (obstacle == HeroCallObstacle::NotEnoughSouls) return OpenSoulSources();
+    ComnPopView::Confirm(FormatMSG(kConfirmSummon, summon ? summon->price : 0),
+                         guarded(this, [this, obstacle] { ConfirmCallHero(obstacle); }));
+}
+
+void HeroListView::OpenSoulSources() {
+    // TODO(wiring): ItemGotMethodView for the hero's soul stone
+}
+
+void HeroListView::ConfirmCallHero(HeroCallObstacle obstacle) const {
+    if (obstacle == HeroCallObstacle::NotEnoughSilver) return PromptMoneyFetchingUIOpening(ItemId::kSilver);
+    SendSummon2Server();
+}
+
+void HeroListView::SendSummon2Server() const {
+    PackSend::singleton()->SendSummon(m_heroTypeCode);
+    DataAnalysis::singleton()->setSummonHeroId(m_heroTypeCode);
+}
+
+void HeroListView::OnOpen() {
+    GameUILayer::OnOpen();
+    // Back from a battle, a pop-up covers the panel that the guide would point at.
+    if (!std::exchange(m_wasOpen, true) && Player::singleton()->HasHeroToCall())
+        NewbieGuide::singleton()->SetStepActive(GSN_CALL_HERO_SELECT_HERO, true);
+}
+
+void HeroListView::SetNewbieGuidePoints() {
+    const _GUIDE_PROGRESS progress = NewbieGuide::singleton()->GetGuideProgress();
+    for (const GuideStep step : {GSN_EARLY_EQUIP_SELECT_HERO, GSN_SKILL_SELECT_HERO}) {
+        if (progress == step) GuideToHero(step);
+    }
+}
+
+void HeroListView::GuideToHero(GuideStep step) {
+    AimAtHero(step, GuideHero(step));
+    NewbieGuide::singleton()->SetStepActive(step, true);
+}
+
+void HeroListView::AimAtHero(GuideStep step, uint32_t heroId) {
+    if (const auto point = m_table->ScrollToHero(heroId)) SetGuidePoint(step, *point);
+}
+
+GuideDisplay HeroListView::GetGuideUI(GuideStep step) {
+    switch (step) {
+    case GSN_EARLY_EQUIP_SELECT_HERO: return PointAt(step, kGuideChooseToEquip);
+    case GSN_EARLY_END_TIPS: return PointAt(step, kGuideEnd);
+    case GSN_SKILL_SELECT_HERO: return PointAt(step, kGuideChooseToTrain);
+    case GSN_CALL_HERO_SELECT_HERO:
+        // Aimed only now, since another guide may have scrolled the table meanwhile.
+        if (!m_table->GetHeroIds().empty()) AimAtHero(step, m_table->GetHeroIds().front());
+        return PointAt(step, kGuideSummon);
+    default: return {};
+    }
+}

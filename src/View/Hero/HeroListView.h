@@ -1,0 +1,54 @@
+#pragma once
+
+#include "Controller/GameController.h"
+#include "View/Framework/GameUILayer.h"
+#include "View/Framework/ScreenSlot.h"
+
+class Hero;
+class HeroDetailedView;
+class HeroTableView;
+class ItemGotMethodView;
+
+// Every hero that can be had. A tap opens an owned hero, summons another, or says where its soul stones are found.
+class HeroListView : public Screen<HeroListView> {
+public:
+    HeroListView() : Screen({.name = "HeroListView", .type = eUITYPE::HeroList, .guideLimit = true}) {}
+
+    HeroTableView* getHeroTable() const { return m_table; }
+    // Both are children of the view manager, and null once closed.
+    HeroDetailedView* getHeroDetailedView() const { return m_detail.Get(); }
+    ItemGotMethodView* getItemGotMethodView() const { return m_soulSources.Get(); }
+    void setHeroDetailedView(HeroDetailedView* detail);
+
+    // Sorts the heroes anew.
+    void reload();
+    // Redraws the open detail screen, or else the panels in view.
+    void UpdateSelectedHero();
+    // For the hero that was tapped last.
+    void OpenSoulSources();
+
+    void SetSkillUpgradeGuidePoint() { GuideToHero(GSN_SKILL_SELECT_HERO); }
+    GuideDisplay GetGuideUI(GuideStep step) override;
+
+    void touchEvent(Widget* sender, TouchPhase phase) override;
+
+private:
+    bool init() override;
+    void OnOpen() override;
+    void SetNewbieGuidePoints() override;
+    void GuideToHero(GuideStep step);
+    void AimAtHero(GuideStep step, uint32_t heroId);
+
+    void setBtnImg(int filter);
+    void OnSelectButtonTouched(int filter);
+    void onHeroSelected(uint32_t heroId);
+    void ConfirmCallHero(HeroCallObstacle obstacle) const;
+    void SendSummon2Server() const;
+
+    Ref<HeroTableView> m_table;
+    ScreenSlot<HeroDetailedView> m_detail;
+    ScreenSlot<ItemGotMethodView> m_soulSources;
+    uint32_t m_heroTypeCode = 0;
+    int m_filter = 0;
+    bool m_wasOpen = false;
+};

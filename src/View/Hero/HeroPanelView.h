@@ -1,0 +1,22 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+class Hero;
+
+// A hero in the hero list: its equipment when it is owned, otherwise its soul stones.
+class HeroPanelView : public Screen<HeroPanelView> {
+public:
+    HeroPanelView() : Screen({.name = "HeroPanelView", .type = eUITYPE::HeroPanel}) {}
+
+    void setHeroData(uint32_t heroId);
+    uint32_t getHeroId() const { return m_heroId; }
+
+private:
+    void ShowOwned(const Hero& hero);
+    void ShowUnowned();
+    // Whether the slot's item can be put on now.
+    bool ShowSlot(const Hero& hero, int slot);
+
+    uint32_t m_heroId = 0;
+};
