@@ -65,8 +65,8 @@ void OnCG_HERO_ADVANCE_ADVHERO_G2C(const Received<MSG_CG_HERO_ADVANCE_ADVHERO_G2
     }
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_SUMMON_BUY_G2C, OnCG_HERO_STAR_UPGRADE_G2C, OnCG_HERO_ADVANCE_ADVHERO_G2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_SUMMON_BUY_G2C, OnCG_HERO_STAR_UPGRADE_G2C,
+                                                            OnCG_HERO_ADVANCE_ADVHERO_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -14,6 +14,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/StackedScreens.h"
 #include "View/Hero/GotHeroView.h"
+#include "View/Hero/HeroDetailedView.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace HandlerFromGameServer {
@@ -51,7 +52,7 @@ void OnCG_HERO_SYNCH_G2C_CMD(const Received<MSG_CG_HERO_SYNCH_G2C_CMD>& push) {
         break;
     }
     RefreshSelectedHero();
-    // TODO(wiring): on a hero detail with a clicked equipment slot, the equip effect or ShowUnequipItemPropChange
+    if (HeroDetailedView* detail = HeroDetailedView::Current()) detail->OnHeroPushed();
 }
 
 void OnCG_HERO_2SOUL_G2C(const Received<MSG_CG_HERO_2SOUL_G2C>& push) {

@@ -1,6 +1,7 @@
 #include "Model/Handlers/Refresh.h"
 
 #include "View/Framework/GuiMgr.h"
+#include "View/Hero/HeroListView.h"
 #include "View/Home/TitleUILayer.h"
 
 void RefreshTitleBar() {
@@ -24,5 +25,5 @@ void RefreshEliteButton() {
 }
 
 void RefreshSelectedHero() {
-    // TODO(wiring): HeroListView::UpdateSelectedHero
+    if (HeroListView* list = GuiMgr::singleton()->getHeroListView()) list->UpdateSelectedHero();
 }

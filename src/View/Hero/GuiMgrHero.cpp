@@ -1,11 +1,15 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/HeroDetailedView.h"
 #include "View/Hero/HeroListView.h"
+#include "View/Home/TitleUILayer.h"
 
 bool GuiMgr::OpenHeroListView() {
     if (!Open(m_HeroListView)) return false;
     ReLoadTitleUI(false);
-    // TODO(wiring): the title bar's focus on its hero list entry, and its red points
+    if (TitleUILayer* title = getTitleUILayer()) {
+        title->SetFocusVisible(TitleUILayer::kHeroList);
+        title->UpdateTips();
+    }
     return true;
 }
 

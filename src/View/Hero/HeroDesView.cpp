@@ -105,36 +105,41 @@ bool HeroDesView::init() {
 void HeroDesView::InitView(const Hero& hero) {
     auto& scroll = Get<ScrollView>(kScroll);
     const float width = scroll.getSize().width;
-    TextScrollViewContentArrange sheet(scroll);
-    const auto addStory = [&](const char* text, float gap) {
+    scroll.removeAllChildren();
+    std::vector<int> gaps;
+    const auto add = [&](Widget* element, int gap) {
+        element->setPositionX(width * element->getAnchor().x);
+        scroll.addChild(element);
+        gaps.push_back(gap);
+    };
+    const auto addStory = [&](const char* text, int gap) {
         if (*text == '\0') return;
         Label* story = Words(text, kWhite, "paragraph");
         story->setTextArea({width, 0});
-        sheet.AddContentElem(story, gap);
+        add(story, gap);
     };
 
-    sheet.AddContentElem(Title(kIntroduction, kIntroductionColor), 0);
+    add(Title(kIntroduction, kIntroductionColor), 0);
     if (const auto* row = hero.GetResHero()) {
         addStory(row->introduction.c_str(), 12);
         addStory(row->story.c_str(), 16);
     }
-    sheet.AddContentElem(Title(kAttributes, kCaptionColor), 20);
+    add(Title(kAttributes, kCaptionColor), 20);
     for (uint32_t i = 0; i < kBasePropertyCount; ++i) {
         const float growth = hero.GetMature(static_cast<eHERO_BASE_PROPERTY>(i));
         if (growth <= 0) continue;
-        sheet.AddContentElem(
-            Line(width, {Words(GetMSG(kFirstGrowth + i), kGrowthColor), Words(StringWithFormat("%.1f", growth), kWhite)}),
+        add(Line(width,
+                 {Words(GetMSG(kFirstGrowth + i), kGrowthColor), Words(StringWithFormat("%.1f", growth), kWhite)}),
             i == 0 ? 12 : 0);
     }
     for (const PropertyRow& row : kRows) {
         const float value = hero.GetAttributeValue(row.property);
         const uint32_t bonus = BonusOf(hero, row);
         if (value <= 0 && bonus == 0) continue;
-        sheet.AddContentElem(
-            Line(width, {Words(GetMSG(row.caption), kCaptionColor), Words(StringWithFormat("%1.0f", value), kWhite),
+        add(Line(width, {Words(GetMSG(row.caption), kCaptionColor), Words(StringWithFormat("%1.0f", value), kWhite),
                          bonus != 0 ? Words(StringWithFormat("+%u", bonus), kBonusColor) : nullptr}),
             row.property == Property::Force ? 15 : 0);
     }
-    sheet.Rearrange();
+    TextScrollViewContentArrange().SetScrollView(scroll, gaps);
     if (std::exchange(m_heroId, hero.GetID()) != hero.GetID()) scroll.scrollToTop();
 }

@@ -63,9 +63,9 @@ struct Pose {
     const char* action;
     std::optional<HeroVoice> voice = {};
 };
-constexpr Pose kPoses[] = {{"run", HeroVoice::Run}, {"attack1"},
-                           {"attack2"},             {"attack2_1"},
-                           {"attack3", HeroVoice::Skill}, {"victory", HeroVoice::Ready}};
+constexpr Pose kPoses[] = {
+    {"run", HeroVoice::Run},      {"attack1"}, {"attack2"}, {"attack2_1"}, {"attack3", HeroVoice::Skill},
+    {"victory", HeroVoice::Ready}};
 size_t nextPose = 0;  // shared by all heroes
 
 constexpr float kFigureScale = 1.5F;
@@ -115,7 +115,8 @@ void HeroDetailedView::setHeroDetaile(Hero* hero) {
     m_hero = hero;
     m_stars->SetStarLevel(hero->GetStarLevel());
     const auto* affinity = ParserManager::singleton()->Get_RES_WUXING_HERO_Data(hero->GetID());
-    if (const auto* element = affinity ? ParserManager::singleton()->Get_RES_WUXING_TYPE_Data(affinity->element) : nullptr) {
+    if (const auto* element =
+            affinity ? ParserManager::singleton()->Get_RES_WUXING_TYPE_Data(affinity->element) : nullptr) {
         Get<Button>(kElementButton).setPicture(element->buttonImage.c_str());
         Get<Button>(kElementButton).setPressedPicture(element->pressedButtonImage.c_str());
     }

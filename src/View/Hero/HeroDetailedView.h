@@ -44,7 +44,6 @@ public:
     void OnHeroPushed();
     void OnShowAdvanceEffect(const MSG_CG_HERO_ADVANCE_ADVHERO_G2C& reply);
     void OnShowEvolutionEffect();
-    void OnUpdateEvolutionBtnEffect();
 
     void OnEventCloseBtnClicked();
     void close() override {}
@@ -67,6 +66,7 @@ private:
     void SetAddStarProgress();
     void ShowSlot(eEQUIP_POS_INDEX slot);
     void ShowGlow(int buttonTag, bool shown) const;
+    void OnUpdateEvolutionBtnEffect();
     void updateRedPoint();
 
     Hero* Neighbour(int direction) const;

@@ -1,6 +1,5 @@
 // The hero detail screen's requests, which are equipping, star-up and advance, and the effects of their replies.
 #include "Common/Msg.h"
-#include "Common/NodeHelpers.h"
 #include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Model/Hero/HeroAdvanceMgr.h"
@@ -103,7 +102,8 @@ void HeroDetailedView::OnShowEquipEffect() {
 
 void HeroDetailedView::ShowPropChangeTips(const PropertyChanges& changes, bool unequip) {
     const Widget& stage = Get(kStage);
-    const Vec2 point = Get(kBody).toLocal(stage.toWorld({stage.getSize().width / 2, stage.getSize().height - kTipDrop}));
+    const Vec2 point =
+        Get(kBody).toLocal(stage.toWorld({stage.getSize().width / 2, stage.getSize().height - kTipDrop}));
     float delay = 0;
     for (const std::string& tip : GetPropChangeTxtTips(changes, unequip)) {
         scheduleOnce(delay, [this, point, tip, unequip] {
@@ -155,9 +155,10 @@ void HeroDetailedView::OnShowAdvanceEffect(const MSG_CG_HERO_ADVANCE_ADVHERO_G2C
         returned.emplace_back(reply.returnedIds[i], reply.returnedCounts[i]);
 
     scheduleOnce(kEffectDelay, [this, opened, returned] {
-        scheduleOnce(PlayEffect(Get(kStage), "uieffect_shengjiang_jinjie", FeetOn(Get(kStage))), [this, opened, returned] {
-            HeroAdvanceMgr::singleton()->ShowAdvanceResultUI(opened, returned);
-            if (m_sidePanelKind == SidePanel::Skills) FillSidePanel();
-        });
+        scheduleOnce(PlayEffect(Get(kStage), "uieffect_shengjiang_jinjie", FeetOn(Get(kStage))),
+                     [this, opened, returned] {
+                         HeroAdvanceMgr::singleton()->ShowAdvanceResultUI(opened, returned);
+                         if (m_sidePanelKind == SidePanel::Skills) FillSidePanel();
+                     });
     });
 }

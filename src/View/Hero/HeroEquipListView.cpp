@@ -34,7 +34,8 @@ std::optional<eEQUIP_POS_INDEX> HeroEquipListCellView::SlotAt(Vec2 point) const 
 
 bool HeroEquipListView::init() {
     using Row = HeroEquipListCellView;
-    m_rows = RowList<Row>::In(Get(kTable), [this](Row& row, int i) { row.InitView(m_heroId, m_quality + i); }, {.gap = 0});
+    m_rows =
+        RowList<Row>::In(Get(kTable), [this](Row& row, int i) { row.InitView(m_heroId, m_quality + i); }, {.gap = 0});
     m_rows->OnTapped([this](Row& row, int) { OnRowTapped(row); });
     AddScrollViewTopBottomBorder(*m_rows);
     return true;

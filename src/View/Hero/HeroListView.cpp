@@ -41,8 +41,9 @@ uint32_t GuideHero(GuideStep step) {
 
 bool HeroListView::init() {
     const Size back = Get(kListBack).getSize();
-    m_table = Get(kListPanel).addNode(
-        make<HeroTableView>(Size{back.width + 30, back.height - 5}, [this](uint32_t id) { onHeroSelected(id); }));
+    m_table = Get(kListPanel).addNode(make<HeroTableView>(Size{back.width + 30, back.height - 5}, [this](uint32_t id) {
+        onHeroSelected(id);
+    }));
     m_table->setPosition({15, 25});
     AddScrollViewTopBottomBorder(*m_table, {.xOffset = 20, .extraWidth = -40});
     setBtnImg(m_filter);

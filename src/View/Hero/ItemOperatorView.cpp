@@ -45,7 +45,9 @@ void ItemOperatorView::InitView(Node& icon, eITEM_OPRTR_VIEW_DOCK dock, float fo
     m_count->setPosition(back->getBoundingBox().center());
     icon.addChild(m_count.get(), kZOrder, kCount);
 
-    RepeatWhileHeld(Get(kButton), [self = Weak<ItemOperatorView>(this)] { return self && self->OnEvent_OptItem(); }, {}, kHoldTiming);
+    RepeatWhileHeld(
+        Get(kButton), [self = Weak<ItemOperatorView>(this)] { return self && self->OnEvent_OptItem(); }, {},
+        kHoldTiming);
     setPosition(DockPosition(dock, size, getContentSize()));
     icon.addChild(this, kZOrder, kOverlay);
 }

@@ -1,4 +1,5 @@
 #include "View/Home/TitleUILayer.h"
+#include "View/Hero/HeroListView.h"
 
 #include "Common/Msg.h"
 #include "Controller/SoundMgr.h"
@@ -326,6 +327,5 @@ bool TitleUILayer::ExecuteGuideStepOperation(GuideStep step) {
 void TitleUILayer::OnGuideStepFinished(GuideStep step) {
     if (step != GSN_SKILL_OPEN_HERO_LIST || !GuiMgr::singleton()->getHeroListView()) return;
     if (m_dimmed) PanelBlackIsVisible(false);
-    // TODO(wiring): HeroListView::SetSkillUpgradeGuidePoint
-    NewbieGuide::singleton()->SetStepActive(GSN_SKILL_SELECT_HERO, true);
+    GuiMgr::singleton()->getHeroListView()->SetSkillUpgradeGuidePoint();
 }
