@@ -20,3 +20,11 @@ bool IsScrolledOutOfView(const engine::Node& node, engine::Vec2 point) {
     }
     return false;
 }
+
+void InheritTouchPriority(engine::Layer& layer) {
+    for (const engine::Node* ancestor = layer.getParent(); ancestor && layer.getTouchPriority() == 0;
+         ancestor = ancestor->getParent()) {
+        if (const auto* outer = dynamic_cast<const engine::Layer*>(ancestor))
+            layer.setTouchPriority(outer->getTouchPriority());
+    }
+}

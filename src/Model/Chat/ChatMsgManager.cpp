@@ -4,6 +4,7 @@
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
 #include "View/Home/HomeNotices.h"
+#include "View/Widgets/GTRichLabelTTF.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ std::string ChatMsg::Format() const {
 }
 
 int ChatMsg::getLineNum() const {
-    // TODO(wiring): lay Format() out as a GTRichLabelTTF ("Helvetia", 24, box 941 x 30); rows = its height / 30
-    return 1;
+    constexpr float kFontSize = 24;
+    constexpr Size kLineBox{941, 30};
+    return std::max(1, GTRichLabelTTF::create(Format(), "Helvetia", kFontSize, kWhite, kLineBox)->getLineCount());
 }
 
 void ChatMsgManager::Release() {

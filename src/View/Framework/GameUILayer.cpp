@@ -175,6 +175,7 @@ void GameUILayer::close() {
 }
 
 void GameUILayer::onEnter() {
+    InheritTouchPriority(*m_touchGroup);
     Layer::onEnter();
     m_closing = false;
     if (m_guideLimit) GuiMgr::singleton()->AddGuideLimitUI(this);

@@ -1,13 +1,16 @@
 #include "View/Framework/RowList.h"
 
+#include "Common/NodeHelpers.h"
+
 class RowListBase::Cell : public TableCell {
 public:
     std::vector<GameUILayer*> rows;  // its children, by column
 };
 
 RowListBase::RowListBase(Widget& area, RowListShape shape, std::function<GameUILayer*()> makeRow, RowCallback fill)
-    : TableView(area.getSize()), m_shape(shape), m_makeRow(std::move(makeRow)), m_fill(std::move(fill)),
+    : BaseTableView2(area.getSize()), m_shape(shape), m_makeRow(std::move(makeRow)), m_fill(std::move(fill)),
       m_spare(m_makeRow()) {
+    setSwallowsTouches(true);
     setSource(this);
     setDelegate(this);
     setDirection(shape.direction);
@@ -15,8 +18,13 @@ RowListBase::RowListBase(Widget& area, RowListShape shape, std::function<GameUIL
     if (m_spare) m_rowSize = m_spare->getContentSize();
 }
 
+void RowListBase::onEnter() {
+    InheritTouchPriority(*this);
+    BaseTableView2::onEnter();
+}
+
 void RowListBase::SetCount(int count) {
-    m_count = m_rowSize == Size{} ? 0 : count;
+    m_count = m_rowSize == Size{} ? 0 : std::max(count, 0);
     reload();
     onTableScrolled(*this);
 }
@@ -74,7 +82,7 @@ void RowListBase::onCellTapped(TableView&, TableCell& cell) {
     for (int column = 0; column < m_shape.columns; ++column) {
         const int entry = cell.getIndex() * m_shape.columns + column;
         GameUILayer* row = FindRow(entry);
-        if (!row || !row->getWorldBox().contains(getTouchPoint())) continue;
+        if (!row || row != GetCellItem(cell)) continue;
         m_onTapped(*row, entry);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "View/Framework/GameUILayer.h"
-#include "Widgets/TableView.h"
+#include "View/Framework/TableViewBase.h"
 
 struct RowListShape {
     int columns = 1;  // entries side by side in a cell; in a horizontal list, one above the other
@@ -10,7 +10,7 @@ struct RowListShape {
 };
 
 // The part of RowList that is the same for every row class.
-class RowListBase : public TableView, private TableSource, private TableDelegate {
+class RowListBase : public BaseTableView2, private TableSource, private TableDelegate {
 public:
     // Sets the number of entries and fills the rows in view again. The distance scrolled stays.
     void SetCount(int count);
@@ -22,6 +22,8 @@ public:
     void OnScrolled(std::function<void()> listener) { m_onScrolled = std::move(listener); }
     // For a tap between rows.
     void OnGapTapped(std::function<void()> listener) { m_onGapTapped = std::move(listener); }
+
+    void onEnter() override;
 
 protected:
     using RowCallback = std::function<void(GameUILayer& row, int index)>;

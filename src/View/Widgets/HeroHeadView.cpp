@@ -119,7 +119,12 @@ Widget* HeroHeadView::StarPanel() const {
 void HeroHeadView::ScaleStar(float scale, float shift) {
     Widget* panel = StarPanel();
     if (!panel) return;
-    if (Node* row = panel->getNodeByTag(kStarRowTag)) row->setScale(scale);
+    if (Node* row = panel->getNodeByTag(kStarRowTag)) {
+        const float width = panel->getSize().width;
+        scale = std::min(scale, GetFrameSize().width / width);
+        row->setScale(scale);
+        row->setPositionX(width * (1 - scale) / 2);
+    }
     panel->setPosition(m_starPanelHomes[m_look.stars - 1] + Vec2{shift, 0});
 }
 

@@ -48,7 +48,7 @@ public:
     // The grade badge, for heroes that have one.
     void ShowPingji(bool shown);
     void SetQualityFrame(std::string_view picture);
-    // `shift` moves the stars sideways from where the layout has them.
+    // The stars stay centred and no wider than the frame; `shift` then moves them sideways.
     void ScaleStar(float scale, float shift = 0);
     void HideStarPanel();
     // To that of the player's own hero.

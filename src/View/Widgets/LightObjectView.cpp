@@ -71,7 +71,8 @@ LightObjectView* LightObjectView::CreateMoveLightObject(Node* parent, std::strin
     const float width = light->m_effect->GetSkeleteSize().width;
     const bool midway = options.type == ELightType::Beam || options.type == ELightType::Between;
     light->setPosition(midway ? (from + to) / 2 : from + Vec2{options.camp == eCampType::Enemy ? -width : width, 0});
-    light->setRotation(DegreesBetween(from, to));
+    // A mirrored effect points left, so straight up and down are the other way round for it.
+    light->setRotation(options.camp == eCampType::Enemy ? DegreesBetween(to, from) : DegreesBetween(from, to));
     if (options.action.empty()) return light;
 
     const bool beam = options.type == ELightType::Beam;

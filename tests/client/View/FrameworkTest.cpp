@@ -1,0 +1,256 @@
+#include "Data/GetMSG.h"
+#include "View/Framework/UIAnimationView.h"
+#include "View/Framework/UIChain.h"
+#include "View/Framework/Veil.h"
+#include "View/GameView.h"
+#include "View/Widgets/ComnPopView.h"
+#include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/TimeLostView.h"
+#include "tests/client/View/ViewTest.h"
+
+using namespace testing;
+
+namespace {
+
+using Screens = ViewTest;
+constexpr float kStyleSeconds = 0.4F;
+
+TEST_F(Screens, ADamagedLayoutIsLoggedAndHarmless) {
+    writeFile("Broken.json", R"({"children": [)");
+    EXPECT_EQ(Open({.name = "Probe", .layout = "Broken.json"}), nullptr);
+    EXPECT_EQ(Open({.name = "Probe", .layout = "Absent.json"}), nullptr);
+    EXPECT_GE(TakeErrors(), 2);
+
+    ProbeScreen* screen = Open();
+    EXPECT_EQ(screen->Get<Label>(ProbeScreen::kLabel).getText(), "first") << "of two with one tag";
+    screen->SetText(99, "no such tag");
+    screen->SetText(99, "logged once");
+    screen->SetPicture(ProbeScreen::kLabel, "ui_star.png");
+    EXPECT_EQ(TakeErrors(), 2);
+    EXPECT_THAT(TextsOf(*screen), ElementsAre("first", "second"));
+}
+
+TEST_F(Screens, EveryOpenStyleLocksTouchesAndEndsAsLaidOut) {
+    ProbeScreen* below = Open();
+    for (auto style = UIStyle::Popup; style <= UIStyle::BounceLeft; style = UIStyle(static_cast<int>(style) + 1)) {
+        SCOPED_TRACE(static_cast<int>(style));
+        ProbeScreen* screen = Open({.name = "Probe", .openStyle = style});
+        run(kStyleSeconds - 0.05F);
+        tap(kMiddle);
+        EXPECT_EQ(screen->opened, 0);
+        EXPECT_EQ(screen->GetBkOpacity(), 0);
+        run(0.1F);
+        tap(kMiddle);
+        EXPECT_THAT(screen->taps, ElementsAre(ProbeScreen::kButton));
+        EXPECT_EQ(screen->opened, 1);
+        EXPECT_EQ(screen->GetBkOpacity(), below->GetBkOpacity());
+        EXPECT_EQ(screen->getZOrder(), 0);
+        EXPECT_LT((screen->CenterOf(ProbeScreen::kButton) - kMiddle).length(), 0.01F);
+        screen->CloseWithStyle();
+    }
+    EXPECT_THAT(below->taps, IsEmpty());
+}
+
+TEST_F(Screens, NoWayOfLeavingKeepsTheTouchLock) {
+    ProbeScreen* below = Open();
+    const auto reachable = [&] {
+        tap(kMiddle);
+        return !std::exchange(below->taps, {}).empty();
+    };
+
+    const Weak<ProbeScreen> closing = Open();
+    closing->setCloseStyle(UIStyle::SlideUp);
+    closing->CloseWithStyle();
+    run(kStyleSeconds / 2);
+    EXPECT_FALSE(IsGone(closing) || reachable());
+    run(kStyleSeconds);
+    EXPECT_TRUE(IsGone(closing) && reachable()) << "a close style without an open style";
+
+    Open({.name = "Probe", .openStyle = UIStyle::Popup})->CloseWithStyle();
+    EXPECT_TRUE(reachable()) << "closed while opening";
+    Open({.name = "Probe", .openStyle = UIStyle::Popup})->removeFromParent();
+    EXPECT_TRUE(reachable()) << "removed while opening";
+    Open()->CloseWithStyle(false);
+    EXPECT_TRUE(reachable()) << "only hidden";
+
+    gui().LockUITouch(0, kZTitle);
+    gui().LockUITouch(0, kZTitle);
+    EXPECT_FALSE(reachable());
+    gui().UnlockUITouch();
+    EXPECT_TRUE(reachable()) << "locks are not counted";
+}
+
+TEST_F(Screens, AScreenClosedByAnyRouteLeavesTheStack) {
+    ProbeScreen* bag = Open({.name = "Probe", .type = eUITYPE::Backpack});
+    ProbeScreen* list = Open({.name = "Probe", .type = eUITYPE::HeroList});
+    ProbeScreen* shop = Open({.name = "Probe", .type = eUITYPE::Mall});
+    EXPECT_NE(Open({.name = "Probe", .type = eUITYPE::TeamInfo})->getBack(), nullptr);
+    ProbeScreen::CreateGameUILayer(ScreenTraits{.name = "Probe", .type = eUITYPE::Pray});  // never shown
+    step();
+    EXPECT_EQ(gui().GetUISize(), 3);
+
+    list->removeFromParent();
+    EXPECT_EQ(gui().GetUI(1), shop);
+    shop->CloseWithStyle();
+    EXPECT_EQ(gui().GetBackUI(), bag);
+    bag->CloseWithStyle();
+    step();
+    gui().OnBackClicked();
+    EXPECT_TRUE(gui().UIOpendListEmpty());
+    EXPECT_NE(gui().getTitleUILayer(), nullptr);
+}
+
+TEST_F(Screens, ASlotKeepsAHiddenScreenAndForgetsAClosedOne) {
+    ScreenSlot<ProbeScreen> slot;
+    slot.Set(Open({.name = "Probe", .guideLimit = true}));
+    slot.Hide();
+    step();
+    ASSERT_NE(slot.Get(), nullptr);
+    EXPECT_FALSE(gui().FindLimitUI("Probe"));
+    EXPECT_TRUE(slot.Show());
+    EXPECT_EQ(slot.Get()->opened, 2);
+    EXPECT_TRUE(gui().FindLimitUI("Probe"));
+
+    slot.Hide();
+    slot.ClosePlain();
+    EXPECT_EQ(slot.Get(), nullptr);
+    EXPECT_FALSE(slot.Show());
+}
+
+TEST_F(Screens, APopUpRunsOneCallBackAndCloses) {
+    ProbeScreen* below = Open();
+    std::string calls;
+    const std::pair<int, const char*> buttons[] = {{13, "ok"}, {12, "cancel"}, {11, ""}};
+    for (const auto& [button, expected] : buttons) {
+        const Weak<ComnPopView> pop = ComnPopView::popOkCancelReturn(
+            "Spend 50 diamonds to refresh the shop? You have done so 2 times today.", "OK", "Cancel", "Return",
+            {.ok = [&] { calls += "ok"; }, .cancel = [&] { calls += "cancel"; }});
+        run(kStyleSeconds + 0.1F);
+        if (button == 13) screenshot("common-pop-up");
+        tap({5, 5});
+        tap(kMiddle);
+        ASSERT_FALSE(IsGone(pop));
+        tap(pop->CenterOf(button));
+        EXPECT_TRUE(IsGone(pop));
+        EXPECT_EQ(std::exchange(calls, {}), expected);
+    }
+
+    const Weak<ComnPopView> modal = ComnPopView::popModal("No buttons");
+    run(kStyleSeconds + 0.1F);
+    tap(kMiddle);
+    EXPECT_TRUE(IsGone(modal));
+    EXPECT_THAT(below->taps, IsEmpty());
+}
+
+TEST_F(Screens, ATipReplacesTheLastAndTakesNoTouches) {
+    ProbeScreen* screen = Open();
+    const Weak<Node> first = FloatMsgView::AddTips("first");
+    const Weak<Node> parented = FloatMsgView::AddTips(screen, "A tip at the top of its own parent", 9, true);
+    const Weak<Node> last = FloatMsgView::AddTips("Opens at level 12.");
+    EXPECT_TRUE(IsGone(first));
+    tap(kMiddle);
+    EXPECT_THAT(screen->taps, ElementsAre(ProbeScreen::kButton));
+    run(2.4F);
+    screenshot("common-tip");
+    EXPECT_FALSE(IsGone(last));
+    run(0.2F);
+    EXPECT_TRUE(IsGone(last));
+    EXPECT_FALSE(IsGone(parented));
+}
+
+TEST_F(Screens, TheWaitOverlayBlocksUntilTheReplyOrTheTimeOut) {
+    ProbeScreen* screen = Open();
+    int completions = 0;
+    const TimeLostView* overlay = TimeLostView::OpenTimeLostView(screen, [&] { ++completions; });
+    run(0.15F);
+    EXPECT_THAT(TextsOf(*overlay), IsEmpty());
+    run(3.25F);
+    EXPECT_THAT(TextsOf(*overlay), ElementsAre("3.4"));
+    screenshot("common-wait");
+    run(11.5F);
+    tap(kMiddle);
+    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView();
+    EXPECT_EQ(completions, 1);
+    EXPECT_THAT(screen->taps, IsEmpty());
+    EXPECT_THAT(TextsOf(*GameView::singleton()), IsEmpty());
+
+    TimeLostView::OpenTimeLostView(screen, [&] { ++completions; });
+    run(15.1F);
+    EXPECT_EQ(completions, 2);
+    EXPECT_FALSE(TimeLostView::IsWaiting());
+    EXPECT_THAT(TextsOf(*GameView::singleton()), ElementsAre(GetMSG(90003)));
+}
+
+TEST_F(Screens, AWaitsCompletionMayWaitAgainAndEndsWithItsScreen) {
+    ProbeScreen* screen = Open();
+    int completions = 0;
+    TimeLostView::OpenTimeLostView(screen, [&] { TimeLostView::OpenTimeLostView(screen, [&] { ++completions; }); });
+    TimeLostView::CloseTimeLostView();
+    EXPECT_TRUE(TimeLostView::IsWaiting());
+    screen->CloseWithStyle();
+    TimeLostView::CloseTimeLostView();
+    EXPECT_EQ(completions, 0);
+
+    EXPECT_EQ(TimeLostView::OpenLoginTimeLostView(), TimeLostView::OpenLoginTimeLostView());
+    TimeLostView::CloseTimeLostView(true);
+    EXPECT_FALSE(TimeLostView::IsWaiting());
+}
+
+TEST_F(Screens, TheVeilSwallowsTouchesAndItsLastFadeWins) {
+    ProbeScreen* screen = Open();
+    Veil* veil = root()->addChild(Veil::singleton());
+    veil->setEnable(true);
+    std::string done;
+    veil->screenFadeInWithTime(0.4F, [&] { done += "in"; });
+    run(0.2F);
+    veil->screenFadeOutWithTime(0.4F, [&] { done += "out"; });
+    run(0.3F);
+    EXPECT_EQ(done, "");
+    run(1);
+    tap(kMiddle);
+    veil->setEnable(false);
+    tap({5, 5});
+    EXPECT_EQ(done, "out");
+    EXPECT_THAT(screen->taps, ElementsAre(ProbeScreen::kRoot));
+}
+
+struct Link : Node, UIChainAble {
+    explicit Link(bool repeated) : UIChainAble(this, repeated) {}
+};
+
+TEST_F(Screens, AChainShowsItsEntriesInTurnAndKeepsTheRepeatedOnes) {
+    const std::pair<std::vector<bool>, std::vector<int>> cases[] = {
+        {{false, false, false}, {0, 1, 2}},
+        {{true, false, true}, {0, 1, 2, 0, 2, 0}},
+        {{true, false}, {0, 1}},
+        {{true}, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto& [repeated, expected] : cases) {
+        Node* parent = gui().addChild(make<Node>());
+        const auto chain = makeRef<UIChainMgr>(parent);
+        for (float x = 0; const bool again : repeated) chain->addUIChainAble(make<Link>(again), {x++, 0});
+        chain->showNext(nullptr);
+        std::vector<int> shown;
+        while (shown.size() < 6 && parent->getChildren().size() == 1) {
+            auto* link = static_cast<Link*>(parent->getChildren()[0].get());
+            shown.push_back(static_cast<int>(link->getPosition().x));
+            link->showNext();
+            step();
+        }
+        EXPECT_EQ(shown, expected);
+    }
+}
+
+TEST_F(Screens, AnAnimationViewPlaysItsTimeline) {
+    writeFile("Rise.json", R"({"size": 100, "children": [{"is": "label", "tag": 3}],
+        "timelines": {"rise": [{"tag": 3, "time": [0, 0.5], "y": [0, 80]}]}})");
+    auto* view = gui().addChild(make<UIAnimationView>("Rise.json", "rise"));
+    ASSERT_TRUE(view->Init());
+    view->UIAnimationInit();
+    run(view->GetRunningSequenceTime());
+    EXPECT_FLOAT_EQ(view->GetWidgetByTag(3)->getPosition().y, 130);
+    EXPECT_FLOAT_EQ(make<UIAnimationView>("Rise.json", "fall")->GetRunningSequenceTime(), 0.9F);
+}
+
+}  // namespace

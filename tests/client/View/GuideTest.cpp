@@ -1,0 +1,225 @@
+#include "Network/NetManager.h"
+#include "Services/PropertyList.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Guide/NewbieGuideUI.h"
+#include "tests/client/View/ViewTest.h"
+#include "tests/support/RawServer.h"
+
+using namespace testing;
+using namespace testing_support;
+
+namespace {
+
+// The probes take the class names of the screens that own the steps.
+class Guide : public ViewTest {
+protected:
+    // Type, step, and whether it was skipped.
+    using Report = std::tuple<int, int, int>;
+
+    void SetUp() override {
+        writeFile("ServerConfig.plist",
+                  printPropertyList({{"HostIP", std::string("127.0.0.1")}, {"Port", std::to_string(m_server.port())}}));
+        NetManager& net = *NetManager::singleton();
+        ASSERT_TRUE(net.Init());
+        net.SetGameServerInfo("127.0.0.1", m_server.port());
+        net.Connect2GameServer();
+        m_game = m_server.accept();
+        ASSERT_TRUE(pumpUntil([&] { net.Update(); },
+                              [&] {
+                                  return std::ranges::all_of(
+                                      net.GetLinks(), [](auto& link) { return link.phase == LinkState::Phase::Open; });
+                              }));
+    }
+    void TearDown() override { NetManager::singleton()->Release(); }
+
+    static NewbieGuide& guide() { return *NewbieGuide::singleton(); }
+
+    // As at a login, with those bytes stored for the first four main types.
+    static void Resume(uint32_t mainTypes) {
+        player().SetDWORDVAL(eUSERDWORDVAL_TYPE::GuideProgress0, mainTypes);
+        NewbieGuide::cleanupSingleton();
+        guide().Init([](GuideStep) { return true; });
+    }
+
+    // Those since the last call; a reset request marks their end.
+    std::vector<Report> Reports() const {
+        constexpr uint8_t kGuideCategory = 43, kFinish = 0;
+        guide().ResetAllGuide();
+        std::vector<Report> reports;
+        for (Bytes body = m_game.readFrame(); !body.empty(); body = m_game.readFrame()) {
+            if (body[0] != kGuideCategory) continue;
+            if (body[1] != kFinish) break;
+            reports.emplace_back(body.at(2), body.at(3), body.at(4));
+        }
+        return reports;
+    }
+
+    void Play(GuideStep id) {
+        guide().SetStepActive(id, true);
+        step();
+        EXPECT_TRUE(guide().IsGuiding(id)) << id;
+        guide().FinishCurrentGuideStep(id);
+    }
+
+    RawServer m_server;
+    RawLine m_game;
+};
+
+TEST_F(Guide, ResumesAtItsRestartPoints) {
+    struct {
+        uint32_t stored;
+        GuideStep next;
+        std::vector<Report> reports;
+    } const cases[] = {
+        {11, GSN_EARLY_START_NEWBIE_BATTLE, {}},
+        {13, GSN_EARLY_STORY_2, {}},
+        {14, GSN_EARLY_PRAY_BEGIN, {{0, 14, 1}}},
+        {18, GSN_EARLY_PRAY_CHECK_SECOND_HERO, {{0, 19, 1}}},
+        {33, GSN_EARLY_FIGHT_BEGIN, {}},
+        {34, GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, {{0, 40, 1}}},
+        {0x0000022C, GSN_FUNCTION_OPEN_TUDIGONG_8, {{1, 4, 1}}},
+        {0x0002FFFF, GSN_FUNCTION_OPEN_XIANGUOYUAN_12, {}},
+    };
+    for (const auto& [stored, next, reports] : cases) {
+        Resume(stored);
+        step(2);
+        EXPECT_EQ(guide().GetExecuteProgress().Id(), next) << stored;
+        EXPECT_EQ(Reports(), reports) << stored;
+    }
+    Resume(0x0304052C);
+    EXPECT_TRUE(guide().IsAllGuideFinished());
+}
+
+TEST_F(Guide, AReplayedStepIsNotReportedAndASkipWaitsForTheServer) {
+    Resume(16);
+    Open({.name = "HomePageView"});
+    Open({.name = "PrayView"});
+    Play(GSN_EARLY_PRAY_BEGIN);
+    Play(GSN_EARLY_PRAY_CHECK_FIRST_HERO);
+    guide().FinishCurrentGuideStep(GSN_EARLY_PRAY_GET_FIRST_HERO);  // not showing
+    EXPECT_THAT(Reports(), ElementsAre(Report{0, 16, 0}));
+
+    Resume(14);
+    Open({.name = "HomePageView"});
+    step(5);
+    EXPECT_FALSE(guide().IsGuiding());
+    guide().OnSkippingGuideFinished(NEWBIE_GUIDE_TYPE_EARLIER_STAGE);
+    step();
+    EXPECT_TRUE(guide().IsGuiding(GSN_EARLY_PRAY_BEGIN));
+}
+
+TEST_F(Guide, OnlyTheGuidePointTakesATapWhichThenReachesTheScreen) {
+    Resume(0x0000052C);
+    ProbeScreen* home = Open({.name = "HomePageView"});
+    constexpr GuideStep kStep = GSN_FUNCTION_OPEN_TUDIGONG_8;
+    guide().SetGuidePoint(kStep, kMiddle);
+    guide().SetStepActive(kStep, true);
+
+    ProbeScreen* blocker = Open({.name = "Probe", .guideLimit = true});
+    step();
+    blocker->CloseWithStyle();
+    player().SetMallOpening(true);
+    step();
+    EXPECT_FALSE(guide().IsGuiding());
+    player().SetMallOpening(false);
+    touch(TouchPhase::Began, kMiddle);
+    step();
+    touch(TouchPhase::Ended, kMiddle);  // the overlay has taken this finger over
+    tap({5, 5});
+    EXPECT_TRUE(guide().IsGuiding(kStep));
+
+    tap(kMiddle + Vec2{0, 45});
+    EXPECT_THAT(home->taps, IsEmpty());
+    step();
+    tap({5, 5});
+    EXPECT_THAT(home->taps, ElementsAre(ProbeScreen::kButton, ProbeScreen::kRoot));
+    EXPECT_THAT(Reports(), ElementsAre(Report{2, 0, 0}));
+}
+
+TEST_F(Guide, AScreenDestroyedWhileGuidedIsNotCalledAgain) {
+    Resume(25);
+    int calls = 0;
+    ProbeScreen* home = Open({.name = "HomePageView"});
+    home->onStepFinished = [&](GuideStep) { ++calls; };
+    step();
+    ASSERT_TRUE(guide().IsGuiding(GSN_EARLY_FIGHT_BEGIN));
+    home->removeFromParent();
+    step(2);
+    guide().FinishCurrentGuideStep(GSN_EARLY_FIGHT_BEGIN);
+    step();
+    EXPECT_EQ(calls, 0);
+
+    ProbeScreen* other = Open();
+    tap(kMiddle);
+    EXPECT_THAT(other->taps, IsEmpty()) << "the overlay is kept for the next step";
+    Open({.name = "BattleManagerView"});
+    step();
+    EXPECT_TRUE(guide().IsGuiding(GSN_EARLY_FIGHT_START_FIRST_STAGE));
+}
+
+TEST_F(Guide, OneStepGuidesTakeTurnsAndShareTheirBytes) {
+    EXPECT_TRUE(guide().SetStepActive(GSN_CALL_HERO_SELECT_HERO, true));
+    EXPECT_FALSE(guide().HasStepActived(GSN_CALL_HERO_SELECT_HERO)) << "it is finished already";
+
+    player().SetDWORDVAL(eUSERDWORDVAL_TYPE::GuideProgress2, 0);
+    player().SetDWORDVAL(eUSERDWORDVAL_TYPE::GuideProgress3, 0x100);
+    Resume(0xFFFFFFFF);
+    EXPECT_TRUE(guide().HasStepExecuted(GSN_YUANFEN_OPEN_UI) &&
+                guide().HasStepExecuted(GSN_MISSIONEVERY_RIGHT_OPEN_UI));
+    for (const GuideStep id : {GSN_CALL_HERO_SELECT_HERO, GSN_FOURTH_HERO_SELECT_HERO}) guide().SetStepActive(id, true);
+    Open({.name = "HeroListView"});
+    Open({.name = "TeamInfoView"});
+    Play(GSN_FOURTH_HERO_SELECT_HERO);
+    step();
+    EXPECT_TRUE(guide().IsGuiding(GSN_CALL_HERO_SELECT_HERO));
+    guide().CancelCurrentGuideStep(GSN_CALL_HERO_SELECT_HERO);
+    step();
+    EXPECT_FALSE(guide().IsGuiding());
+    EXPECT_THAT(Reports(), ElementsAre(Report{12, 0, 0}));
+}
+
+struct Storyteller : ProbeScreen {
+    Storyteller(GuideDialogue told, float period)
+        : ProbeScreen({.name = "HomePageView"}), dialogue(std::move(told)), seconds(period) {
+        Load();
+    }
+    GuideDisplay GetGuideUI(GuideStep step) override {
+        NewbieGuideUI* view = NewbieGuideUI::Create(step, dialogue);
+        if (seconds > 0) view->SetShowPeriod(seconds);
+        return {view};
+    }
+
+    GuideDialogue dialogue;
+    float seconds;
+};
+
+TEST_F(Guide, ADialogueEndsByATapOrByItsTime) {
+    using enum eGUIDEUI_ROLE_DIALOGUE_TYPE;
+    const std::string text =
+        "The shrine answers those who ask. Pray there, and a new hero will come to stand at your side.";
+    struct {
+        const char* name;
+        GuideDialogue dialogue;
+        float seconds = 0;
+    } const cases[] = {
+        {"guide-text-box", {.mode = eGUIDEUI_MODE::TextBox, .image = "portrait_101000.png", .text = text}, 2},
+        {"guide-hero", {.speaker = WuKong, .name = "Pip Acornguard", .image = "portrait_101000.png", .text = text}},
+        {"guide-enemy", {.speaker = Enemy, .name = "The Moon King", .image = "portrait_406000.png", .text = text}},
+        {"guide-pointer", {.speaker = XianZi, .text = text, .guidePoint = Vec2{800, 300}}},
+        {"guide-pointer-mirrored", {.speaker = XianZi, .text = text, .guidePoint = Vec2{200, 120}}},
+    };
+    for (const auto& [name, dialogue, seconds] : cases) {
+        Resume(25);
+        gui().removeAllChildren();
+        gui().addChild(make<Storyteller>(dialogue, seconds));
+        gui().addChild(make<ImageBox>("ui_meadow.jpg"))->setPosition(kMiddle);
+        run(1);
+        screenshot(name);
+        tap(dialogue.guidePoint.value_or(kMiddle));
+        EXPECT_EQ(guide().IsGuiding(), seconds > 0) << name;
+        run(seconds);
+        EXPECT_FALSE(guide().IsGuiding()) << name;
+    }
+}
+
+}  // namespace
