@@ -1,4 +1,5 @@
 #include "Common/Msg.h"
+#include "Core/Clock.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Guide.h"
 #include "Model/Protocol/Store.h"
@@ -139,6 +140,44 @@ TEST_F(Town, StaminaCountsDownAndIsSoldUpToTheDaysLimit) {
     wait("ComnPopView");
     tapText("See VIP");
     EXPECT_EQ(server().requests<MSG_CG_INCPURCHASE_BUY_POWER_C2G>().size(), 1u);
+}
+
+TEST_F(Town, StaminaThatTheServerRefusesIsTold) {
+    role().stamina = role().staminaCeiling();
+    enterWorld();
+    tap("TitleUILayer", kBuyStamina);
+    wait("ComnPopView");
+    tapText(GetMSG(Msg::kOk));
+    waitText("cannot hold that much");
+}
+
+TEST_F(Town, RedPointsFollowTheStoredValues) {
+    using enum eUSERDWORDVAL_TYPE;
+    constexpr int kSignTip = 151, kPrayTip = 13337;
+    enterWorld();
+    Player& player = *Player::singleton();
+    const auto shows = [&](int tip) {
+        step();
+        return widget("HomePageView", tip).isShowing();
+    };
+
+    const struct {
+        uint32_t date, state;
+        bool shown;
+    } signIns[] = {{2026030410, 1, false}, {2026030410, 0, true}, {0, 1, true}};
+    player.SetDWORDVAL(SignedDays, 1);
+    for (const auto& signIn : signIns) {
+        player.SetDWORDVAL(SignDate, signIn.date);
+        player.SetDWORDVAL(SignState, signIn.state);
+        EXPECT_EQ(shows(kSignTip), signIn.shown) << signIn.date << " " << signIn.state;
+    }
+
+    const auto now = static_cast<uint32_t>(WallClock::seconds());
+    player.SetDWORDVAL(CoinPrayFreeAt, now + 600);
+    player.SetDWORDVAL(DiamondPrayFreeAt, now + 2);
+    EXPECT_FALSE(shows(kPrayTip));
+    run(2);
+    EXPECT_TRUE(shows(kPrayTip));
 }
 
 TEST_F(Town, TheGuidePointsAtABuildingThatWasOffScreen) {

@@ -1,4 +1,5 @@
 // The town's marks that something waits, and the buttons that come and go.
+#include "Core/Clock.h"
 #include "Data/ParserManager.h"
 #include "Model/Activity/ActivityManager.h"
 #include "Model/Faction/FactionManager.h"
@@ -44,6 +45,14 @@ std::optional<bool> IsSignInWaiting(const Player& player) {
     return false;
 }
 
+bool IsPrayFree(const Player& player) {
+    const auto hasCome = [&](eUSERDWORDVAL_TYPE time) { return WallClock::seconds() >= player.GetDWORDVAL(time); };
+    const auto* coin = ParserManager::singleton()->Get_RES_PRAY_TYPE_Data(static_cast<uint32_t>(ePRAY_TYPE::Coin));
+    const bool coinDrawsLeft = coin && player.GetDailyState(eDAILYSTATE_TYPE::FreeCoinPrays) < coin->freePerDay;
+    return (coinDrawsLeft && hasCome(eUSERDWORDVAL_TYPE::CoinPrayFreeAt)) ||
+           hasCome(eUSERDWORDVAL_TYPE::DiamondPrayFreeAt);
+}
+
 bool IsExplorePrizeWaiting(const Player& player) {
     const FactionExploreInfo* own = FactionManager::singleton()->FindExploreByCreateID(player.GetRoleID());
     for (size_t house = 0; own && house < kExploreHouses; ++house) {
@@ -68,7 +77,7 @@ void HomePageView::UpdateRedPoints() {
         SetWidgetVisible(kSignTip, *waiting);
     ActivityRedPointIsVisible();
     SetWidgetVisible(kFriendsTip, friends.getNewAddRequestionFlag() || friends.getExe2GetFlag());
-    // TODO(wiring): kPrayTip while a draw is free, unless the pray or pray-result screen is open
+    if (!gui.getPrayView() && !gui.getPrayResultView()) SetWidgetVisible(kPrayTip, IsPrayFree(player));
     Update7DaysPrizeTips();
     SetWidgetVisible(kFactionTip,
                      FactionManager::singleton()->GetFactionID() != 0 && (IsTreeCanCasting() || IsDinnerCanJoin()));

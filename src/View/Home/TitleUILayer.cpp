@@ -60,7 +60,6 @@ constexpr MenuEntry kEntries[] = {
 constexpr int kRaisedPriority = -100;
 constexpr int kDimmedPriority = -10;
 constexpr uint8_t kDimOpacity = 125;
-constexpr uint32_t kStaminaCostType = 8;
 constexpr uint32_t kStaminaPerPurchase = 120;
 constexpr uint32_t kFirstActivityBox = 3050000;
 constexpr uint32_t kLastActivityBox = 3059999;
@@ -77,7 +76,7 @@ uint32_t StaminaPurchasesToday() {
 
 void OnEventBuyPower() {
     const uint32_t purchase = StaminaPurchasesToday() + 1;
-    if (!CanPayOrPrompt(GetIncPrice(kStaminaCostType, purchase))) return;
+    if (!CanPayOrPrompt(NextStaminaPrice())) return;
     SoundMgr::singleton()->playEffect("ui_equip_success.mp3");
     PackSend::singleton()->SendPowerPurchase(kStaminaPerPurchase, static_cast<uint16_t>(purchase));
 }
@@ -294,7 +293,7 @@ void TitleUILayer::OnEventFetchingPower() {
                                  {.ok = [] { GuiMgr::singleton()->OpenVipView(); }});
         return;
     }
-    const _tagMoneyPrice price = GetIncPrice(kStaminaCostType, bought + 1);
+    const _tagMoneyPrice price = NextStaminaPrice();
     ComnPopView::Confirm(FormatPowerPurchaseMessage(price, kStaminaPerPurchase, bought), OnEventBuyPower);
 }
 

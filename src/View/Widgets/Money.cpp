@@ -54,6 +54,11 @@ _tagMoneyPrice GetIncPrice(uint32_t costType, uint32_t n) {
     return {row->PriceAfter(n - 1), row->moneyType};
 }
 
+_tagMoneyPrice NextStaminaPrice() {
+    constexpr uint32_t kStaminaCostType = 8;
+    return GetIncPrice(kStaminaCostType, Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::StaminaPurchases) + 1U);
+}
+
 std::string FormatPowerPurchaseMessage(_tagMoneyPrice price, uint32_t stamina, uint32_t boughtToday) {
     return FormatMSG(kBuyStamina, price.amount, StrMoneyType(price.moneyType), stamina, boughtToday);
 }

@@ -22,5 +22,6 @@ bool CanPayOrPrompt(_tagMoneyPrice price, std::function<void()> onAccept = {});
 // The price of the n-th purchase, counted from 1, by a row of "cost_inc".
 _tagMoneyPrice GetIncPrice(uint32_t costType, uint32_t n);
 
+_tagMoneyPrice NextStaminaPrice();
 std::string FormatPowerPurchaseMessage(_tagMoneyPrice price, uint32_t stamina, uint32_t boughtToday);
 std::string FormatPowerPurchaseLimitMessage(uint32_t limit);

@@ -1,0 +1,114 @@
+#include "Model/Player/Player.h"
+#include "Render/Renderer.h"
+#include "Scene/Stage.h"
+#include "Services/Files.h"
+#include "View/Framework/GuiMgr.h"
+#include "Widgets/Layouts.h"
+#include "Widgets/Panel.h"
+#include "hosts/desktop/GlWindow.h"
+
+#include <GLES2/gl2.h>
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+
+namespace {
+
+constexpr int kSetUpFrames = 12;
+
+std::filesystem::path contentDirectory() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../content";
+}
+
+/// The view manager on the stage, for a player who has every building open and no guide left.
+class World {
+public:
+    World() {
+        using enum eUSERDWORDVAL_TYPE;
+        Files::instance().setContentDirectory(contentDirectory());
+        Player::singleton()->SetRoleLevel(60);
+        Player::singleton()->SetRoleHead(101000);
+        for (const auto value : {GuideProgress0, GuideProgress1, GuideProgress2, GuideProgress3})
+            Player::singleton()->SetDWORDVAL(value, UINT32_MAX);
+        Stage::instance().root().addChild(GuiMgr::singleton());
+    }
+    ~World() {
+        GuiMgr::singleton()->removeFromParent();
+        GuiMgr::cleanupSingleton();
+        Stage::shutDown();
+    }
+
+    bool isOpen() const { return m_window != nullptr; }
+    int drawCalls() const { return m_renderer.drawCalls(); }
+    void frame() {
+        Stage::instance().step();
+        m_renderer.render(Stage::instance());
+    }
+
+private:
+    std::unique_ptr<GlWindow> m_window = GlWindow::open(GlWindow::Kind::Offscreen, 1136, 640);
+    Renderer m_renderer;
+};
+
+/// The main thread's CPU time is update and submission; the driver rasterises on threads of its own.
+void HomeFrame(benchmark::State& state) {
+    World world;
+    if (!world.isOpen()) return state.SkipWithError("there is no GL context");
+    GuiMgr::singleton()->OpenHomePageView();
+    GuiMgr::singleton()->OpenTitleUILayer();
+    for (int i = 0; i < kSetUpFrames; ++i) world.frame();
+    for ([[maybe_unused]] auto _ : state) {
+        world.frame();
+        state.PauseTiming();
+        glFinish();
+        state.ResumeTiming();
+    }
+    state.counters["draw_calls"] = world.drawCalls();
+}
+BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
+
+/// The town is the largest screen. It drops its backdrops when it closes, so they are cached again between rounds.
+void OpenTown(benchmark::State& state) {
+    World world;
+    GuiMgr& gui = *GuiMgr::singleton();
+    for ([[maybe_unused]] auto _ : state) {
+        state.PauseTiming();
+        gui.CloseHomePageView();
+        drainPool();
+        Layouts::instance().load("HomePage.json");
+        Layouts::instance().purgeCache();
+        state.ResumeTiming();
+        gui.OpenHomePageView();
+        gui.ReLoadTitleUI(true);
+    }
+}
+BENCHMARK(OpenTown)->Name("OpenScreen/Town")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// Reads and builds each of the game's layouts, and reports the one that takes longest.
+void OpenSlowestLayout(benchmark::State& state) {
+    const World world;
+    for ([[maybe_unused]] auto _ : state) {
+        std::chrono::duration<double> slowest{};
+        for (const auto& entry : std::filesystem::directory_iterator(contentDirectory())) {
+            const std::string file = entry.path().filename();
+            if (!file.ends_with(".json") || file == "theme.json" || !Layouts::instance().load(file)) continue;
+            Layouts::instance().purgeCache();
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(Layouts::instance().load(file));
+            if (const auto took = std::chrono::steady_clock::now() - start; took > slowest) {
+                slowest = took;
+                state.SetLabel(file);
+            }
+            drainPool();
+        }
+        state.SetIterationTime(slowest.count());
+    }
+}
+BENCHMARK(OpenSlowestLayout)
+    ->Name("OpenScreen/SlowestLayout")
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
+}  // namespace
