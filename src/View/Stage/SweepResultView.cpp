@@ -1,0 +1,122 @@
+#include "View/Stage/SweepResultView.h"
+
+#include "Common/Msg.h"
+#include "Model/Player/Player.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Player/PlayerUpgrade.h"
+#include "View/Stage/FightInfoView.h"
+#include "View/Widgets/Rewards.h"
+
+namespace {
+
+enum Tag { kBackground = 1, kClose = 12, kList = 20 };
+enum RowTag {
+    kRowBack = 1,
+    kInfoPanel = 3,
+    kFinishPanel = 4,
+    kTitle = 11,
+    kItems = 12,
+    kNoItems = 13,
+    kSilver = 14,
+    kExp = 16,
+    kTitlePanel = 40,
+};
+enum Text : uint32_t { kSweepTitle = 10100, kNothingDropped = 10149 };
+
+constexpr float kRowSeconds = 1;
+constexpr float kScrollSeconds = 0.25F;
+constexpr size_t kItemsPerLine = 5;
+constexpr Vec2 kItemStep{116, 108};
+
+}  // namespace
+
+void SweepResultCellView::InitView(uint32_t sweepNumber, const SweepRewards& rewards) {
+    SetWidgetVisible(kInfoPanel, sweepNumber != kExtraRewards);
+    SetWidgetVisible(kFinishPanel, sweepNumber == kExtraRewards);
+    SetText(kTitle, FormatMSG(kSweepTitle, sweepNumber));
+    SetNumber(kSilver, rewards.silver);
+    SetNumber(kExp, rewards.exp);
+    if (rewards.items.empty()) return SetText(kNoItems, GetMSG(kNothingDropped));
+
+    const size_t extraLines = (rewards.items.size() - 1) / kItemsPerLine;
+    const float growth = static_cast<float>(extraLines) * kItemStep.y;
+    SetSize({getContentSize().width, getContentSize().height + growth});
+    Get(kRowBack).setSize(getContentSize());
+    Get(kTitlePanel).setPosition(Get(kTitlePanel).getPosition() + Vec2{0, growth});
+    size_t index = 0;
+    for (const auto& [itemId, count] : rewards.items) {
+        const size_t line = index / kItemsPerLine;
+        const size_t column = index++ % kItemsPerLine;
+        Get(kItems)
+            .addChild(CreateRewardIcon(itemId, count))
+            ->setPosition({static_cast<float>(column) * kItemStep.x, growth - static_cast<float>(line) * kItemStep.y});
+    }
+}
+
+void SweepResultView::ShowSweepResult(const Received<MSG_CG_SCENE_SWEEP_G2C>& reply) {
+    FightInfoView* info = GuiMgr::singleton()->getFightInfoView();
+    SweepResultView* result = info ? CreateGameUILayer() : nullptr;
+    if (!result) return;
+    result->InitView(reply.Records<SweepEntry>(reply->count), reply->heroExp);
+    info->setSweepResultView(GuiMgr::singleton()->addChild(result, kZPopup));
+    info->UpdateView();
+}
+
+void SweepResultView::InitView(std::span<const SweepEntry> entries, uint32_t heroExp) {
+    m_levelBefore = Player::singleton()->GetRoleLevel();
+    m_staminaBefore = Player::singleton()->GetRoleExecution();
+    SweepRewards sweep;
+    for (const SweepEntry& entry : entries) {
+        switch (entry.itemId) {
+        case SweepEntry::kBefore:
+            m_levelBefore = static_cast<uint8_t>(entry.count);
+            m_staminaBefore = entry.value;
+            break;
+        case ItemId::kSilver: sweep.silver = entry.value; break;
+        case ItemId::kRoleExp:
+            sweep.exp = entry.value;
+            m_rows.push_back(std::exchange(sweep, {}));
+            break;
+        default: sweep.items[+entry.itemId] += entry.count;
+        }
+    }
+    m_rows.push_back({.items = GetMoreReward(heroExp)});
+
+    setTouchGroupPriorityValue(kTouchRaisedTitle);
+    EnableClose(false);
+    Insert(0);
+}
+
+void SweepResultView::Insert(size_t index) {
+    const bool last = index + 1 == m_rows.size();
+    scheduleOnce(kRowSeconds, [this, index, last] { last ? EnableClose(true) : Insert(index + 1); });
+
+    auto* row = SweepResultCellView::CreateGameUILayer();
+    if (!row) return;
+    row->InitView(last ? SweepResultCellView::kExtraRewards : static_cast<uint32_t>(index + 1), m_rows[index]);
+    Panel* cell = make<Panel>();
+    cell->setSize(row->getContentSize());
+    cell->addNode(row);
+    auto& list = Get<ListView>(kList);
+    list.addItem(cell);
+    list.scrollTo({}, kScrollSeconds);
+}
+
+void SweepResultView::EnableClose(bool enabled) {
+    m_shown = enabled;
+    Get(kClose).setTouchEnabled(enabled);
+    Get(kClose).setBright(enabled);
+}
+
+void SweepResultView::OnTap(int tag) {
+    if (tag == kClose || tag == kBackground) HideSweepResult();
+}
+
+void SweepResultView::HideSweepResult() {
+    if (!m_shown) return;
+    const Player& player = *Player::singleton();
+    if (player.GetRoleLevel() != m_levelBefore) {
+        PlayerUpgrade::ShowObject(m_levelBefore, player.GetRoleLevel(), m_staminaBefore, player.GetRoleExecution());
+    }
+    removeFromParent();
+}
