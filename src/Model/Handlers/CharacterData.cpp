@@ -15,7 +15,9 @@
 #include "Model/Status/StatusManager.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Player/PlayerUpgrade.h"
+#include "View/Stage/FightInfoView.h"
 
 namespace HandlerFromGameServer {
 namespace {
@@ -100,7 +102,9 @@ void OnCG_CHARINFO_HERO_PICTORIAL_G2C_CMD(const Received<MSG_CG_CHARINFO_HERO_PI
 
 void OnCG_CHARINFO_UPGRADE_G2C(const Received<MSG_CG_CHARINFO_UPGRADE_G2C>& push) {
     RefreshFightInfo();
-    // TODO(wiring): return here while FightInfoView shows a sweep result, which shows the level-up when it closes
+    // A sweep's result list shows the level-up itself, when it closes.
+    const FightInfoView* info = GuiMgr::singleton()->getFightInfoView();
+    if (info && info->getSweepResultView()) return;
     PlayerUpgrade::ShowObject(push->oldLevel, push->newLevel, push->oldStamina, push->newStamina);
 }
 

@@ -3,6 +3,8 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/HeroListView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Stage/BattleManagerView.h"
+#include "View/Stage/FightInfoView.h"
 
 void RefreshTitleBar() {
     if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer()) title->UpdateData();
@@ -13,7 +15,7 @@ void RefreshTitleTips() {
 }
 
 void RefreshFightInfo() {
-    // TODO(wiring): FightInfoView::UpdateView
+    if (FightInfoView* info = GuiMgr::singleton()->getFightInfoView()) info->UpdateView();
 }
 
 void RefreshPlayerInfo() {
@@ -21,7 +23,7 @@ void RefreshPlayerInfo() {
 }
 
 void RefreshEliteButton() {
-    // TODO(wiring): BattleManagerView::ShowJingyingButton
+    if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->ShowJingyingButton();
 }
 
 void RefreshSelectedHero() {

@@ -6,6 +6,8 @@
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Stage/BattleRecordManager.h"
 #include "Network/PacketHandler.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace HandlerFromGameServer {
@@ -53,7 +55,7 @@ void OnCG_BATTLERECORD_G2C(const Received<MSG_CG_BATTLERECORD_G2C>& reply) {
     if (!packet || !IsCampaignStage(*packet)) return;
     const bool isNew = Store(*packet);
     if (!isNew && IsElite(*packet)) RefreshFightInfo();
-    // TODO(wiring): on the open stage map, move the fighting guide on for a new record; then UpdateFightButtonState
+    if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->OnBattleRecord(isNew);
 }
 
 const bool kRegistered =

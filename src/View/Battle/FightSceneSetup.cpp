@@ -17,6 +17,7 @@
 #include "View/BattleResult/DialogView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Stage/BattleManagerView.h"
 
 using namespace FightTag;
 
@@ -273,8 +274,8 @@ void FightSceneView::StartFight2() {
 }
 
 uint32_t FightSceneView::ClickedStage() {
-    // TODO(wiring): the stage map's clicked stage
-    return 0;
+    const BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView();
+    return map ? map->getCurFightIDClicked() : 0;
 }
 
 bool FightSceneView::OpenStory(DIALOGVIEW_TYPE occasion) {

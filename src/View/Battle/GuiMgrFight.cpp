@@ -8,6 +8,7 @@
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/GotHeroView.h"
+#include "View/Stage/BattleManagerView.h"
 
 namespace {
 constexpr uint32_t kSoulLessonStage = 10103;
@@ -49,7 +50,7 @@ void GuiMgr::CloseFightSceneView() {
         if (!comicFollows) SoundMgr::singleton()->playBackground(SoundMgr::kMainMusic, true);
     }
     onClearMemory();
-    // TODO(wiring): the stage map's JudgeButtonShow
+    if (BattleManagerView* map = getBattleManagerView()) map->JudgeButtonShow();
 }
 
 void GuiMgr::StepBattle(float dt) {

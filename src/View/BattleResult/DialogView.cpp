@@ -1,8 +1,10 @@
 #include "View/BattleResult/DialogView.h"
 
 #include "Data/ParserManager.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Stage/BattleManagerView.h"
 
 namespace {
 enum Tag {
@@ -76,5 +78,10 @@ void DialogView::Finish() {
     removeFromParent();
     ShowTitleBar(true);
 
-    // TODO(wiring): let the stage map or the battle go on
+    const GuiMgr* gui = GuiMgr::singleton();
+    if (m_occasion == BeforeStageInfo) {
+        if (BattleManagerView* map = gui->getBattleManagerView()) map->OpenFightInfoView();
+    } else if (FightSceneView* battle = gui->getFightSceneView()) {
+        m_occasion == AfterWin ? battle->OpenFightResultView2() : battle->StartFight2();
+    }
 }

@@ -14,6 +14,7 @@
 #include "View/BattleResult/FightStatisticsView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/BarActions.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Widgets/LightObjectView.h"
@@ -66,7 +67,7 @@ bool GivesHeroExp(eSceneType kind) {
 const _tagRES_BATTLE* FoughtStage() {
     const GuiMgr* gui = GuiMgr::singleton();
     const ParserManager* tables = ParserManager::singleton();
-    // TODO(wiring): the stage map's clicked stage
+    if (const BattleManagerView* map = gui->getBattleManagerView()) return FindStage(map->getCurFightIDClicked());
     const bool activity = gui->GetMemoryUI(eUITYPE::PeachActivity) || gui->GetMemoryUI(eUITYPE::TowerActivity);
     return activity ? tables->Get_RES_BATTLE_Data(gui->getBattleIDOfFightView()) : nullptr;
 }

@@ -23,4 +23,5 @@ enum TouchPriority : int {
     kTouchConfirm = -1030,
     kTouchLaunchMask = -1025,
     kTouchWait = -100,
+    kTouchRaisedTitle = -100,  // shared by the pop-ups that must cover the raised title bar
 };

@@ -3,6 +3,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Stage/BattleManagerView.h"
 
 namespace {
 constexpr std::string_view kTownSkeletons[] = {
@@ -56,7 +57,8 @@ void GuiMgr::ReLoadTitleUI(bool showHead) {
     CloseTitleUILayer();
     if (!OpenTitleUILayer()) return;
     getTitleUILayer()->HeadButtonExchange(showHead);
-    // TODO(wiring): getPanelBar()->setEnabled(false) while the stage map has a jump-to stage and no saved page number
+    const BattleManagerView* map = getBattleManagerView();
+    if (map && map->HasJumpTarget()) getTitleUILayer()->getPanelBar()->setEnabled(false);
 }
 
 void GuiMgr::CloseShopTitle() {

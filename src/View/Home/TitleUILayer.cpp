@@ -57,7 +57,6 @@ constexpr MenuEntry kEntries[] = {
     {TitleUILayer::kBackpack, 69, 303}, {TitleUILayer::kDailyTasks, 72, 304},
 };
 
-constexpr int kRaisedPriority = -100;
 constexpr int kDimmedPriority = -10;
 constexpr uint8_t kDimOpacity = 125;
 constexpr uint32_t kStaminaPerPurchase = 120;
@@ -220,8 +219,8 @@ void TitleUILayer::DelTouchPriority() {
 }
 
 void TitleUILayer::ApplyTouchPriority() {
-    setTouchGroupPriorityValue(m_raised ? kRaisedPriority : m_dimmed ? kDimmedPriority : 0);
-    m_head->setTouchGroupPriorityValue(m_raised ? kRaisedPriority : 0);
+    setTouchGroupPriorityValue(m_raised ? kTouchRaisedTitle : m_dimmed ? kDimmedPriority : 0);
+    m_head->setTouchGroupPriorityValue(m_raised ? kTouchRaisedTitle : 0);
 }
 
 void TitleUILayer::touchEvent(Widget* sender, TouchPhase phase) {

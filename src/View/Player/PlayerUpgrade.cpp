@@ -3,6 +3,7 @@
 #include "Data/ParserManager.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/LightObjectView.h"
 
 namespace {
@@ -45,7 +46,7 @@ void PlayerUpgrade::InitView(uint32_t oldLevel, uint32_t newLevel, uint32_t oldS
     SetText(kUnlockText, unlock);
 
     if (HomePageView* home = GuiMgr::singleton()->getHomePageView()) home->UpdateBuildings();
-    // TODO(wiring): BattleManagerView::ShowJingyingButton on the open stage map
+    if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->ShowJingyingButton();
 }
 
 void PlayerUpgrade::InitColumn(int column, uint32_t level, uint32_t stamina) {

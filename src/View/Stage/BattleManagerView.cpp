@@ -5,7 +5,7 @@
 #include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
-#include "View/Battle/DialogView.h"
+#include "View/BattleResult/DialogView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideUI.h"

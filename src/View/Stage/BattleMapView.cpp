@@ -2,7 +2,7 @@
 
 #include "Data/Tables/StageRecords.h"
 #include "Model/Stage/BattleRecordManager.h"
-#include "View/Battle/BattleRecordView.h"
+#include "View/BattleResult/BattleRecordView.h"
 #include "View/Widgets/LightObjectView.h"
 
 namespace {

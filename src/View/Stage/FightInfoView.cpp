@@ -94,8 +94,8 @@ void FightInfoView::setSweepResultView(SweepResultView* result) {
 
 void FightInfoView::InitView(uint32_t battleId) {
     m_battleId = battleId;
-    for (const Tag tag : {kThreeStars, kTwoStars, kOneStar, kEmptyStars, kOneTime, kSweepPanel, kDailyPanel, kSweepHint,
-                          kBossMark}) {
+    for (const Tag tag :
+         {kThreeStars, kTwoStars, kOneStar, kEmptyStars, kOneTime, kSweepPanel, kDailyPanel, kSweepHint, kBossMark}) {
         SetWidgetVisible(tag, false);
     }
     GameController::GetBattleType(battleId) == kBattleOther ? InitActivityView() : InitGuanKaView();

@@ -11,6 +11,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Team/TeamInfoView.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -31,7 +32,7 @@ constexpr uint8_t kHouseBeingFought = 1;
 // The screen that a battle of that kind is started from, if it is open.
 GameUILayer* FindOrigin(eSceneType battle) {
     switch (battle) {
-    case eSceneType::Campaign: return nullptr;  // TODO(wiring): the stage map
+    case eSceneType::Campaign: return GuiMgr::singleton()->getBattleManagerView();
     case eSceneType::Arena: return FindStackedScreen(eUITYPE::Arena);
     case eSceneType::ZorevEvadid: return FindStackedScreen(eUITYPE::ZorevEvadid);
     case eSceneType::Peach: return FindStackedScreen(eUITYPE::PeachActivity);
