@@ -2,6 +2,7 @@
 
 #include "Actions/Actions.h"
 #include "Controller/SoundMgr.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/Rewards.h"
@@ -17,7 +18,7 @@ constexpr float kFlightSeconds = 0.5F;
 constexpr float kTinyScale = 0.1F;
 constexpr float kArrivalScale = 0.4F;
 constexpr Vec2 kIconOffset{0, 30};
-constexpr Vec2 kLootCounter{1060, 560};
+constexpr Vec2 kLootCounter{1036, 600};
 }  // namespace
 
 DropBoxView* DropBoxView::AddDropBoxButton(Vec2 point, uint32_t itemId) {
@@ -62,7 +63,7 @@ void DropBoxView::Disappear(Node& icon) {
     icon.runAction(act::parallel(act::moveTo(kFlightSeconds, toLocal(kLootCounter), Ease::SineIn),
                                  act::scaleTo(kFlightSeconds, kArrivalScale)));
     scheduleOnce(kFlightSeconds, [this] {
-        // TODO(wiring): FightSceneView::AddDropItemNum
+        if (FightSceneView* battle = GuiMgr::singleton()->getFightSceneView()) battle->AddDropItemNum();
         removeFromParent();
     });
 }

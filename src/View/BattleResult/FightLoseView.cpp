@@ -1,5 +1,6 @@
 #include "View/BattleResult/FightLoseView.h"
 
+#include "View/Battle/FightSceneView.h"
 #include "View/BattleResult/FightStatisticsView.h"
 #include "View/Framework/GuiMgr.h"
 
@@ -8,7 +9,7 @@ enum Tag { kLeaveButton = 3, kStatisticsButton = 1001391, kSkillUpButton = 26773
 
 void LeaveBattle() {
     GuiMgr* gui = GuiMgr::singleton();
-    // TODO(wiring): FightSceneView::SendFightingOverSynch
+    if (FightSceneView* battle = gui->getFightSceneView()) battle->SendFightingOverSynch(false);
     gui->DealWithEixtScene(false, true);
 }
 }  // namespace
@@ -19,7 +20,7 @@ void FightLoseView::InitView() {
 }
 
 void FightLoseView::update(float) {
-    // TODO(wiring): FightSceneView::SetShowGoButton
+    if (FightSceneView* battle = GuiMgr::singleton()->getFightSceneView()) battle->SetShowGoButton(false);
 }
 
 void FightLoseView::OnTap(int tag) {

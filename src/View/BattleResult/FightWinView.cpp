@@ -10,6 +10,7 @@
 #include "Model/Protocol/ItemIds.h"
 #include "Platform/Channel/ChannelPlatformSelector.h"
 #include "Platform/Channel/PlatformControllerBase.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/BattleResult/DialogView.h"
 #include "View/BattleResult/FightStatisticsView.h"
 #include "View/Framework/GuiMgr.h"
@@ -135,9 +136,9 @@ void FightWinView::InitView() {
     if (!stage || (!campaign && BattleKind() != eSceneType::CampaignAlternate)) SetText(kRoleExpGain, "0");
     InitCurrency();
 
-    // TODO(wiring): the battle screen's count
-    const bool graded = campaign && stage && stage->starStage != 0;
-    OnShowSpecialEffect(graded ? StarsForDeaths(0) : 0);
+    const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
+    const bool graded = campaign && battle && stage && stage->starStage != 0;
+    OnShowSpecialEffect(graded ? StarsForDeaths(battle->getSelfDeadNum()) : 0);
     if (campaign) scheduleUpdate();
 
     scheduleOnce(1 * kStepSeconds, [this] { ShowTeamExpAndMoneyAdd(); });
@@ -166,8 +167,8 @@ void FightWinView::InitCurrency() {
         SetPicture(kCurrencyIcon, SmallRewardPicture(ItemId::kFactionContribution));
         SetNumber(kCoins, kExploreContribution);
     } else {
-        // TODO(wiring): the battle screen's count
-        SetText(kCoins, StringWithFormat("+%d", 0));
+        const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
+        SetText(kCoins, StringWithFormat("+%d", battle ? battle->getDropMoney() : 0));
     }
 }
 
@@ -185,10 +186,10 @@ void FightWinView::ShowTeamExpAndMoneyAdd() {
 
 void FightWinView::ShowTeamHeroInfo() {
     const Scene* scene = Scene::singleton();
-    // TODO(wiring): the battle screen's count
+    const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
     const _tagRES_PLAYER* role = Player::singleton()->getResPlayer();
     const uint32_t fighters = scene->GetFightingHeroNum(eCampType::Own);
-    const uint32_t share = fighters > 0 ? 0 / fighters : 0;
+    const uint32_t share = battle && fighters > 0 ? battle->getDropExp() / fighters : 0;
 
     std::vector<Node*> views;
     for (size_t slot = 0; slot < kTeamSize; ++slot) {
@@ -229,7 +230,7 @@ void FightWinView::ShowNextButton() {
 }
 
 void FightWinView::update(float) {
-    // TODO(wiring): FightSceneView::SetShowGoButton
+    if (FightSceneView* battle = GuiMgr::singleton()->getFightSceneView()) battle->SetShowGoButton(false);
 }
 
 void FightWinView::OnTap(int tag) {
@@ -245,7 +246,7 @@ void FightWinView::OnGoTapped() {
 
 void FightWinView::OnEvent_GoBTClicked(bool restore) {
     GuiMgr* gui = GuiMgr::singleton();
-    // TODO(wiring): FightSceneView::SendFightingOverSynch
+    if (FightSceneView* battle = gui->getFightSceneView()) battle->SendFightingOverSynch(true);
     gui->DealWithEixtScene(true, restore);
     if (PlatformControllerBase* channel = ChannelPlatformSelector::singleton()->GetController()) channel->countBattle();
 }
