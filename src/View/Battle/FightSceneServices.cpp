@@ -5,7 +5,7 @@
 #include "Model/Battle/Scene.h"
 #include "View/Battle/AngerSkillView.h"
 #include "View/Battle/BattleKinds.h"
-#include "View/Battle/Float_TextView.h"
+#include "View/Battle/FieldTexts.h"
 #include "View/Battle/MoveObjectView.h"
 #include "View/Battle/UnitHPBar.h"
 #include "View/Widgets/LightObjectView.h"
@@ -21,16 +21,8 @@ enum Text : uint32_t {
 };
 
 constexpr Vec2 kTextLift{0, 80};
-constexpr int kTextZOrder = 200;
 constexpr float kCriticalScale = 1.5F;
 constexpr Color3 kVeilGrey{97, 97, 97};
-
-void Float(Node& field, Float_TextView::TAG_FIGHTEFFECTFONTS kind, std::string text, Vec2 at, float scale = 1) {
-    Node* view = ShowFloatInfo(&field, at, std::move(text), kind);
-    if (!view) return;
-    view->setScale(scale);
-    view->setZOrder(kTextZOrder);
-}
 
 // In the tower it says which kind of damage the checkpoint wards off.
 std::string HarmlessBlowText(const MoveObject* unit) {
@@ -77,17 +69,17 @@ void FightSceneView::AddDamageInfoToScene(eCampType camp, Vec2 at, eAttackObject
     at += kTextLift;
     switch (state) {
     case None: return;
-    case Critical: return Float(*m_field, damageKind, "-" + number, at, kCriticalScale);
-    case Heal: return Float(*m_field, Float_TextView::kHeal, "+" + number, at);
+    case Critical: return m_texts->Show(damageKind, "-" + number, at, kCriticalScale);
+    case Heal: return m_texts->Show(Float_TextView::kHeal, "+" + number, at);
     case Dodged: return ShowFloatTextView(camp, GetMSG(kDodged), at);
     case Missed: return ShowFloatTextView(camp, GetMSG(kMissed), at);
     case AngerGained: return ShowFloatTextView(camp, "+" + number, at);
     case Shield:
-        return Float(*m_field, enemy ? Float_TextView::kEnemyShield : Float_TextView::kOwnShield,
+        return m_texts->Show(enemy ? Float_TextView::kEnemyShield : Float_TextView::kOwnShield,
                      FormatMSG(kAbsorbed, value), at);
     default: break;
     }
-    Float(*m_field, damageKind, value != 0 ? "-" + number : HarmlessBlowText(unit), at);
+    m_texts->Show(damageKind, value != 0 ? "-" + number : HarmlessBlowText(unit), at);
 }
 
 void FightSceneView::AddBufInfoToScene(eCampType camp, const _tagRES_STATUS& status, Vec2 at) {
@@ -95,7 +87,7 @@ void FightSceneView::AddBufInfoToScene(eCampType camp, const _tagRES_STATUS& sta
 }
 
 void FightSceneView::ShowFloatTextView(eCampType camp, const std::string& text, Vec2 at) {
-    Float(*m_field, camp == eCampType::Enemy ? Float_TextView::kEnemyText : Float_TextView::kOwnText, text, at);
+    m_texts->Show(camp == eCampType::Enemy ? Float_TextView::kEnemyText : Float_TextView::kOwnText, text, at);
 }
 
 void FightSceneView::Shake(uint32_t timeline) {

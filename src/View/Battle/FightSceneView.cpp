@@ -18,6 +18,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
+#include "View/Battle/FieldTexts.h"
 
 using namespace FightTag;
 
@@ -26,6 +27,7 @@ constexpr float kTimeoutDelay = 3;
 constexpr float kWalkOutDelay = 0.5F;
 constexpr float kMoveSignDelay = 1.5F;
 constexpr float kDoubleSpeed = 2;
+constexpr int kTextZOrder = 200;
 
 void Pop(Widget& counter) {
     counter.stopAllActions();
@@ -51,6 +53,7 @@ FightSceneView::~FightSceneView() = default;
 bool FightSceneView::init() {
     m_sceneType = Scene::singleton()->getSceneType();
     m_field = &Get<Panel>(kHeroPanel);
+    m_texts = m_field->addChild(make<FieldTexts>(), kTextZOrder);
     m_clock = addChild(make<Node>());
     m_goMarker =
         LightObjectView::CreateLightObject(this, "uieffect_tubiao_yundong", CenterOf(kGo), {.type = ELightType::Kept});

@@ -11,6 +11,7 @@
 
 class AngerSkillView;
 class BreakFightView;
+class FieldTexts;
 class FightLoseView;
 class FightWinView;
 class LightObjectView;
@@ -203,6 +204,7 @@ private:
     uint32_t m_dropHeroSoul = 0;
 
     Ref<Panel> m_field;
+    Ref<FieldTexts> m_texts;
     Ref<ImageBox> m_map;
     Ref<Node> m_clock;
     Ref<LightObjectView> m_goMarker;

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "View/Battle/Float_TextView.h"
+
+// The numbers and words that float over a battle. One that would cover a fresh one starts a line higher.
+class FieldTexts final : public Node {
+public:
+    void Show(Float_TextView::TAG_FIGHTEFFECTFONTS kind, std::string text, Vec2 at, float scale = 1);
+
+private:
+    struct Fresh {
+        Vec2 at;
+        bool word;  // words float above the numbers, so the two never meet
+        uint64_t frame;
+    };
+
+    std::vector<Fresh> m_fresh;
+};
