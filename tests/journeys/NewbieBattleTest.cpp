@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kEnterButton = 13;
+
 struct HeadOrder {
     std::array<uint32_t, kTeamSize> constants;
     std::array<size_t, kTeamSize> heads;
@@ -42,7 +44,7 @@ TEST_P(NewbieBattles, TheGuideLeadsThroughBothWithoutAWordToTheServer) {
     std::ranges::copy(GetParam().constants, server().settings().constants.begin() + kConstFirstNewbieAngerPosition);
     newRole();
     reachLaunchScreen();
-    tapText("Enter");
+    tap("LaunchView1", kEnterButton);
 
     read(GSN_EARLY_DIALOGUE_BEFORE_BATTLE);
     read(GSN_EARLY_ENEMY_DIALOGUE_BEFORE_BATTLE);

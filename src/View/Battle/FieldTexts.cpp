@@ -11,7 +11,8 @@ constexpr int kMostLines = 4;
 
 void FieldTexts::Show(Float_TextView::TAG_FIGHTEFFECTFONTS kind, std::string text, Vec2 at, float scale) {
     const uint64_t now = Stage::instance().getFrameCount();
-    std::erase_if(m_fresh, [now](const Fresh& other) { return now - other.frame > (other.word ? kWordFrames : kNumberFrames); });
+    std::erase_if(m_fresh,
+                  [now](const Fresh& other) { return now - other.frame > (other.word ? kWordFrames : kNumberFrames); });
 
     const bool word = kind == Float_TextView::kEnemyText || kind == Float_TextView::kOwnText;
     const auto inTheWay = [&](const Fresh& other) {

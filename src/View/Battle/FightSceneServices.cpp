@@ -76,7 +76,7 @@ void FightSceneView::AddDamageInfoToScene(eCampType camp, Vec2 at, eAttackObject
     case AngerGained: return ShowFloatTextView(camp, "+" + number, at);
     case Shield:
         return m_texts->Show(enemy ? Float_TextView::kEnemyShield : Float_TextView::kOwnShield,
-                     FormatMSG(kAbsorbed, value), at);
+                             FormatMSG(kAbsorbed, value), at);
     default: break;
     }
     m_texts->Show(damageKind, value != 0 ? "-" + number : HarmlessBlowText(unit), at);

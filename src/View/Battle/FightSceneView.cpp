@@ -12,13 +12,13 @@
 #include "Scene/Stage.h"
 #include "View/Battle/AngerSkillView.h"
 #include "View/Battle/BattleKinds.h"
+#include "View/Battle/FieldTexts.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Battle/MoveObjectView.h"
 #include "View/BattleResult/BreakFightView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
-#include "View/Battle/FieldTexts.h"
 
 using namespace FightTag;
 

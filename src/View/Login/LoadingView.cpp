@@ -98,6 +98,7 @@ void LoadingView::HideLoadingView() {
     if (FightSceneView* battle = gui->getFightSceneView(); battle && m_type == eLOADING_GUI_TYPE::IntoBattle)
         battle->PlaySelfCardEnterSceneAnimation(true);
     GameView::singleton()->CloseLoadingView();
-    if (HomePageView* home = gui->getHomePageView())
-        home->setVisible(Scene::singleton()->getSceneType() != eSceneType::FirstNewbie);
+    // A battle covers the whole town, which would only slow its frames.
+    const bool covered = gui->getFightSceneView() || Scene::singleton()->getSceneType() == eSceneType::FirstNewbie;
+    if (HomePageView* home = gui->getHomePageView()) home->setVisible(!covered);
 }
