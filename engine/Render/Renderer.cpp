@@ -242,6 +242,12 @@ void Renderer::fillTriangle(const DrawState& state, Vec2 a, Vec2 b, Vec2 c, Colo
 void Renderer::addQuad(const DrawState& state, Texture& texture, Blend blend, const std::array<Vec2, 4>& corners,
                        const Rect& texels, Color4 color) {
     if (color.a == 0 && (blend == Blend::Normal || blend == Blend::Additive)) return;
+    std::array<Vec2, 4> placed;
+    for (size_t i = 0; i < 4; ++i) placed[i] = state.transform.apply(corners[i]);
+    // A quad that cannot be seen would still break the batch.
+    const auto [left, right] = std::minmax({placed[0].x, placed[1].x, placed[2].x, placed[3].x});
+    const auto [bottom, top] = std::minmax({placed[0].y, placed[1].y, placed[2].y, placed[3].y});
+    if (right < 0 || top < 0 || left > m_target.design.width || bottom > m_target.design.height) return;
     if (texture.m_context != m_context || texture.m_staleEnd > 0) upload(texture);
 
     const Material material{texture.m_name, blend, state.grey};
@@ -252,7 +258,7 @@ void Renderer::addQuad(const DrawState& state, Texture& texture, Blend blend, co
     const std::array<Vec2, 4> texelCorners = cornersOf(texels);
     const Color4 shade = premultiplied(color);
     Vertex* vertices = &m_vertices[m_quads++ * 4];
-    for (size_t i = 0; i < 4; ++i) vertices[i] = {state.transform.apply(corners[i]), texelCorners[i], shade};
+    for (size_t i = 0; i < 4; ++i) vertices[i] = {placed[i], texelCorners[i], shade};
 }
 
 void Renderer::flush() {

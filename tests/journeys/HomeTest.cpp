@@ -105,6 +105,26 @@ TEST_F(Town, LockedBuildingsTellWhatTheServerAsksFor) {
     EXPECT_EQ(movementOf(kBuildingFaction), "Animation2");
 }
 
+TEST_F(Town, TheMenuDimsAnOpenScreenAndBackLeadsHome) {
+    constexpr int kBack = 61;
+    enterWorld();
+    tap("TitleUILayer", TitleUILayer::kMenuButton);
+    tap("TitleUILayer", TitleUILayer::kHeroList);
+    wait("HeroListView");
+    EXPECT_FALSE(widget("PlayerHeadView", kName).isShowing());
+
+    tap("TitleUILayer", TitleUILayer::kMenuButton);
+    run(0.5F);
+    shot("menu-over-heroes");
+    tap(48, 46);  // the back button, under the dimming
+    EXPECT_FALSE(widget("TitleUILayer", kBar).isShowing());
+    EXPECT_TRUE(isShowing("HeroListView"));
+
+    tap("PlayerHeadView", kBack);
+    EXPECT_FALSE(isShowing("HeroListView"));
+    EXPECT_TRUE(widget("PlayerHeadView", kName).isShowing());
+}
+
 TEST_F(Town, StaminaCountsDownAndIsSoldUpToTheDaysLimit) {
     newRole().stamina = 10;
     role().diamonds = 1000;
@@ -217,6 +237,7 @@ TEST_F(Town, ANewPlayerStartsWithTheComic) {
     run(7);
     shot("comic-1");
     waitUntil("its end", [&] { return !comicShows(); });
+    EXPECT_TRUE(isShowing("FightSceneView"));
 }
 
 }  // namespace
