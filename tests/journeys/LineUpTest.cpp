@@ -16,7 +16,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 enum Tag { kBack = 4, kFrontPlace = 26, kFight = 27, kSave = 28, kFrontTab = 32, kPower = 211 };
-enum : int { kFrontBondMark = 1001633, kBonds = 1001725 };
+enum : int { kFrontBondMark = 1001633, kBonds = 1001725, kGuideArea = 2 };
 enum HeroId : uint32_t {
     kPip = 101000,
     kFenna = 205000,
@@ -115,6 +115,28 @@ TEST_F(LineUp, PicksSortByPositionAndBackRestoresTheOldOnes) {
     for (size_t i = 0; i < opening.size(); ++i)
         EXPECT_EQ(Team::singleton()->GetHeroIDByIndex(TEAM_TYPE::Attack, i), opening[i]);
     EXPECT_THAT(lineUpsSent(), IsEmpty());
+}
+
+TEST_F(LineUp, TheGuidePointsOutAFourthHeroAndTheBonds) {
+    sandbox::Role& rookie = newRole();
+    rookie.level = 5;
+    for (const uint32_t id : {kFenna, kOrla, kPip}) rookie.heroes[id] = {};
+    rookie.lineUps[TEAM_TYPE::Attack] = {kBarley, kFenna, kOrla};
+    rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_FOURTH_HERO, 0);
+    rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_YUANFEN, 0);
+    enterWorld();
+    GuiMgr::singleton()->OpenTeamInfoView(TEAM_TYPE::Attack);
+
+    waitText("A new friend");
+    run(0.5F);
+    shot("guide-fourth-hero");
+    tap("NewbieGuideUI", kGuideArea);
+    waitText("share a fate bond");
+    EXPECT_THAT(screen().GetAllSelectHero(), ElementsAre(kPip, kBarley, kFenna, kOrla));
+    run(0.5F);
+    shot("guide-bonds");
+    tap("NewbieGuideUI", kGuideArea);
+    wait("ActiveXianYuanView");
 }
 
 TEST_F(LineUp, TheArenaSavesADefenceAndFillsAnEmptyOneFromTheAttack) {

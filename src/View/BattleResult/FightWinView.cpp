@@ -52,7 +52,6 @@ constexpr uint32_t kExploreContribution = 5;
 
 // The stage that ends with a last word before the player leaves.
 constexpr uint32_t kEpilogueStage = 10109;
-constexpr uint32_t kEpilogueKey = 10109500;
 constexpr float kEpilogueSeconds = 2.5F;
 
 eSceneType BattleKind() {
@@ -161,7 +160,7 @@ void FightWinView::InitCurrency() {
     if (BattleKind() == eSceneType::FriendCopy) {
         const uint32_t stageId = Scene::singleton()->getFightID() / 100 * 100;
         const auto* stage = ParserManager::singleton()->Get_RES_FRIENDCOPYGUANKA_DATA_Data(stageId);
-        SetPicture(kCurrencyIcon, "ui_icon_energy.png");
+        SetPicture(kCurrencyIcon, "n_icon_baozi30.png");
         SetNumber(kCoins, stage ? stage->reward : 0);
     } else if (BattleKind() == eSceneType::Explore) {
         SetPicture(kCurrencyIcon, SmallRewardPicture(ItemId::kFactionContribution));
@@ -239,8 +238,8 @@ void FightWinView::OnTap(int tag) {
 }
 
 void FightWinView::OnGoTapped() {
-    if (!FoughtStage() || FoughtStage()->id != kEpilogueStage) return OnEvent_GoBTClicked(true);
-    DialogView::OpenDialogView(this, kEpilogueKey);
+    if (FightSceneView::ClickedStage() != kEpilogueStage) return OnEvent_GoBTClicked(true);
+    DialogView::OpenDialogView(this, DialogView::KeyOf(kEpilogueStage, DIALOGVIEW_TYPE::AfterGo));
     scheduleOnce("leave", kEpilogueSeconds, [this] { OnEvent_GoBTClicked(true); });
 }
 

@@ -103,7 +103,7 @@ void TeamInfoView::ConfirmForBattleKind() {
     switch (battle) {
     case eSceneType::Campaign:
         SendLineUp(TEAM_TYPE::Attack);
-        RequestFight(battle, gui->getBattleIDOfFightView());
+        RequestFight(battle, gui->getBattleManagerView()->getCurFightIDClicked());
         break;
     case eSceneType::Peach:
     case eSceneType::Tower:

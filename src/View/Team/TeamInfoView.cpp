@@ -204,9 +204,12 @@ void TeamInfoView::ActiveFourthHeroGuide() {
     constexpr size_t kFirstTeamSize = std::size(kFirstHeroes);
     NewbieGuide* guide = NewbieGuide::singleton();
     if (m_team != TEAM_TYPE::Attack || m_opening.size() > kFirstTeamSize || m_listed.size() <= kFirstTeamSize) return;
-    const auto newcomer = std::ranges::find_if(m_listed, [](uint32_t id) { return !Contains(kFirstHeroes, id); });
+    const auto newcomer = std::ranges::find_if(
+        m_listed, [this](uint32_t id) { return !Contains(kFirstHeroes, id) && !Contains(m_opening, id); });
+    const auto index = static_cast<size_t>(newcomer - m_listed.begin());
+    if (index > kFirstTeamSize) return;
     // Aimed at every opening, since a step that was activated earlier may not have been shown yet.
-    AimAtListedHero(GSN_FOURTH_HERO_SELECT_HERO, newcomer - m_listed.begin());
+    AimAtListedHero(GSN_FOURTH_HERO_SELECT_HERO, index);
     if (!guide->HasStepActived(GSN_FOURTH_HERO_SELECT_HERO)) guide->SetStepActive(GSN_FOURTH_HERO_SELECT_HERO, true);
 }
 
