@@ -6,6 +6,7 @@
 #include "Model/Protocol/HeroReplies.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Battle/Float_TextView.h"
 #include "View/Hero/EquipmentView.h"
 #include "View/Hero/HeroDetailedTags.h"
 #include "View/Hero/HeroDetailedView.h"
@@ -107,8 +108,7 @@ void HeroDetailedView::ShowPropChangeTips(const PropertyChanges& changes, bool u
     float delay = 0;
     for (const std::string& tip : GetPropChangeTxtTips(changes, unequip)) {
         scheduleOnce(delay, [this, point, tip, unequip] {
-            // TODO(wiring): ShowFloatInfo
-            (void)this, (void)point, (void)unequip;
+            ShowFloatInfo(&Get(kBody), point, tip, Float_TextView::kEquipment, unequip ? "fzzy-red30.fnt" : "");
         });
         delay += kTipInterval;
     }
