@@ -1,4 +1,7 @@
+#include "Data/ParserManager.h"
+#include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
+#include "Render/Picture.h"
 #include "Render/Renderer.h"
 #include "Scene/Stage.h"
 #include "Services/Files.h"
@@ -84,6 +87,44 @@ void OpenTown(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenTown)->Name("OpenScreen/Town")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// Owns the sample heroes, and weaker copies of the first to make up the number.
+void OwnHeroes(uint32_t count) {
+    const ParserManager& tables = *ParserManager::singleton();
+    auto& heroes = const_cast<Parser<_tagRES_HERO>&>(tables.hero());
+    auto& summons = const_cast<Parser<_tagRES_SUMMON_HERO>&>(tables.summonlist());
+    constexpr uint32_t kFirstCopy = 500000;
+    for (uint32_t id = kFirstCopy; summons.Size() < count; id += 1000) {
+        _tagRES_HERO copy = *heroes.begin();
+        copy.id = id;
+        heroes.Add(id, copy);
+        summons.Add(id, {.heroId = id, .initialStars = 1});
+    }
+    for (const auto& row : summons) {
+        auto* hero = make<Hero>();
+        hero->Create(row.heroId, row.heroId < kFirstCopy ? 60 : 30);
+        hero->SetQuality(4);
+        Player::singleton()->AddHero(hero);
+    }
+}
+
+/// The opening together with the frames that build the panels in view.
+void OpenHeroList(benchmark::State& state) {
+    const World world;
+    for (const char* sheet : {"Head.plist", "Item.plist"}) SpriteSheets::instance().load(sheet);
+    OwnHeroes(200);
+    GuiMgr& gui = *GuiMgr::singleton();
+    for ([[maybe_unused]] auto _ : state) {
+        gui.OpenHeroListView();
+        for (int i = 0; i < kSetUpFrames; ++i) Stage::instance().step();
+        state.PauseTiming();
+        gui.CloseHeroListView();
+        drainPool();
+        state.ResumeTiming();
+    }
+    Player::singleton()->Release();
+}
+BENCHMARK(OpenHeroList)->Name("OpenScreen/HeroList")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Reads and builds each of the game's layouts, and reports the one that takes longest.
 void OpenSlowestLayout(benchmark::State& state) {

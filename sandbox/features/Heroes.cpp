@@ -8,6 +8,8 @@ namespace {
 
 // What went into feting a piece comes back as this when the piece leaves its slot.
 constexpr uint32_t kRefundMaterial = 3020001;
+// An advance adds this much health for each quality that the hero then has.
+constexpr uint32_t kAdvanceHealth = 10;
 // By skill slot.
 constexpr uint32_t kSkillOpeningQuality[kSkillSlots] = {1, 1, 2, 4, 7};
 
@@ -105,6 +107,7 @@ void advance(Role& role, const MSG_CG_HERO_ADVANCE_ADVHERO_C2G& request) {
         feteExp += emptySlot(role, *hero, slot);
     }
     ++hero->quality;
+    hero->addValues[static_cast<size_t>(eHERO_ADDVAL_TYPE::HP)] += kAdvanceHealth * hero->quality;
 
     Reply reply;
     for (uint8_t slot = 0; slot < kSkillSlots; ++slot) {

@@ -165,7 +165,8 @@ TEST_F(Heroes, EquipSixPiecesAndAdvanceToANewSkill) {
     EXPECT_EQ(text("EquipmentView", kEquipCount), "6");
     shot("hero-equipment");
     tap("EquipmentView", kEquipButton);
-    waitText("Physical attack +7");
+    waitText("Force +2");
+    run(0.4F);
     shot("hero-equipped");
     EXPECT_GT(power(), bare);
     EXPECT_EQ(sheetBonus("Force:"), "+2");
@@ -185,7 +186,7 @@ TEST_F(Heroes, EquipSixPiecesAndAdvanceToANewSkill) {
     shot("hero-advanced");
     EXPECT_EQ(text("HeroAdvanceResultView", 19), std::to_string(equipped));
     EXPECT_GT(std::stoi(text("HeroAdvanceResultView", 111)), equipped);
-    EXPECT_GE(std::stoul(text("HeroAdvanceResultView", 112)), hp);  // the pieces' attributes are kept
+    EXPECT_EQ(std::stoul(text("HeroAdvanceResultView", 112)), hp + 20);  // the pieces' attributes are kept
     EXPECT_TRUE(sees("New skill unlocked"));
     tap(568, 300);
     wait("HeroMaterialReturnView");
