@@ -114,7 +114,8 @@ private:
         for (const auto& [id, count] : role().bag) EXPECT_EQ(player->GetItemManager()->GetItemNum(id), count) << id;
         ASSERT_EQ(player->GetHeroListNum(), role().heroes.size());
         for (const auto& [id, state] : role().heroes) {
-            const auto ours = ConvertHeroRecord<_tagCLIENT_HERO_PACKET>(player->GetHeroInfoFormHeroListByID(id)->GetRecord());
+            const auto ours =
+                ConvertHeroRecord<_tagCLIENT_HERO_PACKET>(player->GetHeroInfoFormHeroListByID(id)->GetRecord());
             const auto theirs = state.record(id);
             EXPECT_EQ(std::memcmp(&ours, &theirs, sizeof ours), 0) << id;
         }
@@ -124,9 +125,9 @@ private:
 TEST_F(Heroes, AreListedInThreeGroupsAndSummoned) {
     openList();
     // Summonable by stars; owned by level, stars and quality; the separator; the rest by how near they are.
-    EXPECT_THAT(listed(), ElementsAre(209000, 207000, 214000, 238000, kFenna, kBarley, 225000, 206000, testing::_,
-                                      testing::_, 202000, 204000, 203000, 103000, kPip, 0, 0, 0, 233000, 208000, 210000,
-                                      213000, 211000));
+    EXPECT_THAT(listed(),
+                ElementsAre(209000, 207000, 214000, 238000, kFenna, kBarley, 225000, 206000, testing::_, testing::_,
+                            202000, 204000, 203000, 103000, kPip, 0, 0, 0, 233000, 208000, 210000, 213000, 211000));
     EXPECT_LE(count("HeroPanelView"), 8u);
     shot("hero-list");
 
@@ -365,7 +366,8 @@ TEST_F(Heroes, TheGuideLeadsToASkill) {
 }
 
 TEST_F(Heroes, TheGuidePointsOutSummonStarAndAdvance) {
-    for (const auto type : {NEWBIE_GUIDE_TYPE_CALL_HERO, NEWBIE_GUIDE_TYPE_HERO_ADDSTAR, NEWBIE_GUIDE_TYPE_HERO_ADVANCE})
+    for (const auto type :
+         {NEWBIE_GUIDE_TYPE_CALL_HERO, NEWBIE_GUIDE_TYPE_HERO_ADDSTAR, NEWBIE_GUIDE_TYPE_HERO_ADVANCE})
         role().setGuideProgress(type, 0);
     role().heroes[kPip].equipIds = {0, 1000104, 1000006, 1000007, 1000108, 1000012};
     enterWorld();
