@@ -1,9 +1,12 @@
+#include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Scene.h"
 #include "Model/Protocol/Sweep.h"
 #include "Model/Stage/BattleRecordManager.h"
+#include "View/Battle/FightSceneTags.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Guide/GuideStep.h"
 #include "View/Home/TownBuildings.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/BattleMapView.h"
@@ -18,7 +21,14 @@ enum MapTag { kElite = 14, kPrevious = 15, kNext = 16, kChapterTitle = 122 };
 enum InfoTag { kName = 11, kFight = 14, kFightsLeft = 132, kReset = 1321, kTickets = 1352, kSweep = 1353 };
 enum : int { kSweepMany = 1354, kSweepManyCaption = 5452 };
 enum BuyTag { kMore = 22, kCost = 26, kBuy = 31 };
-enum : int { kCloseResults = 12, kResultList = 20, kBackButton = 61 };
+enum : int {
+    kCloseResults = 12,
+    kResultList = 20,
+    kBackButton = 61,
+    kLineUpBack = 4,
+    kLineUpFight = 27,
+    kLeaveWin = 6
+};
 
 class StageMap : public testing_support::InWorld {
 protected:
@@ -63,6 +73,80 @@ protected:
         return lit;
     }
 };
+
+TEST_F(StageMap, TheFirstStageIsWonByTouchAndCountsOnce) {
+    constexpr uint32_t kBarley = 212000;
+    const auto expectOneWin = [&] {
+        const Player& player = *Player::singleton();
+        const Hero* barley = player.GetHeroInfoFormHeroListByID(kBarley);
+        EXPECT_EQ(std::pair(+player.GetRoleLevel(), player.GetRoleExp()), std::pair(1, 6U));
+        EXPECT_EQ(barley->GetLevel(), role().heroes[kBarley].level);
+        EXPECT_EQ(barley->GetExp(), role().heroes[kBarley].exp);
+        EXPECT_GT(barley->GetLevel() + barley->GetExp(), 1U);
+        EXPECT_EQ(litStage(), 10102U);
+        EXPECT_EQ(count("BattleRecordView"), 1U);
+    };
+    earlierRun([&] {
+        sandbox::Role& rookie = newRole();
+        rookie.lineUps[TEAM_TYPE::Attack] = {kBarley, 205000, 225000};
+        for (const uint32_t heroId : rookie.lineUps[TEAM_TYPE::Attack]) {
+            if (!rookie.findHero(heroId)) rookie.grant(heroId);
+        }
+        openMap();
+        tapStage(10101);
+        tap(kInfo, kFight);
+        tap("TeamInfoView", kLineUpBack);
+        tap(kInfo, kFight);
+        server().clearRequests();
+        tap("TeamInfoView", kLineUpFight);
+        wait("DialogView");
+        while (isShowing("DialogView")) tap(568, 320);
+        for (int wave = 1; wave < 3; ++wave) {
+            waitUntil(
+                "the marker", [this] { return widget("FightSceneView", FightTag::kGo).isShowing(); }, 90);
+            tap("FightSceneView", FightTag::kGo);
+        }
+        wait("FightWinView", 90);
+        run(2.1F);
+        EXPECT_EQ(server().requests<MSG_CG_SCENE_EXIT_C2G>().size(), 1U);
+        EXPECT_THAT(server().requests<MSG_CG_SCENE_EXIT_SYNCH_C2G>(), testing::IsEmpty());
+        tap("FightWinView", kLeaveWin);
+        waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
+        EXPECT_EQ(server().requests<MSG_CG_SCENE_EXIT_SYNCH_C2G>().size(), 1U);
+        expectOneWin();
+        shot("stage-map-first-win");
+
+        tapStage(10102);
+        wait("DialogView");
+        shot("stage-map-dialogue");
+        while (isShowing("DialogView")) tap(568, 320);
+        EXPECT_EQ(text(kInfo, kName), "Turnip Field");
+        shot("stage-info-one-time");
+        goBack();
+        goBack();
+        waitGone(kMap);
+    });
+    newRole();
+    openMap();
+    expectOneWin();
+}
+
+TEST_F(StageMap, TheGuideGivesItsTipAndLeadsToTheEliteStages) {
+    clearUpTo(10106);
+    role().level = 11;
+    role().setGuideProgress(NEWBIE_GUIDE_TYPE_6STATGE_TIPS, 0);
+    role().setGuideProgress(NEWBIE_GUIDE_TYPE_JINGYING, 0);
+    openMap();
+    waitText("Elite stages are open");
+    run(1);
+    shot("stage-map-guide");
+    tap(1052, 597);
+    waitText("Stuck on a stage?");
+    EXPECT_EQ(litStage(), 20103U);
+    tap(568, 200);
+    waitGone("NewbieGuideUI");
+    EXPECT_TRUE(isShowing(kMap));
+}
 
 TEST_F(StageMap, OnlyStagesInReachOpen) {
     clearUpTo(10105);

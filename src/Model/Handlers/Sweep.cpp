@@ -8,7 +8,8 @@
 namespace HandlerFromGameServer {
 namespace {
 
-void OnCG_SCENE_SWEEP_G2C(const Received<MSG_CG_SCENE_SWEEP_G2C>& reply) {
+template <class Reply>
+void OnSwept(const Received<Reply>& reply) {
     TimeLostView::CloseTimeLostView();
     SweepResultView::ShowSweepResult(reply);
 }
@@ -20,7 +21,9 @@ void OnCG_SCENE_GETSWEEP_G2C(const Received<MSG_CG_SCENE_GETSWEEP_G2C>& reply) {
     if (SweepBuyView* dialog = GuiMgr::singleton()->getSweepBuyView()) dialog->CloseSweepBuyView();
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_SCENE_SWEEP_G2C, OnCG_SCENE_GETSWEEP_G2C>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnSwept<MSG_CG_SCENE_SWEEP_G2C>, OnSwept<MSG_CG_SOCIAL_SWEEP_G2C>,
+                                       OnCG_SCENE_GETSWEEP_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -9,6 +9,7 @@
 #include "Model/Requests/PackSend.h"
 #include "Model/Stage/BattleRecordManager.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Framework/StackedScreens.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/SweepBuyView.h"
@@ -76,9 +77,18 @@ bool IsCampaignBattle() {
 }
 
 TEAM_TYPE LineUpKind() {
-    // TODO(wiring): the line-ups of the open climb (5), peach (0), friend-copy (7) and tower (2 to 4) screens
-    const bool escort = Scene::singleton()->getSceneType() == eSceneType::Escort;
-    return IsCampaignBattle() || escort ? TEAM_TYPE::Attack : TEAM_TYPE::Defence;
+    const auto ifOpen = [](eUITYPE screen, TEAM_TYPE kind) {
+        return FindStackedScreen(screen) ? kind : TEAM_TYPE::Defence;
+    };
+    switch (Scene::singleton()->getSceneType()) {
+    case eSceneType::ZorevEvadid: return ifOpen(eUITYPE::ZorevEvadid, TEAM_TYPE::ZorevEvadid);
+    case eSceneType::Escort: return TEAM_TYPE::Attack;
+    case eSceneType::Peach: return ifOpen(eUITYPE::PeachActivity, TEAM_TYPE::Attack);
+    case eSceneType::FriendCopy: return ifOpen(eUITYPE::FriendCopy, TEAM_TYPE::FriendCopy);
+    // TODO(wiring): TowerPhysical for the tower screen's clicked check point 7, TowerFar for 9
+    case eSceneType::Tower: return ifOpen(eUITYPE::TowerActivity, TEAM_TYPE::TowerMagic);
+    default: return IsCampaignBattle() ? TEAM_TYPE::Attack : TEAM_TYPE::Defence;
+    }
 }
 
 void OfferStamina() {

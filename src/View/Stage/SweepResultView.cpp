@@ -1,8 +1,10 @@
 #include "View/Stage/SweepResultView.h"
 
 #include "Common/Msg.h"
+#include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Framework/StackedScreens.h"
 #include "View/Player/PlayerUpgrade.h"
 #include "View/Stage/FightInfoView.h"
 #include "View/Widgets/Rewards.h"
@@ -19,6 +21,7 @@ enum RowTag {
     kNoItems = 13,
     kSilver = 14,
     kExp = 16,
+    kSilverIcon = 34,
     kTitlePanel = 40,
 };
 enum Text : uint32_t { kSweepTitle = 10100, kNothingDropped = 10149 };
@@ -27,6 +30,19 @@ constexpr float kRowSeconds = 1;
 constexpr float kScrollSeconds = 0.25F;
 constexpr size_t kItemsPerLine = 5;
 constexpr Vec2 kItemStep{116, 108};
+constexpr uint32_t kFriendCopyBase = 500000;
+constexpr uint32_t kFriendCopyStep = 1000;
+
+// Otherwise it is the friend copy that was swept.
+bool IsStageOpen() {
+    return GuiMgr::singleton()->getFightInfoView() != nullptr;
+}
+
+uint32_t FriendCopyReward(uint32_t stage) {
+    const auto* row =
+        ParserManager::singleton()->Get_RES_FRIENDCOPYGUANKA_DATA_Data(kFriendCopyBase + stage * kFriendCopyStep);
+    return row ? row->reward : 0;
+}
 
 }  // namespace
 
@@ -34,7 +50,8 @@ void SweepResultCellView::InitView(uint32_t sweepNumber, const SweepRewards& rew
     SetWidgetVisible(kInfoPanel, sweepNumber != kExtraRewards);
     SetWidgetVisible(kFinishPanel, sweepNumber == kExtraRewards);
     SetText(kTitle, FormatMSG(kSweepTitle, sweepNumber));
-    SetNumber(kSilver, rewards.silver);
+    SetNumber(kSilver, IsStageOpen() ? rewards.silver : FriendCopyReward(sweepNumber));
+    if (!IsStageOpen()) SetPicture(kSilverIcon, "ui_icon_energy.png");
     SetNumber(kExp, rewards.exp);
     if (rewards.items.empty()) return SetText(kNoItems, GetMSG(kNothingDropped));
 
@@ -55,14 +72,29 @@ void SweepResultCellView::InitView(uint32_t sweepNumber, const SweepRewards& rew
 
 void SweepResultView::ShowSweepResult(const Received<MSG_CG_SCENE_SWEEP_G2C>& reply) {
     FightInfoView* info = GuiMgr::singleton()->getFightInfoView();
-    SweepResultView* result = info ? CreateGameUILayer() : nullptr;
-    if (!result) return;
-    result->InitView(reply.Records<SweepEntry>(reply->count), reply->heroExp);
-    info->setSweepResultView(GuiMgr::singleton()->addChild(result, kZPopup));
+    if (!info) return;
+    info->setSweepResultView(Open(reply.Records<SweepEntry>(reply->count), reply->heroExp, 1));
     info->UpdateView();
 }
 
-void SweepResultView::InitView(std::span<const SweepEntry> entries, uint32_t heroExp) {
+void SweepResultView::ShowSweepResult(const Received<MSG_CG_SOCIAL_SWEEP_G2C>& reply) {
+    if (!IsStageOpen() && !FindStackedScreen(eUITYPE::FriendCopyGuanKaMgr)) return;
+    Open(reply.Records<SweepEntry>(reply->count), reply->heroExp, IsStageOpen() ? 1 : reply->firstStage);
+}
+
+SweepResultView* SweepResultView::Open(std::span<const SweepEntry> entries, uint32_t heroExp, uint32_t firstNumber) {
+    SweepResultView* view = CreateGameUILayer();
+    if (!view) return nullptr;
+    view->m_firstNumber = firstNumber;
+    view->ReadEntries(entries);
+    view->m_rows.push_back({.items = IsStageOpen() ? GetMoreReward(heroExp) : ItemCounts()});
+    view->setTouchGroupPriorityValue(kTouchRaisedTitle);
+    view->EnableClose(false);
+    view->Insert(0);
+    return GuiMgr::singleton()->addChild(view, kZPopup);
+}
+
+void SweepResultView::ReadEntries(std::span<const SweepEntry> entries) {
     m_levelBefore = Player::singleton()->GetRoleLevel();
     m_staminaBefore = Player::singleton()->GetRoleExecution();
     SweepRewards sweep;
@@ -80,11 +112,6 @@ void SweepResultView::InitView(std::span<const SweepEntry> entries, uint32_t her
         default: sweep.items[+entry.itemId] += entry.count;
         }
     }
-    m_rows.push_back({.items = GetMoreReward(heroExp)});
-
-    setTouchGroupPriorityValue(kTouchRaisedTitle);
-    EnableClose(false);
-    Insert(0);
 }
 
 void SweepResultView::Insert(size_t index) {
@@ -93,7 +120,8 @@ void SweepResultView::Insert(size_t index) {
 
     auto* row = SweepResultCellView::CreateGameUILayer();
     if (!row) return;
-    row->InitView(last ? SweepResultCellView::kExtraRewards : static_cast<uint32_t>(index + 1), m_rows[index]);
+    row->InitView(last ? SweepResultCellView::kExtraRewards : m_firstNumber + static_cast<uint32_t>(index),
+                  m_rows[index]);
     Panel* cell = make<Panel>();
     cell->setSize(row->getContentSize());
     cell->addNode(row);

@@ -28,19 +28,20 @@ public:
 
     // Nothing is shown once the screen that asked has closed.
     static void ShowSweepResult(const Received<MSG_CG_SCENE_SWEEP_G2C>& reply);
-    // TODO(wiring): the same for MSG_CG_SOCIAL_SWEEP_G2C over the friend-copy stage screen, numbered from its
-    // firstStage, without extra rewards and with that stage's reward in place of the silver
+    static void ShowSweepResult(const Received<MSG_CG_SOCIAL_SWEEP_G2C>& reply);
 
     void close() override {}
 
 private:
-    void InitView(std::span<const SweepEntry> entries, uint32_t heroExp);
+    static SweepResultView* Open(std::span<const SweepEntry> entries, uint32_t heroExp, uint32_t firstNumber);
+    void ReadEntries(std::span<const SweepEntry> entries);
     void OnTap(int tag) override;
     void Insert(size_t index);
     void EnableClose(bool enabled);
     void HideSweepResult();
 
     std::vector<SweepRewards> m_rows;  // the last holds the extra rewards
+    uint32_t m_firstNumber = 1;
     uint8_t m_levelBefore = 0;
     uint32_t m_staminaBefore = 0;
     bool m_shown = false;
