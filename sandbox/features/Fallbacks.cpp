@@ -3,7 +3,7 @@
 
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/Faction.h"
-#include "Model/Protocol/Item.h"
+#include "Model/Protocol/FactionExplore.h"
 #include "Model/Protocol/Pray.h"
 #include "Model/Protocol/Setting.h"
 #include "Model/Protocol/Sign.h"
@@ -59,7 +59,7 @@ const Feature feature([](Registry& on) {
     on.fallback(listFactionSkills);
     on.fallback(ignore<MSG_CG_SETTING_DEVICE_TOKEN_C2G>);
     on.fallback(ignore<MSG_CG_STORE_CDTIME_C2G>);
-    on.fallback(ignore<MSG_CG_ITEM_SALE_C2G>);
+    on.fallback(ignore<MSG_CG_FACTION_CREATEEXPLORE_C2G>);
 });
 
 }  // namespace

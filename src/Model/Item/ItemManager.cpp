@@ -39,6 +39,14 @@ Item* ItemManager::FindItemByIndex(size_t index) {
     return FindByPosition(m_items, index);
 }
 
+std::vector<uint32_t> ItemManager::GetItemIDs() const {
+    std::vector<uint32_t> ids;
+    for (const auto& [typeCode, stack] : m_items) {
+        if (stack.GetNum() > 0) ids.push_back(stack.GetItemID());
+    }
+    return ids;
+}
+
 uint16_t ItemManager::GetItemNum(uint32_t typeCode) const {
     uint64_t total = 0;
     for (auto [entry, last] = m_items.equal_range(typeCode); entry != last; ++entry) total += entry->second.GetNum();

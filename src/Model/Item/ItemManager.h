@@ -17,6 +17,8 @@ public:
     std::vector<Item*> FindItemByTypeCode(uint32_t typeCode);
     bool FindItemByCode(uint32_t typeCode) const { return m_items.contains(typeCode); }
     Item* FindItemByIndex(size_t index);
+    // Of the stacks that are not empty, in the bag's order.
+    std::vector<uint32_t> GetItemIDs() const;
 
     // Over all stacks; saturates.
     uint16_t GetItemNum(uint32_t typeCode) const;

@@ -9,6 +9,8 @@ inline constexpr uint32_t kFirstItem = 1000000;
 inline constexpr uint32_t kSmallExpItem = 3000001;
 inline constexpr uint32_t kMediumExpItem = 3000002;
 inline constexpr uint32_t kLargeExpItem = 3000003;
+// Good for nothing but selling.
+inline constexpr uint32_t kValuables[] = {3010001, 3010002, 3010003};
 inline constexpr uint32_t kExploreKey = 3030001;
 inline constexpr uint32_t kSoulBase = 4000000;
 
@@ -26,11 +28,20 @@ constexpr bool IsHero(uint32_t id) {
 constexpr bool IsEquipment(uint32_t id) {
     return id >= kFirstItem && id <= 1009999;
 }
+constexpr bool IsDrawing(uint32_t id) {
+    return id >= 1010000 && id <= 1019999;
+}
 constexpr bool IsChip(uint32_t id) {
     return id >= 2000000 && id <= 2019999;
 }
+constexpr bool IsExpItem(uint32_t id) {
+    return id >= 3000000 && id <= 3009999;
+}
 constexpr bool IsChest(uint32_t id) {
     return id >= 3040000 && id <= 3049999;
+}
+constexpr bool IsActivityBox(uint32_t id) {
+    return id >= 3050000 && id <= 3059999;
 }
 constexpr bool IsSoul(uint32_t id) {
     return id >= kSoulBase && id <= 4999999;

@@ -1,4 +1,5 @@
 #include "View/Framework/GuiMgr.h"
+#include "View/Item/ItemInfoView.h"
 
 bool GuiMgr::OpenBackpackView() {
     // TODO(wiring): open BackpackView
@@ -11,8 +12,7 @@ bool GuiMgr::OpenMaterialView() {
 }
 
 bool GuiMgr::OpenItemInfoView() {
-    // TODO(wiring): open ItemInfoView
-    return false;
+    return Open(m_ItemInfoView, kZPopup) != nullptr;
 }
 
 bool GuiMgr::OpenChestRewardView() {
