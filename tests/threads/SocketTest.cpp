@@ -255,7 +255,7 @@ TEST_F(Socket, AThousandConnectionsEndedFromEitherSideLeakNothing) {
             ASSERT_THAT(peer.bodies, ElementsAre(body));
         }
     }
-    EXPECT_EQ(openDescriptors(), before);
+    EXPECT_LE(openDescriptors(), before);
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ protected:
     std::string Fight(int subSteps = 1) {
         m_log.clear();
         for (uint16_t frame = 1; frame < 3600 && scene().CalWinCampType() == eCampType::None; ++frame) {
-            for (MoveObject* unit :
-                 scene().GetLivingUnits(eCampType::Own).AddAll(scene().GetLivingUnits(eCampType::Enemy))) {
+            UnitList living = scene().GetLivingUnits(eCampType::Own);
+            for (MoveObject* unit : living.AddAll(scene().GetLivingUnits(eCampType::Enemy))) {
                 body(*unit).frame = frame;
                 unit->UpdateBuffer(0.025f);
                 for (int step = 0; step < subSteps && !unit->IsDead(); ++step) {
