@@ -3,6 +3,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Hero.h"
 #include "Model/Protocol/HeroReplies.h"
+#include "View/Battle/FightSceneTags.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/HeroDetailedTags.h"
 #include "View/Hero/HeroDetailedView.h"
@@ -99,6 +100,21 @@ protected:
         wait("NewbieGuideUI");
         if (message != 0) waitText(GetMSG(message));
         tap("NewbieGuideUI", kGuideArea);
+    }
+
+    // Taps whatever the guide, a dialogue or the battle asks for, until `done`.
+    void playUntil(const std::function<bool()>& done) {
+        for (int second = 0; second < 300 && !done(); ++second) {
+            if (isShowing("NewbieGuideUI")) {
+                tapPointer(0);
+            } else if (isShowing("DialogView")) {
+                tap(568, 320);
+            } else if (isShowing("FightSceneView") && widget("FightSceneView", FightTag::kGo).isShowing()) {
+                tap("FightSceneView", FightTag::kGo);
+            }
+            run(1);
+        }
+        if (!done()) fail("the play did not get there");
     }
 
     void TearDown() override {
@@ -347,6 +363,23 @@ TEST_F(Heroes, ArePickedFromAPopUp) {
         EXPECT_FALSE(isShowing("HeroSelectingView"));
     }
     EXPECT_THAT(picked, ElementsAre(kFenna));
+}
+
+TEST_F(Heroes, TheGuideEquipsTheFirstFightsLoot) {
+    sandbox::Role& rookie = newRole();
+    for (const uint32_t id : {kFenna, 225000u}) rookie.heroes[id] = {};
+    rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE, GSN_EARLY_FIGHT_BEGIN);
+    enterWorld();
+    playUntil([this] { return isShowing("HeroListView"); });
+    for (const uint32_t message : {10349, 10350, 10351, 10352, 10353}) {
+        waitText(GetMSG(message));
+        run(0.5F);
+        shot("hero-guide-" + std::to_string(message));
+        tapPointer(message);
+    }
+    waitGone("HeroListView");
+    EXPECT_EQ(rookie.heroes[kBarley].equipIds[0], 1000001u);
+    EXPECT_EQ(rookie.guideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE), GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU);
 }
 
 TEST_F(Heroes, TheGuideLeadsToASkill) {

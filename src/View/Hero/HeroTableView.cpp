@@ -11,17 +11,9 @@ enum Text : uint32_t { kNotSummoned = 10138 };
 constexpr int kPlaces = 2;
 constexpr Size kHeroRow{872, 150};
 constexpr Size kSeparatorRow{872, 60};
-constexpr Size kPanel{398, 140};
-constexpr float kLeftGap = 30;
-constexpr float kPanelGap = 15;
+constexpr int kGaps[kPlaces] = {30, 15};  // before each panel
 constexpr float kPressedScale = 0.96F;
 constexpr const char* kBuildTimer = "build";
-
-// In a cell's space.
-Rect PanelBox(int place) {
-    return {{kLeftGap + static_cast<float>(place) * (kPanel.width + kPanelGap), (kHeroRow.height - kPanel.height) / 2},
-            kPanel};
-}
 
 class SeparatorCell : public TableCell {
 public:
@@ -36,19 +28,17 @@ public:
 };
 }  // namespace
 
-class HeroTableView::HeroCell : public TableCell {
-public:
-    std::array<HeroPanelView*, kPlaces> panels{};  // its children, once they are built
-};
-
 HeroTableView::HeroTableView(Size size, SelectHandler onSelected)
-    : TableView(size), m_onSelected(std::move(onSelected)) {
+    : BaseTableView(size), m_onSelected(std::move(onSelected)) {
     setSource(this);
     setDelegate(this);
+    setItemHandler([this](eCELL_OPT_TYPE operation, TableCell&, Node& node, const BASE_TABLEVIEW_CELL_ITEM_DATA* data) {
+        if (data) OnHeroPanelSelected(operation, node, data->first);
+    });
 }
 
 void HeroTableView::onEnter() {
-    TableView::onEnter();
+    BaseTableView::onEnter();
     if (m_isInitTable) schedule(kBuildTimer, 0, [this](float) { BuildNextPanel(); });
 }
 
@@ -73,8 +63,7 @@ void HeroTableView::reload(eHeroPostion position) {
 
 void HeroTableView::UpdateVisbleHero() {
     for (TableCell* visible : getVisibleCells()) {
-        auto* cell = dynamic_cast<HeroCell*>(visible);
-        for (int place = 0; cell && place < kPlaces; ++place) addHeroPanelToCell(*cell, cell->getIndex(), place, false);
+        if (auto* cell = dynamic_cast<BaseTableViewCell*>(visible)) FillRow(*cell, cell->getIndex());
     }
 }
 
@@ -84,7 +73,10 @@ std::optional<Vec2> HeroTableView::ScrollToHero(uint32_t heroId) {
     const auto index = static_cast<int>(found - m_heroIds.begin());
     scrollToCell(index / kPlaces);
     const TableCell* cell = getCell(index / kPlaces);
-    return cell ? std::optional(cell->toWorld(PanelBox(index % kPlaces).center())) : std::nullopt;
+    if (!cell) return std::nullopt;
+    // The panel may not be built yet.
+    const float across = (static_cast<float>(index % kPlaces) + 0.5F) / kPlaces;
+    return cell->toWorld(kHeroRow.at({across, 0.5F}));
 }
 
 uint32_t HeroTableView::HeroAt(int row, int place) const {
@@ -105,53 +97,43 @@ TableCell* HeroTableView::cellAt(TableView&, int row) {
         auto* separator = dequeueCell<SeparatorCell>();
         return separator ? separator : make<SeparatorCell>();
     }
-    auto* cell = dequeueCell<HeroCell>();
-    if (!cell) cell = make<HeroCell>();
-    for (int place = 0; place < kPlaces; ++place) addHeroPanelToCell(*cell, row, place, !m_isInitTable);
+    auto* cell = dequeueCell<BaseTableViewCell>();
+    if (!cell) cell = make<BaseTableViewCell>(kHeroRow);
+    FillRow(*cell, row);
+    for (int place = 0; place < kPlaces && !m_isInitTable; ++place) addHeroPanelToCell(*cell, row);
     return cell;
 }
 
-void HeroTableView::addHeroPanelToCell(HeroCell& cell, int row, int place, bool mayBuild) {
-    const uint32_t heroId = HeroAt(row, place);
-    HeroPanelView*& panel = cell.panels[place];
-    if (!panel && heroId != 0 && mayBuild) panel = cell.addChild(HeroPanelView::CreateGameUILayer());
-    if (!panel) return;
-    panel->setPosition(PanelBox(place).origin());
-    panel->setVisible(heroId != 0);
-    if (heroId != 0) panel->setHeroData(heroId);
+void HeroTableView::FillRow(BaseTableViewCell& cell, int row) const {
+    for (size_t place = 0; place < cell.itemCount(); ++place) {
+        _BASE_TABLEVIEW_CELL_ITEM& item = *cell.getItem(place);
+        item.data.first = HeroAt(row, static_cast<int>(place));
+        item.node->setVisible(item.data.first != 0);
+        if (item.data.first != 0) static_cast<HeroPanelView*>(item.node)->setHeroData(item.data.first);
+    }
+}
+
+bool HeroTableView::addHeroPanelToCell(BaseTableViewCell& cell, int row) const {
+    const auto place = static_cast<int>(cell.itemCount());
+    const uint32_t heroId = place < kPlaces ? HeroAt(row, place) : 0;
+    HeroPanelView* panel = heroId != 0 ? HeroPanelView::CreateGameUILayer() : nullptr;
+    if (!panel) return false;
+    cell.addItem(panel, kGaps[place], {heroId});
+    panel->setPositionY((kHeroRow.height - panel->getContentSize().height) / 2);
+    panel->setHeroData(heroId);
+    return true;
 }
 
 void HeroTableView::BuildNextPanel() {
     for (TableCell* visible : getVisibleCells()) {
-        auto* cell = dynamic_cast<HeroCell*>(visible);
-        for (int place = 0; cell && place < kPlaces; ++place) {
-            if (cell->panels[place]) continue;
-            addHeroPanelToCell(*cell, cell->getIndex(), place, true);
-            if (cell->panels[place]) return;
-        }
+        auto* cell = dynamic_cast<BaseTableViewCell*>(visible);
+        if (cell && addHeroPanelToCell(*cell, cell->getIndex())) return;
     }
     m_isInitTable = false;
     unschedule(kBuildTimer);
 }
 
-std::optional<int> HeroTableView::TouchedPlace(const TableCell& cell) const {
-    for (int place = 0; place < kPlaces; ++place) {
-        if (HeroAt(cell.getIndex(), place) != 0 && PanelBox(place).contains(cell.toLocal(getTouchPoint())))
-            return place;
-    }
-    return std::nullopt;
-}
-
-void HeroTableView::onCellPressed(TableView&, TableCell& cell) {
-    const auto place = TouchedPlace(cell);
-    m_pressedPanel = place ? static_cast<HeroCell&>(cell).panels[*place] : nullptr;
-    if (m_pressedPanel) m_pressedPanel->setScale(kPressedScale);
-}
-
-void HeroTableView::onCellReleased(TableView&, TableCell&) {
-    if (Node* panel = std::exchange(m_pressedPanel, nullptr)) panel->setScale(1);
-}
-
-void HeroTableView::onCellTapped(TableView&, TableCell& cell) {
-    if (const auto place = TouchedPlace(cell)) m_onSelected(HeroAt(cell.getIndex(), *place));
+void HeroTableView::OnHeroPanelSelected(eCELL_OPT_TYPE operation, Node& panel, uint32_t heroId) const {
+    panel.setScale(operation == eCELL_OPT_TYPE::Highlight ? kPressedScale : 1);
+    if (operation == eCELL_OPT_TYPE::Touched && heroId != 0) m_onSelected(heroId);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include "Common/Engine.h"
 #include "Model/Protocol/HeroTypes.h"
-#include "Widgets/TableView.h"
+#include "View/Framework/TableViewBase.h"
 
 #include <optional>
 
 // The hero list's table: two panels a row, and a separator before the heroes that cannot be summoned yet.
 // The panels of the first view are built one a frame.
-class HeroTableView : public TableView, private TableSource, private TableDelegate {
+class HeroTableView : public BaseTableView, private BaseTableViewSourceDelegate {
 public:
     using SelectHandler = std::function<void(uint32_t heroId)>;
 
@@ -25,23 +24,19 @@ public:
     void onEnter() override;
 
 private:
-    class HeroCell;
-
     int cellCount(TableView&) override;
     Size cellSize(TableView&, int row) override;
     TableCell* cellAt(TableView&, int row) override;
-    void onCellPressed(TableView&, TableCell& cell) override;
-    void onCellReleased(TableView&, TableCell& cell) override;
-    void onCellTapped(TableView&, TableCell& cell) override;
+    void OnHeroPanelSelected(eCELL_OPT_TYPE operation, Node& panel, uint32_t heroId) const;
 
     uint32_t HeroAt(int row, int place) const;
     bool isSeparateCell(int row) const { return HeroAt(row, 0) == 0; }
-    std::optional<int> TouchedPlace(const TableCell& cell) const;
-    void addHeroPanelToCell(HeroCell& cell, int row, int place, bool mayBuild);
+    void FillRow(BaseTableViewCell& cell, int row) const;
+    // False when the row has all the panels that it needs.
+    bool addHeroPanelToCell(BaseTableViewCell& cell, int row) const;
     void BuildNextPanel();
 
     SelectHandler m_onSelected;
     std::vector<uint32_t> m_heroIds;
-    Weak<Node> m_pressedPanel;
     bool m_isInitTable = true;  // until the first view is complete
 };
