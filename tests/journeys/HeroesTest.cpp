@@ -5,6 +5,7 @@
 #include "Model/Protocol/HeroReplies.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
 #include "View/Hero/HeroDetailedTags.h"
 #include "View/Hero/HeroDetailedView.h"
 #include "View/Hero/HeroListView.h"
@@ -105,7 +106,7 @@ protected:
     // Taps whatever the guide, a dialogue or the battle asks for, until `done`.
     void playUntil(const std::function<bool()>& done) {
         for (int second = 0; second < 300 && !done(); ++second) {
-            if (isShowing("NewbieGuideUI")) {
+            if (isShowing("NewbieGuideUI") && !isShowing("LoadingView")) {
                 tapPointer(0);
             } else if (isShowing("DialogView")) {
                 tap(568, 320);
@@ -114,7 +115,7 @@ protected:
             }
             run(1);
         }
-        if (!done()) fail("the play did not get there");
+        if (!done()) fail("the play stopped at guide step " + std::to_string(NewbieGuide::singleton()->GetExecuteProgress().Id()));
     }
 
     void TearDown() override {
