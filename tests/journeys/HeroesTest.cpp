@@ -13,6 +13,7 @@
 #include "View/Hero/HeroSelectingView.h"
 #include "View/Hero/HeroTableView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Stage/BattleMapView.h"
 #include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
@@ -22,11 +23,14 @@ using namespace HeroDetailedTags;
 using testing::ElementsAre;
 
 constexpr const char* kDetail = "HeroDetailedView";
+constexpr const char* kSources = "ItemGotMethodView";
+constexpr const char* kMaking = "MakeItemViewTwo";
 constexpr uint32_t kPip = 101000;
 constexpr uint32_t kBarley = 212000;
 constexpr uint32_t kFenna = 205000;
 
 enum { kFrontTab = 2, kPanelMark = 6, kPanelSouls = 5111, kEquipButton = 11, kEquipCount = 14, kPopOk = 13 };
+enum { kSourcesCount = 12, kMakeButton = 5, kInfoFight = 14, kTeamFight = 27, kLeaveWin = 6, kBackButton = 61 };
 
 class Heroes : public testing_support::InWorld {
 protected:
@@ -106,7 +110,7 @@ protected:
     // Taps whatever the guide, a dialogue or the battle asks for, until `done`.
     void playUntil(const std::function<bool()>& done) {
         for (int second = 0; second < 300 && !done(); ++second) {
-            if (isShowing("NewbieGuideUI") && !isShowing("LoadingView")) {
+            if (isShowing("NewbieGuideUI")) {
                 tapPointer(0);
             } else if (isShowing("DialogView")) {
                 tap(568, 320);
@@ -115,7 +119,36 @@ protected:
             }
             run(1);
         }
-        if (!done()) fail("the play stopped at guide step " + std::to_string(NewbieGuide::singleton()->GetExecuteProgress().Id()));
+        if (!done())
+            fail("the play stopped at guide step " +
+                 std::to_string(NewbieGuide::singleton()->GetExecuteProgress().Id()));
+    }
+
+    void goBack() { tap("PlayerHeadView", kBackButton); }
+
+    // Follows the first source on show to its stage, wins there and leaves the map.
+    void winSourceStage() {
+        for (const auto& wave : role().tables().fights()) {
+            for (auto& drop : const_cast<_tagRES_FIGHT&>(wave).drops) drop.chance = 10000;
+        }
+        tap("DropInfoView", 1);
+        wait("BattleManagerView");
+        EXPECT_FALSE(isShowing("HeroListView") || isShowing(kDetail) || isShowing("DropInfoView"));
+        run(1);
+        const auto* lit = static_cast<BattleMapView*>(drive::findByClass("BattleMapView").at(0));
+        const auto* stage = role().tables().battle().FindData(lit->getGuideStage());
+        ASSERT_TRUE(stage);
+        tap(stage->mapX, 640 - stage->mapY);
+        tap("FightInfoView", kInfoFight);
+        tap("TeamInfoView", kTeamFight);
+        playUntil([this] { return isShowing("FightWinView") && !isShowing("DialogView"); });
+        run(3);
+        tap("FightWinView", kLeaveWin);
+        waitUntil("the map", [this] {
+            return isShowing("BattleManagerView") && !isShowing("FightSceneView") && !isShowing("LoadingView");
+        });
+        goBack();
+        EXPECT_TRUE(isShowing("HeroListView"));
     }
 
     void TearDown() override {
@@ -168,6 +201,63 @@ TEST_F(Heroes, AreListedInThreeGroupsAndSummoned) {
 
     tap("HeroListView", kFrontTab);
     EXPECT_THAT(listed(), testing::AllOf(testing::Contains(kBarley), testing::Not(testing::Contains(kFenna))));
+}
+
+TEST_F(Heroes, SoulStonesAreFetchedFromAStageForASummon) {
+    constexpr uint32_t kDash = 233000;
+    constexpr uint32_t kSoul = ItemId::SoulOf(kDash);
+    role().bag[kSoul] = 9;
+    openList();
+    tapInstance("HeroPanelView", panelOf(kDash));
+    EXPECT_EQ(text(kSources, kSourcesCount), "9/10");
+    shot("hero-soul-sources");
+
+    winSourceStage();
+    EXPECT_EQ(text(kSources, kSourcesCount), "10/10");
+    tapText("Back");
+
+    for (int i = 0; i < 4; ++i) drag(550, 200, 550, 600);
+    run(1);
+    const size_t panel = panelOf(kDash);
+    EXPECT_EQ(text("HeroPanelView", kPanelSouls, panel), "Ready to summon!");
+    tapInstance("HeroPanelView", panel);
+    confirm();
+    tap("GotHeroView", 1);
+    EXPECT_EQ(listed()[15], kDash);
+    goBack();
+    wait("HomePageView");
+    EXPECT_TRUE(GuiMgr::singleton()->UIOpendListEmpty());
+}
+
+TEST_F(Heroes, AnEmptySlotLeadsThroughATwoLevelRecipe) {
+    constexpr uint32_t kSword = 1000201, kPlan = 1010201, kAxe = 1000101, kCudgel = 1000001, kPan = 1000008;
+    role().heroes[kPip].quality = 4;
+    role().bag = {{kPlan, 1}, {kCudgel, 1}, {kPan, 1}};
+    openHero(kPip);
+    const int before = power();
+    tap(kDetail, kFirstSlot);
+    tap("EquipmentView", kEquipButton);
+    tap(kMaking, kAxe);
+    tap(kMaking, kMakeButton);
+    expectTip(10058);  // one cudgel short
+
+    // The screens come back from the stage as they were left.
+    tap(kMaking, kCudgel);
+    shot("hero-making-sources");
+    winSourceStage();
+    tap(kMaking, kMakeButton);  // back to the axe
+    shot("hero-making");
+    for (const uint32_t made : {kAxe, kSword}) {
+        tap(kMaking, kMakeButton);
+        run(1);
+        EXPECT_EQ(role().owned(made), 1u);
+    }
+    EXPECT_EQ(text("EquipmentView", kEquipCount), "1");
+    tap("EquipmentView", kEquipButton);
+    wait(kDetail);
+    EXPECT_EQ(role().heroes[kPip].equipIds[0], kSword);
+    EXPECT_GT(power(), before);
+    EXPECT_EQ(sheetBonus("Force:"), "+7");
 }
 
 TEST_F(Heroes, EquipSixPiecesAndAdvanceToANewSkill) {

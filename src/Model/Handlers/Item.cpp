@@ -5,6 +5,7 @@
 #include "Model/Protocol/ItemReplies.h"
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Hero/EquipmentView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -26,7 +27,7 @@ void OnCG_MAKE_MATERIAL_MAKE_G2C(const Received<MSG_CG_MAKE_MATERIAL_MAKE_G2C>& 
     ShowTip(kMade);
     GuiMgr* gui = GuiMgr::singleton();
     if (gui->getHeroListView() || gui->getMaterialView()) TimeLostView::CloseTimeLostView();
-    // TODO(wiring): refresh the hero detail's slots and equipment pop-up, then MakeItemViewTwo::OnItemMade
+    if (EquipmentView* equipment = EquipmentView::Current()) equipment->OnItemMade();
 }
 
 const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_BOXINFO_G2C, OnCG_MAKE_MATERIAL_MAKE_G2C>();

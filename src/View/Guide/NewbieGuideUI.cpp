@@ -2,6 +2,7 @@
 
 #include "Data/GetMSG.h"
 #include "View/Framework/Layering.h"
+#include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
 
@@ -124,6 +125,8 @@ void NewbieGuideUI::SetUI() {
 }
 
 void NewbieGuideUI::OnTap(int tag) {
+    // The loading screen would swallow the tap that the step passes on, and the guide would stall.
+    if (GameView::singleton()->getLoadingView()) return;
     if (!m_timed && (tag == kGuideArea || (tag == kRoot && !m_dialogue.guidePoint))) Finish();
 }
 

@@ -6,6 +6,7 @@
 #include "Model/Player/Player.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/HeroDetailedView.h"
+#include "View/Item/MakeItemViewTwo.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/HeroTexts.h"
@@ -45,6 +46,7 @@ enum Text : uint32_t {
 
 constexpr Vec2 kBodyAlone{373, 45};
 constexpr Vec2 kBodyBeside{35, 45};
+constexpr Vec2 kMakeViewCorner{453, 45};
 constexpr float kBonusGap = 8;
 constexpr Color3 kUnmetColor{255, 122, 102};
 constexpr Color3 kMetColor{255, 208, 137};
@@ -148,9 +150,8 @@ void EquipmentView::ShowEffect(bool shown) {
 }
 
 void EquipmentView::OnItemMade() {
-    if (CountInBag(m_itemId) == 0) return;
-    SetNumber(kCount, CountInBag(m_itemId));
-    TakeSlotState();
+    if (CountInBag(m_itemId) != 0) TakeSlotState();
+    if (MakeItemViewTwo* making = getMakeItemViewTwo()) making->OnItemMade();
 }
 
 void EquipmentView::OnMakeViewClosed() {
@@ -192,7 +193,10 @@ void EquipmentView::OnEventClick() {
 void EquipmentView::OpenMakeView() {
     if (m_makeView.Layer()) return;
     Get(kBody).setPosition(kBodyBeside);
-    // TODO(wiring): m_makeView.Set(MakeItemViewTwo::OpenMakeItemViewTwo(this, {453, 45}, m_itemId))
+    m_makeView.Set(MakeItemViewTwo::OpenMakeItemViewTwo(this, kMakeViewCorner, m_itemId,
+                                                        {.preview = m_status == Preview,
+                                                         .returned = [this] { OnMakeViewClosed(); },
+                                                         .close = [this] { closeEquipmentView(this); }}));
 }
 
 void EquipmentView::SetNewbieGuidePoints() {

@@ -25,10 +25,8 @@ public:
 
     // Redraws for a new state of the slot, and lets the button take touches again.
     void refresh(eEQUIP_STATUS status);
-    // Something was made. If that was this item, the slot and the button follow.
+    // Something was made. If that was this item, the button now puts it on.
     void OnItemMade();
-    // Moves back to the middle and takes the slot's state anew.
-    void OnMakeViewClosed();
 
     void close() override {}
 
@@ -46,6 +44,7 @@ private:
     void OnTap(int tag) override;
     void OnEventClick();
     void OpenMakeView();
+    void OnMakeViewClosed();
     void SetNewbieGuidePoints() override;
 
     uint32_t m_itemId = 0;

@@ -2,6 +2,7 @@
 #include "View/Hero/HeroDetailedView.h"
 #include "View/Hero/HeroListView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Item/ItemGotMethodView.h"
 
 bool GuiMgr::OpenHeroListView() {
     if (!Open(m_HeroListView)) return false;
@@ -18,10 +19,10 @@ void GuiMgr::PutAsideHeroList(UI_MEMORY_OPEN_TAG& memory) {
     if (!list) return;
     memory.screen = list;
     memory.heroDetail = list->getHeroDetailedView();
-    // Only paused, with whatever it has open.
+    memory.itemSource = list->getItemGotMethodView();
+    // These two are only paused, with whatever they have open.
     if (memory.heroDetail) memory.heroDetail->detach();
-    list->setHeroDetailedView(nullptr);
-    // TODO(wiring): keep and close the list's ItemGotMethodView
+    if (memory.itemSource) memory.itemSource->detach();
     OnBackClicked();
     setHeroListView(nullptr);
 }
@@ -32,14 +33,11 @@ bool GuiMgr::ShowHeroListView(UI_MEMORY_OPEN_TAG& memory) {
     setHeroListView(addChild(list));
     AddUI(list);
     ReLoadTitleUI(false);
-    list->UpdateSelectedHero();
+    list->reload();
 
-    if (auto* detail = dynamic_cast<HeroDetailedView*>(memory.heroDetail.get())) {
-        list->setHeroDetailedView(addChild(detail, kZPopup));
-        detail->OnBackFromBattle();
-    } else if (memory.itemSource) {
-        list->OpenSoulSources();
-    }
+    addChild(memory.itemSource.get());
+    addChild(memory.heroDetail.get());
+    if (HeroDetailedView* detail = list->getHeroDetailedView()) detail->OnBackFromBattle();
     return true;
 }
 

@@ -156,8 +156,6 @@ void HeroDetailedView::OnBackFromBattle() {
     EquipmentView* equipment = getEquipmentView();
     if (equipment && equipment->getStatus() != eEQUIP_STATUS::Preview)
         equipment->refresh(getEquipmentStatus(equipment->getIndex()));
-    // TODO(wiring): refresh the stage row that the equipment pop-up's making screen remembers
-    if (m_soulSources.Layer()) OnEventCollectBtnClicked();
 }
 
 void HeroDetailedView::setHeroNameAndQuality() {
@@ -319,8 +317,8 @@ void HeroDetailedView::OnOpen() {
     NewbieGuide* guide = NewbieGuide::singleton();
     if (guide->GetExecuteProgress() == GSN_EARLY_EQUIP_SELECT_EQUIP_SLOT)
         guide->SetStepActive(GSN_EARLY_EQUIP_SELECT_EQUIP_SLOT, true);
-    if (m_hero->CanAddStar() && !getEquipmentView() && !m_soulSources.Layer())
-        guide->SetStepActive(GSN_HERO_ADDSTAR_EXECUTE, true);
+    // Back from a battle, a pop-up covers the button that the guide would point at.
+    if (!std::exchange(m_wasOpen, true) && m_hero->CanAddStar()) guide->SetStepActive(GSN_HERO_ADDSTAR_EXECUTE, true);
 }
 
 void HeroDetailedView::SetNewbieGuidePoints() {

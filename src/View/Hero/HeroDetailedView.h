@@ -7,7 +7,6 @@
 class EquipmentView;
 class HeroListView;
 class HeroSkillListView;
-class ItemGotMethodView;
 class SkeletonView;
 class StarLevelView_1;
 struct MSG_CG_HERO_ADVANCE_ADVHERO_G2C;
@@ -32,7 +31,6 @@ public:
 
     void UpdateHeroData();
     void UpdateDataAfterEvolution();
-    void setEquipWidgets();
     // The battle may have brought experience and items.
     void OnBackFromBattle();
 
@@ -64,6 +62,7 @@ private:
     void setHeroSkeleton();
     void setHeroNameAndQuality();
     void SetAddStarProgress();
+    void setEquipWidgets();
     void ShowSlot(eEQUIP_POS_INDEX slot);
     void ShowGlow(int buttonTag, bool shown) const;
     void OnUpdateEvolutionBtnEffect();
@@ -96,7 +95,7 @@ private:
     Ref<GameUILayer> m_sidePanel;
     SidePanel m_sidePanelKind = SidePanel::None;
     ScreenSlot<EquipmentView> m_equipmentView;
-    ScreenSlot<ItemGotMethodView> m_soulSources;
+    bool m_wasOpen = false;
 
     eEQUIP_POS_INDEX m_clickedSlot = 0;
     bool m_equipping = false;

@@ -11,6 +11,7 @@
 #include "View/Hero/HeroDetailedTags.h"
 #include "View/Hero/HeroDetailedView.h"
 #include "View/Hero/HeroMessages.h"
+#include "View/Item/ItemGotMethodView.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
@@ -136,7 +137,8 @@ void HeroDetailedView::OnUpdateEvolutionBtnEffect() {
 
 void HeroDetailedView::OnEventCollectBtnClicked() {
     if (m_hero->GetStarLevel() >= kMaxStarLevel) return;
-    // TODO(wiring): ItemGotMethodView for the hero's soul stone
+    ItemGotMethodView::OpenItemGotMethodView(this, ItemId::SoulOf(m_hero->GetID()),
+                                             Hero::GetSoulNumToAddStar(m_hero->GetStarLevel() + 1u), false);
 }
 
 void HeroDetailedView::OnEventAdvanceBtnClicked() {

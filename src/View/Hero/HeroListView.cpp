@@ -1,6 +1,7 @@
 #include "View/Hero/HeroListView.h"
 
 #include "Common/Msg.h"
+#include "Controller/GameController.h"
 #include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
@@ -11,6 +12,9 @@
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/HeroDetailedView.h"
 #include "View/Hero/HeroTableView.h"
+#include "View/Home/PlayerHeadView.h"
+#include "View/Home/TitleUILayer.h"
+#include "View/Item/ItemGotMethodView.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/ScrollBorder.h"
@@ -37,6 +41,12 @@ uint32_t GuideHero(GuideStep step) {
     const bool isHero = parameter && parameter->number >= 1 && parameter->number < ItemId::kFirstItem;
     return isHero ? static_cast<uint32_t>(parameter->number) : kDefaultGuideHero;
 }
+
+void ConfirmCallHero(uint32_t heroId, HeroCallObstacle obstacle) {
+    if (obstacle == HeroCallObstacle::NotEnoughSilver) return PromptMoneyFetchingUIOpening(ItemId::kSilver);
+    PackSend::singleton()->SendSummon(heroId);
+    DataAnalysis::singleton()->setSummonHeroId(heroId);
+}
 }  // namespace
 
 bool HeroListView::init() {
@@ -49,10 +59,6 @@ bool HeroListView::init() {
     setBtnImg(m_filter);
     reload();
     return true;
-}
-
-void HeroListView::setHeroDetailedView(HeroDetailedView* detail) {
-    m_detail.Set(detail);
 }
 
 void HeroListView::reload() {
@@ -87,7 +93,6 @@ void HeroListView::OnSelectButtonTouched(int filter) {
 }
 
 void HeroListView::onHeroSelected(uint32_t heroId) {
-    m_heroTypeCode = heroId;
     if (Player::singleton()->GetHeroInfoFormHeroListByID(heroId)) {
         m_detail.ClosePlain();
         m_detail.Set(GuiMgr::singleton()->addChild(HeroDetailedView::construct(heroId, this), kZPopup));
@@ -96,23 +101,16 @@ void HeroListView::onHeroSelected(uint32_t heroId) {
     const auto* summon = Hero::GetSummonRes(heroId);
     HeroCallObstacle obstacle{};
     GameController::singleton()->CheckHero(heroId, summon ? summon->initialStars : 1, &obstacle);
-    if (obstacle == HeroCallObstacle::NotEnoughSouls) return OpenSoulSources();
+    if (obstacle == HeroCallObstacle::NotEnoughSouls) return OpenSoulSources(heroId);
     ComnPopView::Confirm(FormatMSG(kConfirmSummon, summon ? summon->price : 0),
-                         guarded(this, [this, obstacle] { ConfirmCallHero(obstacle); }));
+                         [heroId, obstacle] { ConfirmCallHero(heroId, obstacle); });
 }
 
-void HeroListView::OpenSoulSources() {
-    // TODO(wiring): ItemGotMethodView for the hero's soul stone
-}
-
-void HeroListView::ConfirmCallHero(HeroCallObstacle obstacle) const {
-    if (obstacle == HeroCallObstacle::NotEnoughSilver) return PromptMoneyFetchingUIOpening(ItemId::kSilver);
-    SendSummon2Server();
-}
-
-void HeroListView::SendSummon2Server() const {
-    PackSend::singleton()->SendSummon(m_heroTypeCode);
-    DataAnalysis::singleton()->setSummonHeroId(m_heroTypeCode);
+void HeroListView::OpenSoulSources(uint32_t heroId) {
+    uint32_t needed = 0;
+    GameController::singleton()->HeroCallProgress(heroId, nullptr, &needed);
+    m_soulSources.Set(
+        ItemGotMethodView::OpenItemGotMethodView(GuiMgr::singleton(), ItemId::SoulOf(heroId), needed, true));
 }
 
 void HeroListView::OnOpen() {
@@ -141,7 +139,10 @@ void HeroListView::AimAtHero(GuideStep step, uint32_t heroId) {
 GuideDisplay HeroListView::GetGuideUI(GuideStep step) {
     switch (step) {
     case GSN_EARLY_EQUIP_SELECT_HERO: return PointAt(step, kGuideChooseToEquip);
-    case GSN_EARLY_END_TIPS: return PointAt(step, kGuideEnd);
+    case GSN_EARLY_END_TIPS:
+        if (const TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer(); title && title->getPlayerHeadView())
+            SetGuidePoint(step, title->getPlayerHeadView()->getBTBack()->getWorldBox().center());
+        return PointAt(step, kGuideEnd);
     case GSN_SKILL_SELECT_HERO: return PointAt(step, kGuideChooseToTrain);
     case GSN_CALL_HERO_SELECT_HERO:
         // Aimed only now, since another guide may have scrolled the table meanwhile.

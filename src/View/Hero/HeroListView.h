@@ -1,10 +1,8 @@
 #pragma once
 
-#include "Controller/GameController.h"
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/ScreenSlot.h"
 
-class Hero;
 class HeroDetailedView;
 class HeroTableView;
 class ItemGotMethodView;
@@ -18,14 +16,11 @@ public:
     // Both are children of the view manager, and null once closed.
     HeroDetailedView* getHeroDetailedView() const { return m_detail.Get(); }
     ItemGotMethodView* getItemGotMethodView() const { return m_soulSources.Get(); }
-    void setHeroDetailedView(HeroDetailedView* detail);
 
     // Sorts the heroes anew.
     void reload();
     // Redraws the open detail screen, or else the panels in view.
     void UpdateSelectedHero();
-    // For the hero that was tapped last.
-    void OpenSoulSources();
 
     void SetSkillUpgradeGuidePoint() { GuideToHero(GSN_SKILL_SELECT_HERO); }
     GuideDisplay GetGuideUI(GuideStep step) override;
@@ -42,13 +37,11 @@ private:
     void setBtnImg(int filter);
     void OnSelectButtonTouched(int filter);
     void onHeroSelected(uint32_t heroId);
-    void ConfirmCallHero(HeroCallObstacle obstacle) const;
-    void SendSummon2Server() const;
+    void OpenSoulSources(uint32_t heroId);
 
     Ref<HeroTableView> m_table;
     ScreenSlot<HeroDetailedView> m_detail;
     ScreenSlot<ItemGotMethodView> m_soulSources;
-    uint32_t m_heroTypeCode = 0;
     int m_filter = 0;
     bool m_wasOpen = false;
 };
