@@ -1,5 +1,6 @@
 #include "Data/ParserManager.h"
 #include "Model/Hero/Hero.h"
+#include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
 #include "Render/Picture.h"
 #include "Render/Renderer.h"
@@ -125,6 +126,26 @@ void OpenHeroList(benchmark::State& state) {
     Player::singleton()->Release();
 }
 BENCHMARK(OpenHeroList)->Name("OpenScreen/HeroList")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// With 1,000 stacks: the sample items over and over.
+void OpenBackpack(benchmark::State& state) {
+    const World world;
+    SpriteSheets::instance().load("Item.plist");
+    ItemManager& bag = *Player::singleton()->GetItemManager();
+    const auto& items = ParserManager::singleton()->items();
+    for (size_t i = 0; i < 1000; ++i) bag.AddItem(Item({items.FindDataByIndex(i % items.Size())->id, 5, 0}));
+    GuiMgr& gui = *GuiMgr::singleton();
+    for ([[maybe_unused]] auto _ : state) {
+        gui.OpenBackpackView();
+        Stage::instance().step();
+        state.PauseTiming();
+        gui.CloseBackpackView();
+        drainPool();
+        state.ResumeTiming();
+    }
+    Player::singleton()->Release();
+}
+BENCHMARK(OpenBackpack)->Name("OpenScreen/Backpack")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Reads and builds each of the game's layouts, and reports the one that takes longest.
 void OpenSlowestLayout(benchmark::State& state) {

@@ -76,7 +76,7 @@ void OnCG_ITEM_SYNCH_G2C_CMD(const Received<MSG_CG_ITEM_SYNCH_G2C_CMD>& push) {
         break;
     }
     }
-    // TODO(wiring): refresh the open backpack, sell and material screens for this item
+    RefreshItemScreens(packet->id);
     RefreshTitleTips();
     RefreshSelectedHero();
 }

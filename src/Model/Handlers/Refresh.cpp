@@ -1,8 +1,12 @@
 #include "Model/Handlers/Refresh.h"
 
+#include "Model/Protocol/ItemIds.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/HeroListView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Item/BackpackView.h"
+#include "View/Item/MaterialView.h"
+#include "View/Item/SellItemView.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/FightInfoView.h"
 
@@ -12,6 +16,13 @@ void RefreshTitleBar() {
 
 void RefreshTitleTips() {
     if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer()) title->UpdateTips();
+}
+
+void RefreshItemScreens(uint32_t itemId) {
+    const GuiMgr* gui = GuiMgr::singleton();
+    if (BackpackView* backpack = gui->getBackpackView()) backpack->OnItemSynced(itemId);
+    if (SellItemView* sale = gui->getSellItemView(); sale && sale->getItemID() == itemId) sale->InitView(itemId);
+    if (MaterialView* chips = gui->getMaterialView(); chips && ItemId::IsChip(itemId)) chips->ReloadMaterialView();
 }
 
 void RefreshFightInfo() {

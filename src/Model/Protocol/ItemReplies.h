@@ -9,8 +9,6 @@ struct [[gnu::packed]] MSG_CG_ITEM_SALE_G2C : Message<MsgCategory::Item, 2> {
 static_assert(sizeof(MSG_CG_ITEM_SALE_G2C) == 6);
 
 struct [[gnu::packed]] MSG_CG_ITEM_SALE_ERO : Message<MsgCategory::Item, 3> {};
-struct [[gnu::packed]] MSG_CG_ITEM_SPACE_EXPAND_G2C : Message<MsgCategory::Item, 5> {};
-struct [[gnu::packed]] MSG_CG_ITEM_SPACE_EXPAND_ERO : Message<MsgCategory::Item, 6> {};
 
 // The client takes the piece out of its bag itself; no push comes for it.
 struct [[gnu::packed]] MSG_CG_ITEM_USE_G2C : Message<MsgCategory::Item, 19> {

@@ -3,6 +3,7 @@
 #include "View/Battle/FightSceneView.h"
 #include "View/BattleResult/FightStatisticsView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Item/BackpackView.h"
 
 namespace {
 enum Tag { kLeaveButton = 3, kStatisticsButton = 1001391, kSkillUpButton = 2677374, kLevelUpButton = 2677375 };
@@ -34,7 +35,9 @@ void FightLoseView::OnTap(int tag) {
     case kLevelUpButton:
         LeaveBattle();
         GuiMgr::singleton()->OpenBackpackView();
-        // TODO(wiring): BackpackView::reload(4), the category of the experience items, on the open backpack
+        if (BackpackView* backpack = GuiMgr::singleton()->getBackpackView()) {
+            backpack->reload(BACKPACK_ITEM_CATEGORY::Consumables);
+        }
         break;
     }
 }

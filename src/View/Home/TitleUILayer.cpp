@@ -6,6 +6,7 @@
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/ItemIds.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
@@ -60,8 +61,6 @@ constexpr MenuEntry kEntries[] = {
 constexpr int kDimmedPriority = -10;
 constexpr uint8_t kDimOpacity = 125;
 constexpr uint32_t kStaminaPerPurchase = 120;
-constexpr uint32_t kFirstActivityBox = 3050000;
-constexpr uint32_t kLastActivityBox = 3059999;
 
 const MenuEntry* EntryAt(int tag) {
     const auto* entry =
@@ -83,12 +82,11 @@ void OnEventBuyPower() {
 // Sells the boxes of activities that are over.
 void JudgeActivityBoxExpired() {
     ItemManager& bag = *Player::singleton()->GetItemManager();
-    for (size_t i = 0; const Item* item = bag.FindItemByIndex(i); ++i) {
-        const uint32_t id = item->GetItemID();
-        if (id < kFirstActivityBox || id > kLastActivityBox) continue;
+    for (const uint32_t id : bag.GetItemIDs()) {
+        if (!ItemId::IsActivityBox(id)) continue;
         const auto* box = ArenaManager::singleton()->FindActivityBoxByID(id);
         if (box && box->endTime < GameView::singleton()->GetTimeNowYMDHM())
-            PackSend::singleton()->SendSaleItem(id, item->GetNum());
+            PackSend::singleton()->SendSaleItem(id, bag.GetItemNum(id));
     }
 }
 }  // namespace

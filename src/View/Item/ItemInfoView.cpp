@@ -75,6 +75,13 @@ void ItemInfoCellView::UpdateCellInfo(size_t side, ITEMINFOVIEW_KIND kind, ItemI
     }
 }
 
+ItemInfoView::ItemInfoView()
+    : Screen({.name = "ItemInfoView",
+              .type = eUITYPE::ItemInfo,
+              .openStyle = UIStyle::Popup,
+              .dimTag = kBackground,
+              .guideLimit = true}) {}
+
 void ItemInfoView::OpenItemInfoView(uint32_t itemId) {
     GuiMgr* gui = GuiMgr::singleton();
     gui->OpenItemInfoView();

@@ -25,9 +25,7 @@ private:
 // What an item makes, who wears it and which stages drop it.
 class ItemInfoView : public Screen<ItemInfoView> {
 public:
-    ItemInfoView()
-        : Screen({.name = "ItemInfoView", .type = eUITYPE::ItemInfo, .openStyle = UIStyle::Popup, .guideLimit = true}) {
-    }
+    ItemInfoView();
 
     // An open screen changes to the item.
     static void OpenItemInfoView(uint32_t itemId);

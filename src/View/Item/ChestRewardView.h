@@ -1,0 +1,35 @@
+#pragma once
+
+#include "Model/Protocol/ItemReplies.h"
+#include "View/Framework/RowList.h"
+
+class ChestRewardCellView : public Screen<ChestRewardCellView> {
+public:
+    ChestRewardCellView() : Screen({.name = "ChestRewardCellView"}) {}
+
+    void InitView(const _tagChestRewardItem& reward);
+};
+
+// Lists what the player has just received, and announces every hero among it.
+class ChestRewardView : public Screen<ChestRewardView> {
+public:
+    ChestRewardView() : Screen({.name = "ChestRewardView"}) {}
+
+    // Opens the pop-up if need be, and empties it for one of the calls below. Null when it cannot be made.
+    static ChestRewardView* OpenEmpty();
+
+    void InitView();
+    // Each of these adds to the list and shows the pop-up.
+    void InitData(std::span<const _tagChestRewardItem> rewards);
+    void InitData(const MSG_CG_ITEM_OPEN_CHEST_G2C& reply);
+    void InitDataHero(uint32_t convertedHeroId, uint32_t count);
+    void InitDataItem(uint32_t itemId, uint32_t count);
+
+private:
+    bool init() override;
+    void OnTap(int tag) override;
+    void Refresh();
+
+    std::vector<_tagChestRewardItem> m_rewards;
+    Ref<RowListBase> m_list;
+};

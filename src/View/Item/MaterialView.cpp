@@ -1,0 +1,89 @@
+#include "View/Item/MaterialView.h"
+
+#include "Controller/SoundMgr.h"
+#include "Model/Item/ItemManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/ItemIds.h"
+#include "Model/Requests/PackSend.h"
+#include "View/Item/ItemGrid.h"
+#include "View/Item/ItemLeftView.h"
+#include "View/Widgets/MaterialItemView.h"
+#include "View/Widgets/TimeLostView.h"
+
+namespace {
+enum Tag { kDetail = 6, kGrid = 7, kEmpty = 13 };
+
+using Category = MaterialView::CHIP_ITEM_CATEGORY;
+
+struct CategoryTab {
+    Category category;
+    int button;
+    int pressed;
+};
+constexpr CategoryTab kTabs[] = {{Category::All, 21, 24}, {Category::Equipment, 22, 25}, {Category::Scrolls, 23, 26}};
+
+bool IsInCategory(uint32_t id, Category category) {
+    if (!ItemId::IsChip(id)) return false;
+    const bool scroll = ItemId::IsDrawing(ItemId::ItemOfChip(id));
+    return category == Category::All || scroll == (category == Category::Scrolls);
+}
+}  // namespace
+
+void MaterialView::InitView() {
+    m_grid = AddItemGrid<MaterialItemView>(
+        Get(kGrid),
+        [this](MaterialItemView& icon, int i) {
+            icon.ReloadMaterialItem(m_chips[i]);
+            icon.SetTipsVisible(true);
+        },
+        [this](int i) { m_detail.Set(Place(kDetail, ItemLeftView::OpenItemLeftView(m_chips[i]))); });
+    InitChooseImg();
+    ReloadMaterialView();
+}
+
+void MaterialView::ReloadMaterialView() {
+    m_chips = Player::singleton()->GetItemManager()->GetItemIDs();
+    std::erase_if(m_chips, [this](uint32_t id) { return !IsInCategory(id, m_category); });
+    SetWidgetVisible(kEmpty, m_chips.empty());
+    m_grid->SetCount(static_cast<int>(m_chips.size()));
+}
+
+void MaterialView::InitChooseImg() {
+    for (const CategoryTab& tab : kTabs) {
+        SetWidgetVisible(tab.button, tab.category != m_category);
+        SetWidgetVisible(tab.pressed, tab.category == m_category);
+    }
+}
+
+void MaterialView::OnTap(int tag) {
+    const auto* tab = std::ranges::find(kTabs, tag, &CategoryTab::button);
+    if (tab == std::end(kTabs)) return;
+    SoundMgr::singleton()->playEffect("ui_filter.mp3");
+    m_category = tab->category;
+    InitChooseImg();
+    ReloadMaterialView();
+    m_grid->ScrollTo(0);
+}
+
+void MaterialView::SendSellItemMsg(uint32_t itemId, uint16_t count) {
+    PackSend::singleton()->SendSaleItem(itemId, count);
+    TimeLostView::OpenTimeLostView(this, [this] { SellItemSuccess(); });
+}
+
+void MaterialView::SendMakeItemMsg(uint32_t itemId, uint32_t count) {
+    TimeLostView::OpenTimeLostView(this, [this] { MakeItemSuccess(); });
+    PackSend::singleton()->SendMakeMaterialMake(itemId, count);
+}
+
+void MaterialView::SellItemSuccess() {
+    ReloadMaterialView();
+    if (ItemLeftView* detail = m_detail.Get()) detail->ReloadLeftView();
+}
+
+void MaterialView::MakeItemSuccess() {
+    ReloadMaterialView();
+    if (ItemLeftView* detail = m_detail.Get()) {
+        detail->CloseMakeItemView();
+        detail->ReloadLeftView();
+    }
+}
