@@ -8,6 +8,8 @@
 #include "View/Home/TitleUILayer.h"
 #include "View/Item/AutoSell.h"
 #include "View/Item/BackpackView.h"
+#include "View/Item/ItemGotMethodView.h"
+#include "View/Item/MakeItemViewTwo.h"
 #include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
@@ -177,6 +179,44 @@ TEST_F(Items, AreMadeFromChipsWithinWhatTheRoleHas) {
     EXPECT_FALSE(isShowing("ItemLeftView"));
     tap("MaterialView", kScrollTab);
     EXPECT_EQ(count("MaterialItemView"), 1u);
+}
+
+TEST_F(Items, ARecipeSaysWhatIsMissingAndCelebratesOnlyASuccess) {
+    enum { kMakeButton = 5, kFirstHint = 38, kShownName = 311 };
+    constexpr const char* kMaking = "MakeItemViewTwo";
+    constexpr uint32_t kSword = 1000201, kPan = 1000008;
+    role().bag = {{kSwordPlan, 1}, {kCudgel, 2}, {kPan, 1}};
+    role().silver = 299;
+    enterWorld();
+    MakeItemViewTwo::OpenMakeItemViewTwo(GuiMgr::singleton(), {248, 20}, kSword, {});
+    EXPECT_TRUE(widget(kMaking, kFirstHint).isShowing());
+    EXPECT_FALSE(static_cast<Widget&>(widget(kMaking, kMakeButton)).isTouchEnabled());
+    shot("making-materials-first");
+
+    tap(kMaking, kAxe);
+    tap(kMaking, kMakeButton);
+    expectTip(10039);
+
+    Player::singleton()->SetSliverCoin(300);  // the server knows better
+    const size_t icons = count("ItemView");
+    tap(kMaking, kMakeButton);
+    waitUntil("the time-out", [] { return !TimeLostView::IsWaiting(); });
+    EXPECT_EQ(count("ItemView"), icons);
+    run(1);
+    EXPECT_EQ(text(kMaking, kShownName), "Woodsman's Axe");
+    EXPECT_EQ(role().owned(kCudgel), 2u);
+    Player::singleton()->SetSliverCoin(role().silver);
+}
+
+TEST_F(Items, AClosedSourceStageSaysSo) {
+    newRole();
+    enterWorld();
+    ItemGotMethodView::OpenItemGotMethodView(GuiMgr::singleton(), kSoul, 20, true);
+    EXPECT_TRUE(sees("0/20"));
+    shot("soul-sources-skills");
+    tapInstance("DropInfoView");
+    expectTip(10140);
+    EXPECT_FALSE(GuiMgr::singleton()->getBattleManagerView());
 }
 
 TEST_F(Items, AChestShowsWhatItHeld) {
