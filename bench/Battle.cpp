@@ -112,15 +112,18 @@ void BattleFrame(benchmark::State& state) {
     Renderer renderer;
     Duel duel(2);
     std::chrono::duration<double, std::micro> submitting{};
+    double draws = 0;
     for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         duel.Step();
         renderer.render(Stage::instance());
         submitting += std::chrono::steady_clock::now() - start;
         glFinish();
+        draws += renderer.drawCalls();
         duel.KeepGoing(state);
     }
     state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = {draws, benchmark::Counter::kAvgIterations};
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);

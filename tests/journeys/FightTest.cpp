@@ -17,6 +17,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/LightObjectView.h"
 #include "tests/support/InWorld.h"
+#include "Scene/Stage.h"
 
 #include <set>
 
@@ -306,6 +307,45 @@ TEST_F(Fight, EveryWayToLoseIsReportedOnce) {
     quitBattle();
     expectLossReported();
     EXPECT_THAT(server().requests<MSG_CG_SCENE_EXIT_SYNCH_C2G>(), IsEmpty());
+}
+
+TEST_F(Fight, EveryKindOfBattleSetsItsOwnButtonsAndSurvivesHavingNoOpponent) {
+    enterWith({kBarley, kFenna});
+    using enum eSceneType;
+    const struct {
+        eSceneType kind;
+        bool pause, automatic;
+        float speed;
+    } kinds[] = {
+        {ZorevEvadid, false, false, 1}, {Peach, true, false, 1},         {Tower, true, false, 1},
+        {FriendCopy, true, false, 1},   {FactionMember, false, true, 1}, {FactionWar, false, true, 5},
+        {Escort, false, true, 1},       {Explore, true, false, 1},       {ArenaMirror, true, false, 1},
+        {eSceneType{77}, true, false, 1},
+    };
+    for (const auto& expected : kinds) {
+        SCOPED_TRACE(static_cast<int>(expected.kind));
+        server().push(MSG_CG_SCENE_ENTER_G2C{{}, 1, 0, expected.kind});
+        waitUntil("the battle", [this] { return isShowing(kScreen); });
+        EXPECT_EQ(widget(kScreen, kBreak).isShowing(), expected.pause);
+        EXPECT_EQ(screen().getAutoFight(), expected.automatic);
+        EXPECT_EQ(Stage::instance().scheduler().getTimeScale(), expected.speed);
+        run(5);
+        server().push(MSG_CG_SCENE_TIMEOUT_G2C());
+        wait("FightLoseView");
+        leave();
+        EXPECT_EQ(Stage::instance().scheduler().getTimeScale(), 1);
+    }
+}
+
+TEST_F(Fight, AHeroRevivedAsTheWaveEndsCatchesUpWithTheOthers) {
+    enterWith({kBarley, kRibbit});
+    fight(kEasyStage);
+    tap(kScreen, kAuto);
+    unit(Own, 0).ChangeHP(eOPERATE::Set, 0);
+    for (MoveObject* enemy : Scene::singleton()->GetLivingUnits(Enemy)) enemy->ChangeHP(eOPERATE::Set, 0);
+    waitUntil("the second wave", [] { return screen().getFightWaveNum() == 2; });
+    EXPECT_TRUE(unit(Own, 0).IsAlive());
+    EXPECT_EQ(screen().getSelfDeadNum(), 0U);
 }
 
 TEST_F(Fight, TheSeedDecidesTheFight) {

@@ -18,6 +18,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Stage/BattleManagerView.h"
+#include "View/Widgets/SkeletonView.h"
 
 using namespace FightTag;
 
@@ -182,9 +183,28 @@ void FightSceneView::InitHerosInFight(eCampType camp) {
         ViewsOf(camp)[slot] = view;
         if (row && row->bossId != 0 && unit->getConfigIndex() == kBossSlot) view->MakeBoss();
         statistics.AddHeroFightStatistics(*unit);
+        PreloadEffects(*unit);
     }
     scene.InitTeamPassive();
     scene.InitTeamXianYuan();
+}
+
+// Reading an effect's files at its first use would make the fight stutter.
+void FightSceneView::PreloadEffects(const MoveObject& unit) {
+    const ParserManager& tables = *ParserManager::singleton();
+    const auto load = [this](const std::string& effect) {
+        if (!effect.empty() && m_effectFiles.insert(effect).second) SkeletonView::AddArmatureFileInfo(effect);
+    };
+    for (size_t slot = 0; slot < kSkillSlots; ++slot) {
+        const _tagRES_HERO_SKILL* skill = tables.Get_RES_HERO_SKILL_Data(unit.GetSkillID(slot));
+        const _tagRES_CLIENT_SKILL* look = tables.Get_RES_CLIENT_SKILL_Data(unit.GetSkillID(slot));
+        if (!skill || !look || !unit.getHero()->GetSkillOpenState(slot)) continue;
+        for (const auto* effect : {&look->bulletEffect, &look->areaEffect, &look->groundEffect, &look->hitEffect})
+            load(*effect);
+        for (const uint32_t statusId : {skill->selfStatusId, skill->targetStatusId}) {
+            if (const _tagRES_STATUS* status = tables.Get_RES_STATUS_Data(statusId)) load(status->effectObject);
+        }
+    }
 }
 
 // A hero brings into a ZorevEvadid stage what the last one left it.

@@ -194,6 +194,7 @@ void FightSceneView::MoveOn() {
 }
 
 void FightSceneView::DealwithSceneMoveState() {
+    m_leavingWave = true;
     for (MoveObjectView* view : m_ownViews) {
         if (!view || !view->IsAlive()) continue;
         view->SetExitBattleState();
@@ -208,7 +209,7 @@ bool FightSceneView::IsAnybodyWalkingOut() const {
 }
 
 void FightSceneView::StartNextWave() {
-    m_movingOn = false;
+    m_leavingWave = m_movingOn = false;
     m_state = ECLientSceneState::NotFighting;
     m_casters.clear();
     RemoveEffects();

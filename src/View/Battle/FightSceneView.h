@@ -66,6 +66,8 @@ public:
     void SetShowGoButton(bool show);
     bool GetMoveSign() const override { return m_movingOn; }
     void DealwithSceneMoveState() override;
+    // From the order to move on until the next wave stands.
+    bool IsLeavingWave() const { return m_leavingWave; }
 
     // The end
     void SetExitBattleTime(float delay) override;
@@ -157,6 +159,7 @@ private:
     void InitEnemyData();
     void InitWaveLabels();
     void InitHerosInFight(eCampType camp);
+    void PreloadEffects(const MoveObject& unit);
     void UpdateNoisyEnterState();
     void StartFight();
     void RemoveViews(eCampType camp);
@@ -192,6 +195,7 @@ private:
     float m_trueRestTime = kWaveSeconds;
     uint32_t m_ownDead = 0;
     bool m_autoFight = false;
+    bool m_leavingWave = false;
     bool m_movingOn = false;
     bool m_concluded = false;
     bool m_won = false;

@@ -9,6 +9,7 @@
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/GotHeroView.h"
 #include "View/Stage/BattleManagerView.h"
+#include "View/Framework/StackedScreens.h"
 
 namespace {
 constexpr uint32_t kSoulLessonStage = 10103;
@@ -38,7 +39,7 @@ bool GuiMgr::OpenFightSceneView() {
     SoundMgr& sound = *SoundMgr::singleton();
     sound.stopAllEffect();
     sound.stopBGMusic();
-    sound.playBackground(IsRecordedOrReplayed(screen->getSceneType()) ? "battle_bgm_2.mp3" : "battle_bgm_1.mp3", true);
+    sound.playBackground(FindStackedScreen(eUITYPE::Arena) ? "battle_bgm_2.mp3" : "battle_bgm_1.mp3", true);
     return true;
 }
 

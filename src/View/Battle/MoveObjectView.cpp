@@ -32,8 +32,8 @@ void ScaleBody(SkeletonView& body, float scale, bool facesRight) {
 }
 
 // A hero without a row of "hero_animation" fights unseen.
-SkeletonView* CreateBody(uint32_t heroId, std::string_view action, bool facesRight) {
-    SkeletonView* body = SkeletonView::CreateArmature(heroId, action);
+SkeletonView* CreateBody(uint32_t heroId, bool facesRight) {
+    SkeletonView* body = SkeletonView::CreateArmature(heroId, BodyAction::kStand);
     if (!body) return make<SkeletonView>("hero_" + std::to_string(heroId));
     ScaleBody(*body, ScaleOf(body->getSkeletonData()->scale), facesRight);
     Tint(*body, kWhite);
@@ -48,7 +48,7 @@ MoveObjectView::MoveObjectView(FightSceneView& screen, MoveObject& unit, Vec2 po
     unit.setMoveObjectView(this);
     if (const _tagRES_HERO* row = unit.getHero()->GetResHero()) m_cooldown = TableSeconds(row->attackCooldown);
 
-    m_body = addChild(CreateBody(unit.getHero()->GetID(), BodyAction::kStand, m_facesRight));
+    m_body = addChild(CreateBody(unit.getHero()->GetID(), m_facesRight));
     m_wounds = addChild(make<Node>());
     m_buffs = addChild(make<Node>(), kBuffZOrder);
     m_buffs->setPosition(kBuffPosition);
@@ -141,7 +141,8 @@ void MoveObjectView::ApplyHolds() {
 void MoveObjectView::ChangeMode(uint32_t heroId, float seconds, std::string_view action) {
     RetoreNormalMode();
     m_body->setVisible(false);
-    m_disguise = addChild(CreateBody(heroId, action, m_facesRight));
+    m_disguise = addChild(CreateBody(heroId, m_facesRight));
+    m_disguise->Play(action, {.loop = true});
     ApplyHolds();
     After(
         seconds, [this] { RetoreNormalMode(); }, kDisguiseAction);

@@ -27,11 +27,6 @@ void PlayBodySound(const SkeletonView& body, TableText<32> _tagRES_HEROSKELETON:
     const _tagRES_HEROSKELETON* row = body.getSkeletonData();
     if (row && !(row->*column).empty()) SoundMgr::singleton()->playEffect(row->*column);
 }
-
-bool IsWaveDecided() {
-    const Scene& scene = *Scene::singleton();
-    return scene.getWinCampType() != eCampType::None || scene.GetCurEndInfo().endFlag != eCampType::None;
-}
 }  // namespace
 
 void MoveObjectView::SetDead() {
@@ -74,12 +69,14 @@ bool MoveObjectView::Relive() {
 }
 
 void MoveObjectView::ReliveToFight(uint32_t hp) {
-    if (IsWaveDecided()) return DieForGood();
+    // It is too late once its side has lost.
+    if (Scene::singleton()->GetCurEndInfo().endFlag == m_unit->GetEnmyCampType()) return DieForGood();
     PlayBodySound(*m_body, &_tagRES_HEROSKELETON::reviveSound);
     PlayAnimation(BodyAction::kStand, true);
     m_unit->setObjState(eObjectState::Fighting);
     m_unit->ChangeAnger(eOPERATE::Set, 0);
     m_unit->ChangeHP(eOPERATE::Set, hp);
+    if (m_screen.IsLeavingWave()) WalkOutOfFightScene(0);
 }
 
 void MoveObjectView::DieForGood() {

@@ -146,10 +146,9 @@ void MoveObjectView::AnalyzeSkillEffect(bool normal) {
     const _tagRES_HERO_SKILL* skill = SkillOf(record.skillId);
     if (!look || !skill) return;
 
+    // Reflected damage has had its number already, as it was taken.
     if (record.lifeSteal > 0)
         m_screen.AddDamageInfoToScene(m_camp, getPosition(), eAttackObjectState::Heal, record.lifeSteal, m_unit);
-    if (record.reflected > 0)
-        m_screen.AddDamageInfoToScene(m_camp, getPosition(), eAttackObjectState::Damage, record.reflected, m_unit);
 
     const AimType aim = AimTypeOf(*skill);
     float delay = TableSeconds(look->damageDelay);

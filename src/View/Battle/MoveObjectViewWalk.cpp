@@ -124,6 +124,7 @@ void MoveObjectView::WalkIntoFightScene() {
 
 void MoveObjectView::WalkOutOfFightScene(float delay) {
     After(delay, [this] {
+        if (!IsAlive()) return;
         StopRunningAction();
         m_walking = true;
         Face(true);
@@ -132,9 +133,10 @@ void MoveObjectView::WalkOutOfFightScene(float delay) {
         const Vec2 target{kLeavingX, getPosition().y};
         SortByDepth(target);
         const float seconds = std::max(0.0F, target.x - getPosition().x) / kLeavingSpeed;
-        runAction(act::sequence(act::moveTo(seconds, target), act::call([this] {
-                                    m_walkedOut = true;
-                                    m_body->SetSpeedScale(1);
-                                })));
+        const auto arrive = [this] {
+            m_walkedOut = true;
+            m_body->SetSpeedScale(1);
+        };
+        runAction(act::sequence(act::moveTo(seconds, target), act::call(arrive)), kWalkAction);
     });
 }
