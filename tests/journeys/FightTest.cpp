@@ -9,15 +9,16 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/SceneReplies.h"
 #include "Model/Requests/PackSend.h"
+#include "Scene/Stage.h"
 #include "View/Battle/AngerSkillView.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Battle/Float_TextView.h"
 #include "View/Battle/MoveObjectView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
 #include "tests/support/InWorld.h"
-#include "Scene/Stage.h"
 
 #include <set>
 
@@ -228,6 +229,25 @@ TEST_F(Fight, AFullHeadCastsAtATouchUnlessItsHeroIsStunned) {
     EXPECT_LT(head.Get<ProgressBar>(kAngerBar).getPercent(), 50);
 }
 
+TEST_F(Fight, TheFirstStageTeachesTheAngerSkillUntilItIsCast) {
+    newRole().setGuideProgress(NEWBIE_GUIDE_TYPE_ACTIVE_SKILL_FORCE, 0);
+    enterWorld();
+    fight(kEasyStage);
+    const auto teaching = [] { return NewbieGuide::singleton()->IsGuiding(GSN_ACTIVE_SKILL_FORCE); };
+    waitUntil("the lesson", teaching, 60);
+    run(0.5F);
+    shot("fight-lesson");
+
+    for (MoveObject* enemy : Scene::singleton()->GetLivingUnits(Enemy)) enemy->ChangeHP(eOPERATE::Set, 0);
+    EXPECT_FALSE(teaching());
+    run(3);
+    tap(kScreen, kGo);
+    waitUntil("the lesson again", teaching);
+    tap("AngerSkillView", kHead);
+    EXPECT_TRUE(view(Own, 0).getUsingAngerSkill());
+    EXPECT_TRUE(NewbieGuide::singleton()->HasStepExecuted(GSN_ACTIVE_SKILL_FORCE));
+}
+
 TEST_F(Fight, AutoAtDoubleSpeedClearsThreeWavesAndAPauseHoldsEverything) {
     enterWith({kBarley, kJinx, kFenna, kOrla, kClover});
     fight(kHardStage);
@@ -317,9 +337,9 @@ TEST_F(Fight, EveryKindOfBattleSetsItsOwnButtonsAndSurvivesHavingNoOpponent) {
         bool pause, automatic;
         float speed;
     } kinds[] = {
-        {ZorevEvadid, false, false, 1}, {Peach, true, false, 1},         {Tower, true, false, 1},
-        {FriendCopy, true, false, 1},   {FactionMember, false, true, 1}, {FactionWar, false, true, 5},
-        {Escort, false, true, 1},       {Explore, true, false, 1},       {ArenaMirror, true, false, 1},
+        {ZorevEvadid, false, false, 1},   {Peach, true, false, 1},         {Tower, true, false, 1},
+        {FriendCopy, true, false, 1},     {FactionMember, false, true, 1}, {FactionWar, false, true, 5},
+        {Escort, false, true, 1},         {Explore, true, false, 1},       {ArenaMirror, true, false, 1},
         {eSceneType{77}, true, false, 1},
     };
     for (const auto& expected : kinds) {

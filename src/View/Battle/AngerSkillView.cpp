@@ -102,6 +102,7 @@ void AngerSkillView::DelLightObject() {
 
 void AngerSkillView::HideLightObject(bool visible) {
     if (m_glow) m_glow->setVisible(visible);
+    TeachInFirstStage();
 }
 
 bool AngerSkillView::CanClicked() const {
@@ -153,15 +154,18 @@ void AngerSkillView::DelWithTouch() {
 
 void AngerSkillView::ActiveSkillReleaseGuide() const {
     const FightSceneView* screen = GuiMgr::singleton()->getFightSceneView();
-    if (!screen) return;
+    if (!screen || screen->getSceneType() != eSceneType::FirstNewbie) return TeachInFirstStage();
+    if (!IsGuidingHeads()) return;
+    const size_t fill = (screen->getnextIdxToSetFullAnger() + kTeamSize - 1) % kTeamSize;
+    NewbieGuide::singleton()->SetStepActive(static_cast<GuideStep>(GSN_EARLY_ACTIVE_SKILL_1 + fill), true);
+}
+
+void AngerSkillView::TeachInFirstStage() const {
     const Scene& scene = *Scene::singleton();
+    if (scene.getSceneType() != eSceneType::Campaign || scene.getFightID() != kFirstStage || !CanClicked()) return;
+    const FightSceneView* screen = GuiMgr::singleton()->getFightSceneView();
     NewbieGuide& guide = *NewbieGuide::singleton();
-    if (scene.getSceneType() == eSceneType::FirstNewbie && IsGuidingHeads()) {
-        const size_t fill = (screen->getnextIdxToSetFullAnger() + kTeamSize - 1) % kTeamSize;
-        guide.SetStepActive(static_cast<GuideStep>(GSN_EARLY_ACTIVE_SKILL_1 + fill), true);
-    } else if (scene.getSceneType() == eSceneType::Campaign && scene.getFightID() == kFirstStage && CanClicked() &&
-               !guide.HasStepActived(GSN_ACTIVE_SKILL_FORCE)) {
-        guide.SetGuidePoint(GSN_ACTIVE_SKILL_FORCE, GetHeadCenter());
-        if (!screen->IsForbidForceSkillGuide()) guide.SetStepActive(GSN_ACTIVE_SKILL_FORCE, true);
-    }
+    if (!screen || screen->IsForbidForceSkillGuide() || guide.HasStepActived(GSN_ACTIVE_SKILL_FORCE)) return;
+    guide.SetGuidePoint(GSN_ACTIVE_SKILL_FORCE, GetHeadCenter());
+    guide.SetStepActive(GSN_ACTIVE_SKILL_FORCE, true);
 }

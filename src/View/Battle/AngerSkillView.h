@@ -33,6 +33,7 @@ private:
     void DelLightObject();
     void SetDeadWarningTips(bool shown);
     void ActiveSkillReleaseGuide() const;
+    void TeachInFirstStage() const;
 
     uint8_t m_index = 0;
     Weak<LightObjectView> m_glow;

@@ -21,5 +21,8 @@ void FieldTexts::Show(Float_TextView::TAG_FIGHTEFFECTFONTS kind, std::string tex
     };
     for (int line = 1; line < kMostLines && std::ranges::any_of(m_fresh, inTheWay); ++line) at.y += kRoom.height;
     m_fresh.push_back({at, word, now});
-    if (Node* view = ShowFloatInfo(this, at, std::move(text), kind)) view->setScale(scale);
+    Node* view = ShowFloatInfo(this, at, std::move(text), kind);
+    if (!view) return;
+    view->setScale(scale);
+    view->setZOrder(word ? 1 : 0);
 }

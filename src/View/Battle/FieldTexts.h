@@ -10,7 +10,7 @@ public:
 private:
     struct Fresh {
         Vec2 at;
-        bool word;  // words float above the numbers, so the two never meet
+        bool word;  // words float above the numbers and in front of them
         uint64_t frame;
     };
 

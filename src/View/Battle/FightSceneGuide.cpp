@@ -77,7 +77,7 @@ GuideDisplay FightSceneView::GetGuideUI(GuideStep step) {
     }
 
     // The guide keeps to the sky, so that the heads stay in sight.
-    constexpr Vec2 kAboveTheField{320, 400};
+    constexpr Vec2 kAboveTheField{20, 360};
     GuideDialogue dialogue{.speaker = XianZi, .text = GetMSG(kTouchTheHead), .speakerPoint = kAboveTheField};
     if (IsHeadStep(step)) {
         const size_t head = HeadOfFill(step - GSN_EARLY_ACTIVE_SKILL_1);

@@ -291,6 +291,7 @@ void FightSceneView::StartFight2() {
     if (std::exchange(m_dialogueOpen, false)) ResumeAllAni();
     m_forbidSkillGuide = false;
     m_state = ECLientSceneState::Fighting;
+    ForEachView([this](const MoveObjectView& view) { RefreshAngerGlow(view); });
 }
 
 uint32_t FightSceneView::ClickedStage() {

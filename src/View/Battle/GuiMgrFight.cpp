@@ -5,11 +5,11 @@
 #include "Scene/Stage.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Framework/StackedScreens.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/GotHeroView.h"
 #include "View/Stage/BattleManagerView.h"
-#include "View/Framework/StackedScreens.h"
 
 namespace {
 constexpr uint32_t kSoulLessonStage = 10103;
