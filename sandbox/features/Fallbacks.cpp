@@ -4,7 +4,6 @@
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/Faction.h"
 #include "Model/Protocol/FactionExplore.h"
-#include "Model/Protocol/Pray.h"
 #include "Model/Protocol/Setting.h"
 #include "Model/Protocol/Sign.h"
 #include "Model/Protocol/Social.h"
@@ -50,7 +49,6 @@ void listFactionSkills(Role& role, const MSG_CW_FACTION_GET_FACTION_SKILLS_C2W& 
 }
 
 const Feature feature([](Registry& on) {
-    on.fallback(answerWithZeros<MSG_CG_PRAY_SYNC_PRAY_CDTIME_C2G, 8>);
     on.fallback(answerWithZeros<MSG_CG_SIGN_SYNC_STATE_C2G, 0>);
     on.fallback(answerWithZeros<MSG_CG_SOCIAL_FRIENDADDREQUESTIONLISTSIZE_C2G, 2>);
     on.fallback(answerWithZeros<MSG_CG_MSG_GETPRIZEFLAG_C2G, 1>);

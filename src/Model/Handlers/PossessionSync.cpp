@@ -15,6 +15,7 @@
 #include "View/Framework/StackedScreens.h"
 #include "View/Hero/GotHeroView.h"
 #include "View/Hero/HeroDetailedView.h"
+#include "View/Pray/PrayResultView.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace HandlerFromGameServer {
@@ -24,7 +25,10 @@ void AnnounceNewHero(uint32_t heroId) {
     logInfo("\r\nGot New Hero: %u\r\n", heroId);
     if (!PrayMgr::singleton()->IsLastPurchaseFinish()) return;
     GuiMgr* gui = GuiMgr::singleton();
-    // TODO(wiring): with the pray result open, GotHeroView::OpenGotHeroView on that screen instead
+    if (PrayResultView* result = gui->getPrayResultView()) {
+        GotHeroView::OpenGotHeroView(result, heroId, false);
+        return;
+    }
     if (FindStackedScreen(eUITYPE::FactionPrize) || gui->getChestRewardView()) return;
     if (FightSceneView* battle = gui->getFightSceneView()) return battle->setDropHeroID(heroId);
     GotHeroView::OpenGotHeroView(gui, heroId, false);

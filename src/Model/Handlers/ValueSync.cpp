@@ -6,6 +6,8 @@
 #include "Model/Protocol/SyncReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Pray/PrayView.h"
 
 namespace HandlerFromGameServer {
 namespace {
@@ -33,7 +35,7 @@ void OnCG_SYNCH_PLAYER_NAME_C2G_CMD(const Received<MSG_CG_SYNCH_PLAYER_NAME_C2G_
 
 void OnCG_SYNCH_DAILYSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_DAILYSTATE_C2G_CMD>& push) {
     StoreAll(&Player::SetDailyState, push->values);
-    // TODO(wiring): PrayView::UpdateFreeInfo(true), if that screen is open
+    if (PrayView* pray = GuiMgr::singleton()->getPrayView()) pray->UpdateFreeInfo(ePRAY_TYPE::Coin);
 }
 
 void OnCG_SYNCH_OTHERSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_OTHERSTATE_C2G_CMD>& push) {

@@ -9,8 +9,12 @@ void PrayMgr::Release() {
     m_otherHeroes.clear();
 }
 
-PrayInterface* PrayMgr::GetPrayInterface(ePRAY_TYPE /*type*/) {
-    // TODO(wiring): own a PrayInterfaceBase for the coin and the diamond pray and a HeroPray, and hand them out here
+PrayInterface* PrayMgr::GetPrayInterface(ePRAY_TYPE type) {
+    switch (type) {
+    case ePRAY_TYPE::Coin: return &m_coinPray;
+    case ePRAY_TYPE::Diamond: return &m_diamondPray;
+    case ePRAY_TYPE::Hero: return &m_heroPray;
+    }
     return nullptr;
 }
 

@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "Common/Singleton.h"
-#include "Model/Protocol/RoleRecords.h"
-
-class PrayInterface;
+#include "Model/Pray/PrayInterface.h"
 
 // The three kinds of draw, the purchase that is under way and the heroes on offer.
 class PrayMgr : public Singleton<PrayMgr> {
@@ -15,6 +13,7 @@ public:
 
     // Null for an unknown kind.
     PrayInterface* GetPrayInterface(ePRAY_TYPE type);
+    HeroPray& GetHeroPray() { return m_heroPray; }
 
     void SetPurchaseInfo(PrayInterface* pray, int draws);
     void ClearPurchaseInfo() { SetPurchaseInfo(nullptr, 0); }
@@ -31,6 +30,9 @@ public:
     void GetHeroPrayHeros(std::vector<uint32_t>& featured, std::vector<uint32_t>& others) const;
 
 private:
+    PrayInterfaceBase m_coinPray{ePRAY_TYPE::Coin};
+    PrayInterfaceBase m_diamondPray{ePRAY_TYPE::Diamond};
+    HeroPray m_heroPray;
     PrayInterface* m_pendingPray = nullptr;
     int m_pendingDraws = 0;
     bool m_heroPrayDisabled = false;

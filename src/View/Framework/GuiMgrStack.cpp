@@ -27,6 +27,8 @@ int GuiMgr::GetUISize() const {
 }
 
 void GuiMgr::OnBackClicked() {
+    // The result lies over the pray screen without being stacked.
+    if (getPrayResultView()) return m_PrayResultView.ClosePlain();
     const GameUILayer* top = GetBackUI();
     if (!top) {
         BackWithoutStack();
