@@ -4,6 +4,7 @@
 #include "Model/Protocol/Item.h"
 #include "Model/Protocol/ItemReplies.h"
 #include "Model/Protocol/Store.h"
+#include "sandbox/DropGroups.h"
 #include "sandbox/World.h"
 
 namespace sandbox {
@@ -80,16 +81,9 @@ std::vector<_tagRES_DROPGROUP> contentsOf(const Role& role, uint32_t itemId) {
 }
 
 // A chest gives one entry of its group, drawn by weight.
-std::optional<_tagRES_DROPGROUP> drawFromChest(Role& role, uint32_t chestId) {
-    const std::vector<_tagRES_DROPGROUP> contents = contentsOf(role, chestId);
-    uint32_t total = 0;
-    for (const auto& entry : contents) total += entry.weight;
-    uint32_t draw = role.world.random.below(total);
-    for (const auto& entry : contents) {
-        if (draw < entry.weight) return entry;
-        draw -= entry.weight;
-    }
-    return std::nullopt;
+std::optional<TableReward> drawFromChest(Role& role, uint32_t chestId) {
+    const _tagRES_ITEM_TYPE* item = itemRow(role, chestId);
+    return item ? drawFromGroup(role.world, item->dropGroup) : std::nullopt;
 }
 
 void openChest(Role& role, const MSG_CG_ITEM_OPEN_CHEST_C2G& request) {

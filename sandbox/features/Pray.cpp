@@ -2,6 +2,7 @@
 
 #include "Model/Protocol/Pray.h"
 
+#include "sandbox/DropGroups.h"
 #include "sandbox/World.h"
 
 namespace sandbox {
@@ -37,14 +38,7 @@ bool chance(World& world, uint32_t percent) {
 }
 
 TableReward drawFrom(World& world, Group group) {
-    uint32_t total = 0;
-    TableReward drawn{};
-    for (const _tagRES_DROPGROUP& entry : world.tables.drop_group()) {
-        if (entry.groupId != group) continue;
-        total += entry.weight;
-        if (world.random.below(total) < entry.weight) drawn = {entry.itemId, entry.count};
-    }
-    return drawn;
+    return drawFromGroup(world, group).value_or(TableReward{});
 }
 
 // Each star makes a hero three times as rare.

@@ -1,5 +1,6 @@
 #include "View/Pray/PrayView.h"
 
+#include "Data/GetMSG.h"
 #include "Model/Pray/PrayMgr.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Guide/NewbieGuideSteps.h"
@@ -12,6 +13,7 @@ namespace {
 enum Text : uint32_t { kGuideSecondDraw = 10343 };
 
 constexpr Vec2 kFacePosition{-27, 0};
+constexpr Vec2 kSpeakerPosition{10, 150};  // clear of the diamond card's button
 }  // namespace
 
 bool PrayView::init() {
@@ -89,12 +91,16 @@ void PrayView::OnPrayViewEnter(ePrayViewType view) {
 }
 
 GuideDisplay PrayView::GetGuideUI(GuideStep step) {
+    const std::optional<Vec2> point = GetGuideStepObj()->GetGuidePoint(step);
     switch (step) {
     case GSN_EARLY_PRAY_CLOSE_FIRST_HERO_RESULT:
     case GSN_EARLY_PRAY_CLOSE_SECOND_HERO_RESULT:
-        return {NewbieGuideUI::Create(
-            step, {.mode = eGUIDEUI_MODE::AreaOnly, .guidePoint = GetGuideStepObj()->GetGuidePoint(step)})};
-    case GSN_EARLY_PRAY_CHECK_SECOND_HERO: return PointAt(step, kGuideSecondDraw);
+        return {NewbieGuideUI::Create(step, {.mode = eGUIDEUI_MODE::AreaOnly, .guidePoint = point})};
+    case GSN_EARLY_PRAY_CHECK_SECOND_HERO:
+        return {NewbieGuideUI::Create(step, {.speaker = eGUIDEUI_ROLE_DIALOGUE_TYPE::XianZi,
+                                             .text = GetMSG(kGuideSecondDraw),
+                                             .guidePoint = point,
+                                             .speakerPoint = kSpeakerPosition})};
     case GSN_EARLY_PRAY_CONFIRM_FIRST_HERO: DataAnalysis::singleton()->sendOpenNewPlayerFirstLottery(); break;
     case GSN_EARLY_PRAY_CONFIRM_SECOND_HERO: DataAnalysis::singleton()->sendOpenNewPlayerSecondLottery(); break;
     default: break;
