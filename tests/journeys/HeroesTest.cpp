@@ -246,6 +246,7 @@ TEST_F(Heroes, AnEmptySlotLeadsThroughATwoLevelRecipe) {
     shot("hero-making-sources");
     winSourceStage();
     tap(kMaking, kMakeButton);  // back to the axe
+    EXPECT_FALSE(static_cast<Widget&>(widget("EquipmentView", kEquipButton)).isBright());
     shot("hero-making");
     for (const uint32_t made : {kAxe, kSword}) {
         tap(kMaking, kMakeButton);
@@ -417,6 +418,26 @@ TEST_F(Heroes, ShowTheNextQualitysEquipment) {
     waitForPopUp();
     EXPECT_EQ(text("EquipmentView", 13), Item::GetName(1000403));
     EXPECT_EQ(text("EquipmentView", 111), "Find");
+    tap("EquipmentView", kEquipButton);
+    EXPECT_FALSE(widget("EquipmentView", kEquipButton).isShowing());
+    tap(kMaking, kMakeButton);  // in a preview it only goes back
+    EXPECT_FALSE(isShowing(kMaking));
+    EXPECT_TRUE(widget("EquipmentView", kEquipButton).isShowing());
+}
+
+TEST_F(Heroes, MenuScreensReplaceEachOtherSoOneBackReachesHome) {
+    enterWorld();
+    const std::pair<int, const char*> screens[] = {{TitleUILayer::kBackpack, "BackpackView"},
+                                                   {TitleUILayer::kHeroList, "HeroListView"},
+                                                   {TitleUILayer::kMaterials, "MaterialView"}};
+    for (const auto& [entry, opened] : screens) {
+        openMenuEntry(entry);
+        for (const auto& screen : screens) EXPECT_EQ(isShowing(screen.second), screen.second == opened);
+    }
+    goBack();
+    wait("HomePageView");
+    EXPECT_FALSE(isShowing("MaterialView"));
+    EXPECT_TRUE(GuiMgr::singleton()->UIOpendListEmpty());
 }
 
 TEST_F(Heroes, SurviveRepliesThatNothingAskedFor) {

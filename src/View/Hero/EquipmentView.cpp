@@ -125,9 +125,15 @@ void EquipmentView::refresh(eEQUIP_STATUS status) {
     m_status = status;
     SetNumber(kCount, CountInBag(m_itemId));
     ShowState();
-    SetCaption(CaptionOf(status));
-    ShowEffect(status == MakeableLevelLow || status == Wearable || status == Makeable);
-    Get(kButton).setTouchEnabled(true);
+
+    // Beside the making screen, the button waits for the item.
+    const bool waiting = m_makeView.Layer() && CaptionOf(status) != kEquip;
+    SetText(kCaption, GetMSG(waiting ? kEquip : CaptionOf(status)));
+    Widget& button = Get(kButton);
+    button.setEnabled(!waiting || status != Preview);
+    button.setBright(!waiting);
+    button.setTouchEnabled(!waiting);
+    ShowEffect(!waiting && (status == MakeableLevelLow || status == Wearable || status == Makeable));
 }
 
 void EquipmentView::ShowState() {
@@ -138,11 +144,6 @@ void EquipmentView::ShowState() {
     Get(kStateLine).setColor(m_status != Worn && hero->GetLevel() < item->requiredLevel ? kUnmetColor : kMetColor);
 }
 
-void EquipmentView::SetCaption(uint32_t message) {
-    SetText(kCaption, GetMSG(message));
-    Get(kButton).setBright(message != kEquip || CountInBag(m_itemId) != 0);
-}
-
 void EquipmentView::ShowEffect(bool shown) {
     Widget& panel = Get(kEffectPanel);
     panel.removeAllNodes();
@@ -150,13 +151,12 @@ void EquipmentView::ShowEffect(bool shown) {
 }
 
 void EquipmentView::OnItemMade() {
-    if (CountInBag(m_itemId) != 0) TakeSlotState();
+    TakeSlotState();
     if (MakeItemViewTwo* making = getMakeItemViewTwo()) making->OnItemMade();
 }
 
 void EquipmentView::OnMakeViewClosed() {
     Get(kBody).setPosition(kBodyAlone);
-    EnableWidgt(kButton, true);
     TakeSlotState();
 }
 
@@ -181,22 +181,17 @@ void EquipmentView::OnEventClick() {
     case Wearable:
         if (detail) detail->EquipSelectedItem(m_itemId);
         return closeEquipmentView(this);
-    case Preview: EnableWidgt(kButton, false); return OpenMakeView();
-    default:
-        SetCaption(kEquip);
-        ShowEffect(false);
-        Get(kButton).setTouchEnabled(false);
-        return OpenMakeView();
+    default: return OpenMakeView();
     }
 }
 
 void EquipmentView::OpenMakeView() {
-    if (m_makeView.Layer()) return;
     Get(kBody).setPosition(kBodyBeside);
     m_makeView.Set(MakeItemViewTwo::OpenMakeItemViewTwo(this, kMakeViewCorner, m_itemId,
                                                         {.preview = m_status == Preview,
                                                          .returned = [this] { OnMakeViewClosed(); },
                                                          .close = [this] { closeEquipmentView(this); }}));
+    refresh(m_status);
 }
 
 void EquipmentView::SetNewbieGuidePoints() {

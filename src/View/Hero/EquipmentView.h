@@ -23,7 +23,7 @@ public:
     eEQUIP_STATUS getStatus() const { return m_status; }
     MakeItemViewTwo* getMakeItemViewTwo() const { return m_makeView.Get(); }
 
-    // Redraws for a new state of the slot, and lets the button take touches again.
+    // Redraws for a new state of the slot.
     void refresh(eEQUIP_STATUS status);
     // Something was made. If that was this item, the button now puts it on.
     void OnItemMade();
@@ -37,7 +37,6 @@ private:
     void InitView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot, eEQUIP_STATUS status);
     void ShowAttributes(const struct _tagRES_ITEM_TYPE& item, uint8_t level);
     void ShowState();
-    void SetCaption(uint32_t message);
     void TakeSlotState();
     void ShowEffect(bool shown);
 
