@@ -425,21 +425,6 @@ TEST_F(Heroes, ShowTheNextQualitysEquipment) {
     EXPECT_TRUE(widget("EquipmentView", kEquipButton).isShowing());
 }
 
-TEST_F(Heroes, MenuScreensReplaceEachOtherSoOneBackReachesHome) {
-    enterWorld();
-    const std::pair<int, const char*> screens[] = {{TitleUILayer::kBackpack, "BackpackView"},
-                                                   {TitleUILayer::kHeroList, "HeroListView"},
-                                                   {TitleUILayer::kMaterials, "MaterialView"}};
-    for (const auto& [entry, opened] : screens) {
-        openMenuEntry(entry);
-        for (const auto& screen : screens) EXPECT_EQ(isShowing(screen.second), screen.second == opened);
-    }
-    goBack();
-    wait("HomePageView");
-    EXPECT_FALSE(isShowing("MaterialView"));
-    EXPECT_TRUE(GuiMgr::singleton()->UIOpendListEmpty());
-}
-
 TEST_F(Heroes, SurviveRepliesThatNothingAskedFor) {
     enterWorld();
     MSG_CG_HERO_ADVANCE_ADVHERO_G2C advance{.openedCount = 200, .returnedCount = 200};

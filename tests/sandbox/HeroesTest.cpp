@@ -23,8 +23,7 @@ TEST_F(SandboxHeroes, RequestsThatNoScreenWouldSendChangeNothing) {
         {{}, kPip, kAxe, 0},     // the level is too low
         {{}, kPip, kVest, 0},    // not that slot's item
         {{}, kPip, 1000006, 2},  // not in the bag
-        {{}, kPip, kAxe, 6},
-        {{}, kStranger, kAxe, 0},
+        {{}, kPip, kAxe, 6},    {{}, kStranger, kAxe, 0},
     };
     for (const auto& equip : equips) EXPECT_EQ(ask(client, equip), "");
     for (const uint32_t slot : {0, 6}) EXPECT_EQ(ask(client, MSG_CG_HERO_UNEQUIP_C2G{{}, kPip, slot}), "");
