@@ -1,4 +1,5 @@
 // Summoning, equipment, stars and advance.
+#include "Model/Protocol/GrowthRules.h"
 #include "Model/Protocol/Hero.h"
 #include "Model/Protocol/HeroReplies.h"
 #include "sandbox/World.h"
@@ -10,8 +11,6 @@ namespace {
 constexpr uint32_t kRefundMaterial = 3020001;
 // An advance adds this much health for each quality that the hero then has.
 constexpr uint32_t kAdvanceHealth = 10;
-// By skill slot.
-constexpr uint32_t kSkillOpeningQuality[kSkillSlots] = {1, 1, 2, 4, 7};
 
 SummonResult trySummon(Role& role, uint32_t heroId) {
     const auto* row = role.tables().summonlist().FindData(heroId);

@@ -1,5 +1,6 @@
 // What comes back or runs down with time, and buying stamina.
 
+#include "Model/Protocol/GrowthRules.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Store.h"
 #include "sandbox/World.h"
@@ -9,7 +10,6 @@
 namespace sandbox {
 namespace {
 
-constexpr uint8_t kMaxSkillPoints = 10;
 constexpr uint32_t kStaminaPerPurchase = 120;
 constexpr uint32_t kStaminaCostType = 8;
 

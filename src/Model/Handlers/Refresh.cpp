@@ -2,6 +2,8 @@
 
 #include "Model/Protocol/ItemIds.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Growth/HeroSkillListView.h"
+#include "View/Hero/HeroDetailedView.h"
 #include "View/Hero/HeroListView.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Item/BackpackView.h"
@@ -35,6 +37,13 @@ void RefreshPlayerInfo() {
 
 void RefreshEliteButton() {
     if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->ShowJingyingButton();
+}
+
+bool RefreshSkillList() {
+    const HeroDetailedView* detail = HeroDetailedView::Current();
+    HeroSkillListView* skills = detail ? detail->getHeroSkillListView() : nullptr;
+    if (skills) skills->RefreshSkill();
+    return skills != nullptr;
 }
 
 void RefreshSelectedHero() {

@@ -15,3 +15,5 @@ void RefreshPlayerInfo();
 void RefreshEliteButton();
 // The hero that is selected in the hero list.
 void RefreshSelectedHero();
+// The skill panel of the hero detail screen. False when it is closed.
+bool RefreshSkillList();

@@ -40,7 +40,7 @@ void OnCG_SYNCH_DAILYSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_DAILYSTATE_C2G_CM
 
 void OnCG_SYNCH_OTHERSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_OTHERSTATE_C2G_CMD>& push) {
     StoreAll(&Player::SetOtherState, push->values);
-    // TODO(wiring): HeroSkillListView::RefreshSkill, if the hero list's detail shows its skills
+    RefreshSkillList();
 }
 
 void OnCG_SYNCH_DWORDVAL_C2G_CMD(const Received<MSG_CG_SYNCH_DWORDVAL_C2G_CMD>& push) {

@@ -7,6 +7,7 @@
 #include "Model/Item/ItemManager.h"
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/GrowthRules.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/SheetFrame.h"
 #include "Model/Team/Team.h"
@@ -17,12 +18,7 @@ constexpr uint32_t kFrontRowReach = 200;
 constexpr uint32_t kMiddleRowReach = 400;
 constexpr uint32_t kUnreachableSoulCount = 99'999'999;
 
-struct SkillSlotRule {
-    eHERO_QUALITY opensAt;
-    eHERO_QUALITY shownCondition;
-    uint8_t levelLag;  // how far a derived skill level trails the hero's
-};
-constexpr SkillSlotRule kSkillSlotRules[kSkillSlots] = {{0, 1, 0}, {0, 1, 0}, {2, 2, 0}, {4, 4, 20}, {7, 8, 40}};
+constexpr eHERO_QUALITY kShownOpeningQuality[kSkillSlots] = {1, 1, 2, 4, 8};
 
 const _tagRES_HERO* HeroRow(uint32_t heroId) {
     return ParserManager::singleton()->Get_RES_HERO_Data(heroId);
@@ -191,16 +187,16 @@ uint8_t Hero::GetSkillLevelByID(uint32_t skillId) const {
 
     const uint8_t level = GetLevel();
     if (slot == 0 || level == 0) return 1;
-    const uint8_t lag = kSkillSlotRules[slot].levelLag;
+    const uint32_t lag = kSkillLevelLag[slot];
     return level > lag ? static_cast<uint8_t>(level - lag) : level;
 }
 
 bool Hero::GetSkillOpenState(size_t slot) const {
-    return slot >= kSkillSlots || GetQuality() >= kSkillSlotRules[slot].opensAt;
+    return slot >= kSkillSlots || GetQuality() >= kSkillOpeningQuality[slot];
 }
 
 eHERO_QUALITY Hero::GetSkillOpenCondition(size_t slot) {
-    return slot < kSkillSlots ? kSkillSlotRules[slot].shownCondition : 1;
+    return slot < kSkillSlots ? kShownOpeningQuality[slot] : 1;
 }
 
 uint16_t Hero::GetSoulNum() const {

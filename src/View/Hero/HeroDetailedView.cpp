@@ -7,6 +7,9 @@
 #include "Model/Hero/HeroAdvanceMgr.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Growth/HeroSkillListView.h"
+#include "View/Growth/HeroWuXingView.h"
+#include "View/Growth/HeroXianYuanView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/EquipmentView.h"
 #include "View/Hero/HeroDesView.h"
@@ -274,7 +277,8 @@ GameUILayer* HeroDetailedView::MakeSidePanel() {
     switch (m_sidePanelKind) {
     case SidePanel::Description: return HeroDesView::CreateGameUILayer();
     case SidePanel::EquipList: return HeroEquipListView::CreateGameUILayer();
-    // TODO(wiring): make HeroSkillListView and HeroXianYuanView here, and fill them in FillSidePanel
+    case SidePanel::Skills: return HeroSkillListView::CreateGameUILayer();
+    case SidePanel::Bonds: return HeroXianYuanView::CreateGameUILayer();
     default: return nullptr;
     }
 }
@@ -283,16 +287,17 @@ void HeroDetailedView::FillSidePanel() {
     GameUILayer* panel = m_sidePanel;
     if (auto* description = dynamic_cast<HeroDesView*>(panel)) description->InitView(*m_hero);
     if (auto* equipList = dynamic_cast<HeroEquipListView*>(panel)) equipList->InitView(*this, *m_hero);
+    if (auto* skills = dynamic_cast<HeroSkillListView*>(panel)) skills->InitView(*m_hero);
+    if (auto* bonds = dynamic_cast<HeroXianYuanView*>(panel)) bonds->InitView(*this, *m_hero);
 }
 
 HeroSkillListView* HeroDetailedView::getHeroSkillListView() const {
-    // TODO(wiring): the side panel, when it is a HeroSkillListView
-    return nullptr;
+    return dynamic_cast<HeroSkillListView*>(m_sidePanel.get());
 }
 
 void HeroDetailedView::OnEventWuXingBtnClicked() {
     if (m_hero->GetQuality() <= kMaxAdvanceQuality) return ShowTip(kElementsLocked);
-    // TODO(wiring): add a HeroWuXingView for the hero
+    if (HeroWuXingView* elements = addChild(HeroWuXingView::CreateGameUILayer())) elements->InitView(m_hero->GetID());
 }
 
 void HeroDetailedView::OnEvent_AniChanged() {

@@ -2,15 +2,13 @@
 
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/GrowthRules.h"
 #include "View/Widgets/HeroTexts.h"
 #include "View/Widgets/LightObjectView.h"
 #include "Widgets/Label.h"
 
 namespace {
 constexpr float kAdvanceGap = 5;
-constexpr uint32_t kSkillUpgradeRoleLevel = 3;
-// How far each skill slot's level stays behind the hero's.
-constexpr int kSkillLevelLag[kSkillSlots] = {0, 0, 0, 20, 40};
 }  // namespace
 
 void ShowNameAndAdvance(Label& name, Label& advance, uint32_t heroId, eHERO_QUALITY quality) {
@@ -32,7 +30,7 @@ bool HasSkillToUpgrade(const Hero& hero) {
     if (player->GetOtherState(eOTHERSTATE_TYPE::SkillPoints) == 0 || player->GetRoleLevel() < kSkillUpgradeRoleLevel)
         return false;
     for (size_t slot = kAngerSkillSlot; slot < kSkillSlots; ++slot) {
-        if (hero.GetSkillOpenState(slot) && hero.GetSkillLevel(slot) < hero.GetLevel() - kSkillLevelLag[slot])
+        if (hero.GetSkillOpenState(slot) && hero.GetSkillLevel(slot) + kSkillLevelLag[slot] < hero.GetLevel())
             return true;
     }
     return false;
