@@ -41,7 +41,8 @@ bool tryBuySkillPoints(Role& role) {
     uint8_t& bought = role.value(eDAILYSTATE_TYPE::SkillPointPurchases);
     const auto* cost = role.tables().cost_inc().FindData(kSkillPointCostType);
     if (!cost || role.vipLevel() < kSkillPointVipLevel || points >= kMaxSkillPoints) return false;
-    if (!role.spend(ItemId::kDiamond, cost->PriceAfter(std::min<uint32_t>(bought, kSkillPointPriceSteps)))) return false;
+    if (!role.spend(ItemId::kDiamond, cost->PriceAfter(std::min<uint32_t>(bought, kSkillPointPriceSteps))))
+        return false;
     points += kSkillPointsPerPurchase;
     if (bought < UINT8_MAX) ++bought;
     return true;
@@ -100,7 +101,8 @@ MSG_CG_ITEMFETE_FETE_G2C tryFete(Role& role, const MSG_CG_ITEMFETE_FETE_C2G& req
     for (const FeteOffering offering : std::span(request.offerings, request.offeringCount)) {
         const auto* material = role.tables().items().FindData(offering.itemId);
         if (!material || material->feteExp == 0) return {.materialId = offering.itemId, .result = Result::NoMaterial};
-        if (!role.has(material->id, offering.count)) return {.materialId = material->id, .result = Result::MaterialShort};
+        if (!role.has(material->id, offering.count))
+            return {.materialId = material->id, .result = Result::MaterialShort};
         prices.push_back({material->id, offering.count});
         gain += uint64_t{material->feteExp} * offering.count;
     }

@@ -85,7 +85,16 @@ class Skills : public Growth {
 protected:
     static constexpr const char* kList = "HeroSkillListView";
     static constexpr const char* kRow = "HeroSkillCellView";
-    enum { kIcon = 11, kAdd = 12, kCondition = 15, kNote = 20, kSkillLevel = 21, kCost = 22, kPoints = 102, kBuy = 111 };
+    enum {
+        kIcon = 11,
+        kAdd = 12,
+        kCondition = 15,
+        kNote = 20,
+        kSkillLevel = 21,
+        kCost = 22,
+        kPoints = 102,
+        kBuy = 111
+    };
 
     uint8_t& points() { return role().value(eOTHERSTATE_TYPE::SkillPoints); }
     size_t upgradesAsked() { return server().requests<MSG_CG_HERO_SKILLUPGRADE_C2G>().size(); }
@@ -185,22 +194,30 @@ TEST_F(Growth, TheElementChartJoinsItsCorners) {
 TEST_F(Growth, BondsThatLackAHeroComeLastAndLeadToItsSoulStones) {
     constexpr const char* kRow = "HeroXianYuanCellView";
     enum { kBondName = 21, kSecondHead = 26 };
-    role().heroes.erase(230000);
+    role().heroes.erase(230000);  // of the first bond
+    role().heroes[233000] = {};   // of the second
     openJinx(kBondsTab);
     shot("hero-bonds");
-    const size_t last = count(kRow) - 1;
-    EXPECT_EQ(text(kRow, kBondName, last), "Sky Stormers");
-    tap(kRow, kSecondHead, last);
+    EXPECT_EQ(text(kRow, kBondName, 0), "Photo Finish");
+    EXPECT_EQ(text(kRow, kBondName, 1), "Sky Stormers");
+    tap(kRow, kSecondHead, 1);
+    wait("ItemGotMethodView");
+    EXPECT_TRUE(sees("0/" + std::to_string(role().soulsToSummon(230000))));
+    EXPECT_EQ(count("HeroSkillCellView"), 4U);
+    shot("hero-bond-sources");
 }
 
 class Experience : public Growth {
 protected:
     static constexpr const char* kCell = "ExpUseCellView";
-    enum { kCellBack = 1, kItemsLeft = 14, kBar = 15 };
+    enum { kCellBack = 1, kClose = 11, kItemsLeft = 14, kBar = 15 };
 
-    void feed(uint32_t itemId) {
-        enterWorld();
-        GuiMgr::singleton()->OpenExpUseView(itemId);
+    void feed(uint32_t itemId, uint16_t owned) {
+        constexpr int kUse = 11;
+        role().bag = {{itemId, owned}};
+        openMenuEntry(TitleUILayer::kBackpack);
+        tapInstance("ItemView");
+        tap("ItemLeftView", kUse);
         run(0.5F);
         wait("ExpUseView");
     }
@@ -211,8 +228,7 @@ TEST_F(Experience, AHoldPreviewsLevelsSendsOnceAndLosesNothingAtTheCap) {
     leaveOnlyJinx();
     jinx().level = 58;  // 10340 to leave it, then 10810 to reach the role's level
     jinx().exp = 9000;
-    role().bag[ItemId::kLargeExpItem] = 20;
-    feed(ItemId::kLargeExpItem);
+    feed(ItemId::kLargeExpItem, 20);
     whileHolding(kCell, kCellBack, 3, [&] {
         EXPECT_EQ(clientJinx().GetLevel(), 59);
         EXPECT_EQ(text("ExpUseView", kItemsLeft), "14");
@@ -238,8 +254,7 @@ TEST_F(Experience, AHoldPreviewsLevelsSendsOnceAndLosesNothingAtTheCap) {
 }
 
 TEST_F(Experience, AHoldEndsWithTheLastItemAndAScrollUsesNone) {
-    role().bag[ItemId::kSmallExpItem] = 3;
-    feed(ItemId::kSmallExpItem);
+    feed(ItemId::kSmallExpItem, 3);
     shot("exp-items");
     drag(350, 500, 350, 400);
     run(1.5F);
@@ -252,6 +267,8 @@ TEST_F(Experience, AHoldEndsWithTheLastItemAndAScrollUsesNone) {
     EXPECT_EQ(text("ExpUseView", kItemsLeft), "0");
     tap(kCell, kCellBack, 5);
     EXPECT_EQ(uses().size(), 1U);
+    tap("ExpUseView", kClose);
+    wait("BackpackView");
 }
 
 class Fete : public Growth {
@@ -326,6 +343,18 @@ TEST_F(Fete, RaisesAPieceTwoLevelsWithMixedMaterials) {
     EXPECT_EQ(text(kView, kCost), "0");
     tap(kView, kReturn);
     waitGone(kView);
+}
+
+TEST_F(Fete, TheGuideLeadsToAHero) {
+    constexpr int kGuideArea = 2;
+    role().setGuideProgress(NEWBIE_GUIDE_TYPE_FETE, 0);
+    enterWorld();
+    for (int step = 0; step < 3; ++step) {
+        wait("NewbieGuideUI");
+        tap("NewbieGuideUI", kGuideArea);
+    }
+    waitText(GetMSG(10067));
+    waitGone("NewbieGuideUI");
 }
 
 TEST_F(Fete, ExplainsEveryRefusal) {

@@ -492,7 +492,10 @@ TEST_F(Heroes, TheGuideLeadsToASkill) {
     tapPointer(10355);
     EXPECT_EQ(text(kDetail, kName), Hero::GetHeroName(kBarley));
     tapPointer(0);
-    EXPECT_FALSE(isShowing("HeroDesView"));
+    waitText(GetMSG(11192));
+    shot("hero-guide-skill");
+    tapPointer(11192);
+    EXPECT_EQ(role().heroes[kBarley].skillLevels[1], 2);
 }
 
 TEST_F(Heroes, TheGuidePointsOutSummonStarAndAdvance) {

@@ -40,7 +40,8 @@ bool ExpUseCellView::init() {
         (Get(kBack).isPressed() ? m_touches.held : m_touches.tapped)();
         return true;
     };
-    RepeatWhileHeld(Get(kBack), step, [this] { m_touches.released(); }, kHoldTiming);
+    RepeatWhileHeld(
+        Get(kBack), step, [this] { m_touches.released(); }, kHoldTiming);
     return true;
 }
 
@@ -57,7 +58,8 @@ void ExpUseCellView::InitView(Hero& hero, Touches touches) {
 }
 
 int ExpUseCellView::HeroPercent() const {
-    return std::min(Truncate(static_cast<float>(m_hero->GetExp()) / static_cast<float>(m_hero->GetMaxExp()) * 100), 100);
+    return std::min(Truncate(static_cast<float>(m_hero->GetExp()) / static_cast<float>(m_hero->GetMaxExp()) * 100),
+                    100);
 }
 
 void ExpUseCellView::UpdateExpView() {
@@ -145,7 +147,8 @@ void ExpUseView::KeepEating(Hero& hero) {
     ShowItemsLeft();
 }
 
-// Gives the hero the gain ahead of the server: one level at most, and never the role's own. False when it gives nothing.
+// Gives the hero the gain ahead of the server: one level at most, and never the role's own. False when it gives
+// nothing.
 bool ExpUseView::judgeHeroCurrentExp(Hero& hero, uint32_t gain) {
     const uint32_t roleLevel = Player::singleton()->GetRoleLevel();
     const uint32_t needed = hero.GetMaxExp();

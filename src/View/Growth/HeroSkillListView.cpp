@@ -80,8 +80,8 @@ void HeroSkillListView::update(float /*dt*/) {
 void HeroSkillListView::ShowRefillTime() {
     const int32_t seconds = Truncate(Player::singleton()->getSkillTime());
     if (SkillPoints() == 0) return SetText(kSpecialRefill, FormatMSG(kFirstPointIn, seconds / 60, seconds % 60));
-    SetText(kCommonRefill, FormatMSG(SkillPoints() >= kMaxSkillPoints ? kPointsFull : kNextPointIn, seconds / 60,
-                                     seconds % 60));
+    SetText(kCommonRefill,
+            FormatMSG(SkillPoints() >= kMaxSkillPoints ? kPointsFull : kNextPointIn, seconds / 60, seconds % 60));
 }
 
 void HeroSkillListView::OnTap(int tag) {

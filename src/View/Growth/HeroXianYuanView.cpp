@@ -5,6 +5,8 @@
 #include "Model/Bond/HeroXianYuanInfoManager.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/ItemIds.h"
+#include "View/Item/ItemGotMethodView.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Widgets/ScrollBorder.h"
 
@@ -64,8 +66,7 @@ void HeroXianYuanView::InitView(Node& parent, const Hero& hero) {
 
 void HeroXianYuanView::EventClickHero(uint32_t heroId) {
     if (IsOwned(heroId) || !m_popupParent) return;
-    HeroCallObstacle obstacle = HeroCallObstacle::None;
-    GameController::singleton()->CheckHero(heroId, Hero::GetInitStarLevel(heroId), &obstacle);
-    if (obstacle != HeroCallObstacle::NotEnoughSouls) return;
-    // TODO(wiring): ItemGotMethodView over m_popupParent, for the soul stones that summon the hero
+    uint32_t needed = 0;
+    if (GameController::singleton()->HeroCallProgress(heroId, nullptr, &needed)) return;
+    ItemGotMethodView::OpenItemGotMethodView(m_popupParent.get(), ItemId::SoulOf(heroId), needed, true);
 }

@@ -5,6 +5,7 @@
 #include "Model/Item/ItemLore.h"
 #include "Model/Protocol/ItemIds.h"
 #include "View/Framework/Layering.h"
+#include "View/Growth/HeroSkillCellView.h"
 #include "View/Item/DropInfoView.h"
 #include "View/Widgets/Rewards.h"
 
@@ -20,7 +21,7 @@ enum Tag {
     kName = 100,
     kSkillPanel = 123,
     kStory = 139,
-    kSkillList = 140,
+    kSkillList = 140,  // followed by one for every listed slot
 };
 }  // namespace
 
@@ -55,7 +56,10 @@ void ItemGotMethodView::ShowSkills() {
     skills.setPositionX(skills.getPosition().x - sources.getSize().width / 2);
     skills.setVisible(true);
     SetText(kStory, hero->introduction);
-    // TODO(wiring): a standalone HeroSkillCellView for each of the slots 1 to 4, in kSkillList
+    for (size_t slot = kAngerSkillSlot; slot < kSkillSlots; ++slot) {
+        if (auto* row = Place(kSkillList + static_cast<int>(slot), HeroSkillCellView::CreateGameUILayer()))
+            row->InitUnActiveView(hero->id, slot);
+    }
 }
 
 void ItemGotMethodView::onEnter() {

@@ -26,7 +26,8 @@ TEST(SkillCost, RisesEveryTenLevelsAndRoundsUpToHundreds) {
         uint32_t level, cost;
     } cases[] = {{0, 9, 0},     {1, 1, 100},  {2, 9, 900},   {1, 10, 1300},
                  {1, 15, 2000}, {3, 5, 4500}, {4, 1, 15500}, {4, 255, 2147483700}};
-    for (const auto& [slot, level, cost] : cases) EXPECT_EQ(SkillUpgradeCost(slot, level), cost) << slot << ' ' << level;
+    for (const auto& [slot, level, cost] : cases)
+        EXPECT_EQ(SkillUpgradeCost(slot, level), cost) << slot << ' ' << level;
 }
 
 TEST(FetePlan, CountsFromThePresentLevelAndChargesForMaterialsOnly) {
