@@ -20,6 +20,14 @@ void Decipher(benchmark::State& state) {
 }
 BENCHMARK(Decipher);
 
+// The same rounds, one block after the other: what deciphering would cost without the blocks side by side.
+void Encipher(benchmark::State& state) {
+    std::string bytes(kCipherBytes, 'x');
+    for (auto _ : state) FileTool::UnitEncrypt(bytes.data(), bytes.size());
+    state.SetBytesProcessed(state.iterations() * std::ssize(bytes));
+}
+BENCHMARK(Encipher);
+
 struct WideRecord {
     uint32_t id;
     TableText<32> name;

@@ -1,5 +1,6 @@
 // The sample game hangs together: whatever a row of the packed tables names exists.
 
+#include "Common/Global.h"
 #include "Data/ParserManager.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/Item.h"
@@ -7,6 +8,7 @@
 #include "Render/Picture.h"
 #include "Services/Files.h"
 #include "Skeleton/SkeletonData.h"
+#include "View/Widgets/SpecialEffect.h"
 #include "tests/support/StageTest.h"
 
 #include <set>
@@ -219,6 +221,24 @@ TEST_F(SampleContent, TheFirstStageAlwaysDropsWhatTheGuideEquips) {
     EXPECT_EQ(drop.chance, uint32_t{kTableUnit});
     EXPECT_THAT(m_tables.hero_equips().FindData(kGuideHero + 1)->itemIds, testing::Contains(drop.itemId));
     EXPECT_EQ(m_tables.items().FindData(drop.itemId)->requiredLevel, 1u);
+}
+
+TEST_F(SampleContent, TheStockEffectsFontsAndStartingPicturesAreThere) {
+    constexpr int kKnownEffects = 63;
+    int known = 0;
+    for (int type = 0; type <= 70; ++type) {
+        const auto name = ViewSpecialEffect::GetSpecialName(static_cast<SpecialEffect>(type));
+        if (!name) continue;
+        ++known;
+        ExpectMovement(name->file, name->animation);
+    }
+    EXPECT_EQ(known, kKnownEffects);
+
+    for (int font = kFontRound18; font <= kFontPlayful100; ++font)
+        ExpectFile(GNFontBMPName(static_cast<NumberFont>(font)));
+    for (const char* file : {"bg_logo2.png", "n_logo.png", "n_logo_ivra.png", "anzhi_logo.jpg", "card_101000.png",
+                             "skill_20100001.png", "main_bgm.mp3", "ServerConfig.plist"})
+        EXPECT_TRUE(Files::instance().exists(file)) << file;
 }
 
 }  // namespace

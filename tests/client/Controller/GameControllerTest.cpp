@@ -56,6 +56,14 @@ TEST_F(GameControllerTest, ConstantsHaveDefaultsAndABound) {
     for (const auto& [index, value] : expected) EXPECT_EQ(controller.GetGSServerCFGValue(index), value) << index;
 }
 
+TEST_F(GameControllerTest, BattleIdsFallIntoNormalEliteAndOther) {
+    const std::pair<uint32_t, BattleType> cases[] = {{0, kBattleNormal},    {19999, kBattleNormal},
+                                                     {20000, kBattleElite}, {29999, kBattleElite},
+                                                     {30000, kBattleOther}, {~0u, kBattleOther}};
+    for (const auto& [id, type] : cases) EXPECT_EQ(GameController::GetBattleType(id), type) << id;
+    EXPECT_EQ(GameController::GetBattleType(nullptr), kBattleNone);
+}
+
 TEST_F(GameControllerTest, TheAccountIsSavedEncipheredAndLoadedOnlyWithItsPassword) {
     controller.OnSaveAccountandPSD("name", "secret99", true, false, "Lin");
     SavedAccount saved = controller.OnLoadAccontandPSD();
