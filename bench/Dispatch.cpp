@@ -1,4 +1,5 @@
 #include "Network/PacketHandler.h"
+#include "bench/Allocations.h"
 #include "Network/ServerSessions.h"
 #include "Network/Socket/Session.h"
 #include "Network/Socket/WakeSignal.h"
@@ -38,11 +39,16 @@ void Dispatch(benchmark::State& state) {
     session.BindNetworkObject(&peer);
 
     g_total = 0;
+    size_t allocations = 0;
     for (auto _ : state) {
+        const size_t before = allocationCount();
         session.GetRecvBuffer().Enqueue(stream.data(), stream.size());
         session.ProcessRecvdPacket(kMaxFrameSize);
+        allocations += allocationCount() - before;
     }
     state.SetItemsProcessed(static_cast<int64_t>(g_total));
+    state.counters["allocations"] = static_cast<double>(allocations);
+    if (allocations > 0) state.SkipWithError("dispatching allocated memory");
 }
 BENCHMARK(Dispatch);
 
