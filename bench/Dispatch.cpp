@@ -1,8 +1,8 @@
 #include "Network/PacketHandler.h"
-#include "bench/Allocations.h"
 #include "Network/ServerSessions.h"
 #include "Network/Socket/Session.h"
 #include "Network/Socket/WakeSignal.h"
+#include "bench/Allocations.h"
 
 #include <benchmark/benchmark.h>
 

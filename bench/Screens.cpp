@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <unistd.h>
 
 namespace {
 
@@ -31,6 +32,9 @@ public:
     World() {
         using enum eUSERDWORDVAL_TYPE;
         Files::instance().setContentDirectory(contentDirectory());
+        // The player's saves go aside, not into whatever directory the benchmark was started in.
+        Files::instance().setWritableDirectory(
+            (std::filesystem::temp_directory_path() / ("melquin-bench-" + std::to_string(getpid()))).string());
         Player::singleton()->SetRoleLevel(60);
         Player::singleton()->SetRoleHead(101000);
         for (const auto value : {GuideProgress0, GuideProgress1, GuideProgress2, GuideProgress3})
@@ -41,6 +45,8 @@ public:
         GuiMgr::singleton()->removeFromParent();
         GuiMgr::cleanupSingleton();
         Stage::shutDown();
+        std::error_code ignored;
+        std::filesystem::remove_all(Files::instance().writableDirectory(), ignored);
     }
 
     bool isOpen() const { return m_window != nullptr; }
