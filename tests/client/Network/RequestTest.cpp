@@ -10,6 +10,7 @@
 #include "Model/Team/Team.h"
 #include "Platform/Host.h"
 #include "Platform/PlatformSettings.h"
+#include "kits/Analytics.h"
 #include "tests/support/NetManagerTest.h"
 
 #include <sstream>
@@ -396,6 +397,16 @@ TEST_F(Requests, EnteringSavesTheRolesNameExceptForAGuest) {
         EXPECT_EQ(std::tuple(saved.roleName, saved.password, saved.saveFlag),
                   std::tuple(guest ? "Old" : "Ann", "secret", !guest));
     }
+}
+
+TEST_F(Requests, EquippingReportsTheItemAndNotTheSlot) {
+    constexpr uint32_t kCudgel = 1000001, kSlot = 1000101;  // the slot number is an item id too
+    kits::analyticsCalls().take();
+    m_sender.SendRequestHeroEquipment(kHeroId, kCudgel, kSlot);
+    EXPECT_EQ(m_game.readFrame().size(), 14u);
+    const auto calls = kits::analyticsCalls().take();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_THAT(calls[0], testing::StartsWith("DCItem::consume(1000001, 1, 1,"));
 }
 
 TEST(Version, IsReadFromUpToFourParts) {
