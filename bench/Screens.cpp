@@ -31,6 +31,8 @@ public:
     World() {
         using enum eUSERDWORDVAL_TYPE;
         Files::instance().setContentDirectory(contentDirectory());
+        // Screens save as they open; their files stay out of the directory the benchmarks run in.
+        Files::instance().setWritableDirectory(std::filesystem::temp_directory_path() / "melquin-bench");
         Player::singleton()->SetRoleLevel(60);
         Player::singleton()->SetRoleHead(101000);
         for (const auto value : {GuideProgress0, GuideProgress1, GuideProgress2, GuideProgress3})
