@@ -172,6 +172,19 @@ TEST_F(Session, TheClientsCopyOfTheRoleFollowsTheServers) {
     expectSame();
 }
 
+TEST_F(Session, ANewHeadIsKeptAndSavedWhateverScreensAreOpen) {
+    enterWorld();
+    constexpr uint32_t kHead = 205000;
+    MSG_CG_CHAR_CHANGE_HEADCODE_G2C reply;
+    reply.headCode = kHead;
+    push(reply);
+    EXPECT_EQ(player().GetRoleHead(), kHead);
+    Account& account = *Account::singleton();
+    account.setLocalHeadFlag(0);
+    account.OnLoadRoleBaseConfig();
+    EXPECT_EQ(account.getLocalHeadFlag(), kHead);
+}
+
 TEST_F(Session, HeroPushesCannotLeaveADanglingOrDoubledHero) {
     enterWorld();
     const size_t heroes = player().GetHeroListNum();

@@ -1,5 +1,8 @@
+#include "Model/Mission/MissionManager.h"
+#include "Model/Stage/BattleRecordManager.h"
 #include "Network/NetManager.h"
 #include "Services/PropertyList.h"
+#include "View/Guide/GuideHooks.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideUI.h"
 #include "tests/client/View/ViewTest.h"
@@ -176,6 +179,24 @@ TEST_F(Guide, OneStepGuidesTakeTurnsAndShareTheirBytes) {
     step();
     EXPECT_FALSE(guide().IsGuiding());
     EXPECT_THAT(Reports(), ElementsAre(Report{12, 0, 0}));
+}
+
+// The first task's reward is shown once its stage is won and the task is done: whole stage ids, not their last digits.
+TEST_F(Guide, TheFirstTasksRewardWaitsForItsStageAndTheTask) {
+    constexpr GuideStep kReward = GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU;
+    const std::tuple<uint32_t, eMISSION_STATUS_TYPE, bool> cases[] = {
+        {10100, eMISSION_STATUS_TYPE::Done, false},  {10102, eMISSION_STATUS_TYPE::Done, false},
+        {10103, eMISSION_STATUS_TYPE::Done, true},   {10301, eMISSION_STATUS_TYPE::Done, true},
+        {10301, eMISSION_STATUS_TYPE::Taken, false},
+    };
+    for (const auto& [stage, status, shown] : cases) {
+        Resume(33);
+        player().GetBattleRecordManager()->SetMaxNormalBattleID(stage);
+        player().GetMisssionManager()->Release();
+        player().GetMisssionManager()->AddMission(Mission({3001, status, 0, 0}));
+        EXPECT_TRUE(GuidePreActiveProcess(kReward));
+        EXPECT_EQ(guide().HasStepActived(kReward), shown) << stage << " " << static_cast<int>(status);
+    }
 }
 
 struct Storyteller : ProbeScreen {
