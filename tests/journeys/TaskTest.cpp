@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kScreen = "TaskView";
 constexpr const char* kBar = "TaskBar";
 enum ScreenTag { kClose = 2 };
+constexpr int kBackButton = 61;
 enum BarTag { kProgress = 1, kName = 3, kDescription = 5, kFinished = 7, kBackground = 10, kGoto = 260 };
 
 class Tasks : public testing_support::InWorld {
@@ -83,10 +84,18 @@ TEST_F(Tasks, AMainTaskLeadsToTheNextAndAGotoOpensItsScreen) {
     tap(kScreen, kClose);
     waitGone(kScreen);
 
-    openTasks(TitleUILayer::kDailyTasks);
-    tap(kBar, kGoto);  // 11001, a wish
-    wait("PrayView");
-    EXPECT_FALSE(isShowing(kScreen));
+    const struct {
+        size_t row;
+        const char* screen;
+    } gotos[] = {{0, "PrayView"}, {1, "BattleManagerView"}};  // a wish; three wins
+    for (const auto& each : gotos) {
+        openTasks(TitleUILayer::kDailyTasks);
+        tap(kBar, kGoto, each.row);
+        wait(each.screen);
+        EXPECT_FALSE(isShowing(kScreen)) << each.screen;
+        tap("PlayerHeadView", kBackButton);
+        waitGone(each.screen);
+    }
     expectAgreement();
 }
 

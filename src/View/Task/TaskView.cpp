@@ -177,25 +177,26 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
         gui.CloseBattleMgrView();
         gui.OpenBattleMgrView(0, true);
         return false;
-    case kFete: gui.OpenItemFeteView(); return true;
-    case kFetchCoins: gui.OpenCoinFetchingView(); return true;
+    case kFete: return gui.OpenItemFeteView();
+    case kFetchCoins: return gui.OpenCoinFetchingView();
     case kPray:
         gui.OnBackClicked();
         if (TitleUILayer* title = gui.getTitleUILayer()) title->OnEventPanelBlackClicked();
         gui.OpenPrayView();
         return true;
     case kRecharge:
-    case kVip: gui.OpenVipView(); return true;
+    case kVip: return gui.OpenVipView();
+    // Until these screens exist the task screen stays.
     case kFightArena:
         // TODO(wiring): open the arena
-        return true;
+        return false;
     case kPeach:
     case kTower:
         // TODO(wiring): open the peach and the tower activities
-        return true;
+        return false;
     case kZorevEvadid:
         // TODO(wiring): open the ZorevEvadid map
-        return true;
+        return false;
     case kGiveStamina:
         CloseTaskScreen();
         // TODO(wiring): open the friends screen on its stamina gifts

@@ -14,7 +14,8 @@ public:
     void InitView(const Mission& task, std::function<void()> touched);
     uint16_t GetMissionID() const { return m_missionId; }
 
-    // The screen where a task of that kind is done; false when there is none to go to.
+    // Opens the screen where a task of that kind is done. True when the task screen is to close now; false for the
+    // kinds that close it themselves and for those with nowhere to go.
     static bool OnEventGoto(uint32_t kind);
 
 private:
