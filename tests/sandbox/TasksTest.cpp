@@ -18,7 +18,8 @@ protected:
     static std::map<uint16_t, _tagCLIENT_MISSION_INFO_PACKET> listed(const Client& client) {
         const auto list = client.last<MSG_CG_CHARINFO_MISSION_G2C_CMD>();
         std::map<uint16_t, _tagCLIENT_MISSION_INFO_PACKET> tasks;
-        for (const auto& task : list.Records<_tagCLIENT_MISSION_INFO_PACKET>(list->count)) tasks[static_cast<uint16_t>(task.id)] = task;
+        for (const auto& task : list.Records<_tagCLIENT_MISSION_INFO_PACKET>(list->count))
+            tasks[static_cast<uint16_t>(task.id)] = task;
         return tasks;
     }
 

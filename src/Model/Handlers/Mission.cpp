@@ -1,3 +1,4 @@
+#include "Model/Protocol/Mission.h"
 #include "Common/Format.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
@@ -5,7 +6,6 @@
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
-#include "Model/Protocol/Mission.h"
 #include "Network/PacketHandler.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
@@ -111,13 +111,11 @@ void OnCG_MISSION_PRIZE_G2C_CMD(const Received<MSG_CG_MISSION_PRIZE_G2C_CMD>& pu
     if (!text.empty()) logInfo("Task prize: %s", text.c_str());
 }
 
-template <class Message>
-void Ignore(const Received<Message>&) {}
-
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<
-    OnCG_MISSION_ADD_G2C, OnCG_MISSION_COMPLETED_G2C, OnCG_MISSION_UPDATE_TARGET_G2C, OnCG_MISSION_STATUS_G2C_CMD,
-    OnCG_MISSION_DELETE_G2C_CMD, OnCG_MISSION_COMMIT_G2C, OnCG_MISSION_ACCEPT_G2C, OnCG_MISSION_ABANDON_G2C,
-    OnCG_MISSION_CLASSFILY_DELETE_G2C_CMD, OnCG_MISSION_PRIZE_G2C_CMD>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_MISSION_ADD_G2C, OnCG_MISSION_COMPLETED_G2C, OnCG_MISSION_UPDATE_TARGET_G2C,
+                                       OnCG_MISSION_STATUS_G2C_CMD, OnCG_MISSION_DELETE_G2C_CMD,
+                                       OnCG_MISSION_COMMIT_G2C, OnCG_MISSION_ACCEPT_G2C, OnCG_MISSION_ABANDON_G2C,
+                                       OnCG_MISSION_CLASSFILY_DELETE_G2C_CMD, OnCG_MISSION_PRIZE_G2C_CMD>();
 
 }  // namespace
 }  // namespace HandlerFromGS_Mission

@@ -1,5 +1,5 @@
-#include "Model/Player/Player.h"
 #include "Model/Protocol/Reward.h"
+#include "Model/Player/Player.h"
 #include "Model/Reward/RewardManager.h"
 #include "Network/PacketHandler.h"
 
@@ -26,7 +26,8 @@ void OnCG_REWARD_DEL_G2C(const Received<MSG_CG_REWARD_DEL_G2C>& push) {
 
 // The count is bounded by the body: records that did not come are not read.
 void OnCG_REWARD_LOAD_G2C(const Received<MSG_CG_REWARD_LOAD_G2C>& push) {
-    for (const _tagREWARD_BAG& bag : push.Records<_tagREWARD_BAG>(push->count)) Rewards().AddItem(RewardBag(bag), false);
+    for (const _tagREWARD_BAG& bag : push.Records<_tagREWARD_BAG>(push->count))
+        Rewards().AddItem(RewardBag(bag), false);
 }
 
 void OnCG_REWARD_OFFLINE_EXP_IN_VIEW_G2C(const Received<MSG_CG_REWARD_OFFLINE_EXP_IN_VIEW_G2C>& push) {

@@ -17,7 +17,7 @@ bool GuiMgr::OpenTaskView(eMISSION_CLASSIFY_TYPE kind) {
     screen->setTouchGroupPriorityValue(kTaskTouchPriority);
     if (TitleUILayer* title = getTitleUILayer()) {
         title->SetFocusVisible(kind == eMISSION_CLASSIFY_TYPE::Daily ? TitleUILayer::kDailyTasks
-                                                                      : TitleUILayer::kTasks);
+                                                                     : TitleUILayer::kTasks);
         title->UpdateTips();
     }
     return true;

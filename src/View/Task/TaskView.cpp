@@ -226,16 +226,15 @@ bool TaskView::init() {
     return true;
 }
 
-std::vector<uint16_t> TaskView::ShownMissions(MissionManager& missions, eMISSION_CLASSIFY_TYPE kind,
-                                              bool hideSpecial) {
+std::vector<uint16_t> TaskView::ShownMissions(MissionManager& missions, eMISSION_CLASSIFY_TYPE kind, bool hideSpecial) {
     std::vector<Mission*> found;
     missions.FindMissionByClassify(kind, found, kMaxShown);
     std::ranges::stable_partition(
         found, [](const Mission* task) { return task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done; });
     std::vector<uint16_t> ids;
     for (const Mission* task : found) {
-        if (hideSpecial && std::ranges::find(kHiddenWithPromotions, task->GetMissionID()) !=
-                               std::end(kHiddenWithPromotions))
+        if (hideSpecial &&
+            std::ranges::find(kHiddenWithPromotions, task->GetMissionID()) != std::end(kHiddenWithPromotions))
             continue;
         ids.push_back(task->GetMissionID());
     }

@@ -34,8 +34,7 @@ class TaskView : public Screen<TaskView> {
 public:
     static constexpr size_t kMaxShown = 50;
 
-    TaskView()
-        : Screen({.name = "TaskView", .type = eUITYPE::Task, .openStyle = UIStyle::Popup, .guideLimit = true}) {}
+    TaskView() : Screen({.name = "TaskView", .type = eUITYPE::Task, .openStyle = UIStyle::Popup, .guideLimit = true}) {}
 
     void InitView(eMISSION_CLASSIFY_TYPE kind);
     eMISSION_CLASSIFY_TYPE getMissionType() const { return m_kind; }
@@ -43,8 +42,7 @@ public:
     const std::vector<uint16_t>& GetShownMissions() const { return m_shown; }
 
     // The tasks that a list of that kind shows, in order.
-    static std::vector<uint16_t> ShownMissions(MissionManager& missions, eMISSION_CLASSIFY_TYPE kind,
-                                               bool hideSpecial);
+    static std::vector<uint16_t> ShownMissions(MissionManager& missions, eMISSION_CLASSIFY_TYPE kind, bool hideSpecial);
     // The stage form of a description: a trailing "X" marks where the stage's name goes, in place of the last three
     // bytes.
     static std::string StageDescription(std::string_view description, uint32_t battleId);

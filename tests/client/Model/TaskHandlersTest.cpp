@@ -55,7 +55,8 @@ TEST_F(TaskHandlers, FinishedTasksComeFirstAndSpecialOnesHideWithPromotions) {
     Hold(3001, Taken);
     Hold(3002, Done);
     Hold(3003, Taken);
-    EXPECT_THAT(TaskView::ShownMissions(missions(), eMISSION_CLASSIFY_TYPE::Main, false), ElementsAre(3002, 3001, 3003));
+    EXPECT_THAT(TaskView::ShownMissions(missions(), eMISSION_CLASSIFY_TYPE::Main, false),
+                ElementsAre(3002, 3001, 3003));
 
     for (const uint16_t id : {11001, 22001, 23001, 30001, 31001}) Hold(id, id == 23001 ? Done : Taken);
     EXPECT_THAT(TaskView::ShownMissions(missions(), eMISSION_CLASSIFY_TYPE::Daily, false),
