@@ -67,7 +67,6 @@ enum TaskKind : uint32_t {
 };
 
 constexpr int kRowTouchPriority = -12;
-constexpr float kTouchSeconds = TimeLostView::kSeconds;
 
 bool IsStageTask(uint32_t kind) {
     return kind == kClearStage || kind == kClearEliteStage;
@@ -268,7 +267,7 @@ void TaskView::OnTaskTouched(int index) {
     if (task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done) {
         if (TimeLostView::IsWaiting()) return;
         SoundMgr::singleton()->playEffect("ui_task_commit.mp3");
-        TimeLostView::OpenTimeLostView(nullptr, {}, kTouchSeconds);
+        TimeLostView::OpenTimeLostView();
         PackSend::singleton()->SendCommitMission(id);
         return;
     }
