@@ -4,18 +4,15 @@
 #include "Data/ParserManager.h"
 #include "Model/Lookup.h"
 #include "Platform/PlatformHelpers.h"
+#include "View/Task/TaskNotices.h"
 
 namespace {
 
 // Stays in the open task screen's list once it is handed in.
 constexpr uint16_t kLingeringMission = 23001;
 
-bool TaskScreenShows(eMISSION_CLASSIFY_TYPE /*kind*/) {
-    return false;  // TODO(wiring): whether the task screen is open and TaskView::getMissionType() is the kind
-}
-
-void RebuildTaskScreen(eMISSION_CLASSIFY_TYPE /*kind*/) {
-    // TODO(wiring): TaskView::InitView(kind)
+bool TaskScreenShows(eMISSION_CLASSIFY_TYPE kind) {
+    return kind != eMISSION_CLASSIFY_TYPE::None && ShownTaskKind() == kind;
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ std::string Mission::GetMissionIconName() const {
 bool MissionManager::AddMission(const Mission& mission) {
     const bool added = m_missions.emplace(mission.GetMissionID(), mission).second;
     const eMISSION_CLASSIFY_TYPE kind = mission.GetMissionClassifyType();
-    if (TaskScreenShows(kind)) RebuildTaskScreen(kind);
+    if (TaskScreenShows(kind)) RebuildTaskScreen();
     return added;
 }
 
@@ -72,7 +69,7 @@ bool MissionManager::DelMission(uint16_t id) {
     } else {
         m_missions.erase(id);
     }
-    if (shown) RebuildTaskScreen(kind);
+    if (shown) RebuildTaskScreen();
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/ExecutionTips.h"
 #include "View/Home/PlayerHeadView.h"
+#include "View/Task/TaskNotices.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/TimeLostView.h"
@@ -138,8 +139,7 @@ void TitleUILayer::UpdateTips() {
 void TitleUILayer::SetTips() {
     const GuiMgr& gui = *GuiMgr::singleton();
     const bool open = GetWidgetVisible(kBar);
-    // TODO(wiring): the kind that the open task screen shows
-    const auto shownTasks = eMISSION_CLASSIFY_TYPE::None;
+    const eMISSION_CLASSIFY_TYPE shownTasks = ShownTaskKind();
     SetWidgetVisible(kHeroTip, open && m_heroNews && !gui.getHeroListView());
     SetWidgetVisible(kTaskTip, open && m_taskNews && shownTasks != eMISSION_CLASSIFY_TYPE::Main);
     SetWidgetVisible(kDailyTip, open && m_dailyNews && shownTasks != eMISSION_CLASSIFY_TYPE::Daily);

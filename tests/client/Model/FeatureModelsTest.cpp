@@ -2,6 +2,7 @@
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Bond/HeroXianYuanInfoManager.h"
 #include "Model/Escort/HuSongMgr.h"
+#include "Model/Pray/PrayMgr.h"
 #include "Model/Ranking/RankingListManager.h"
 #include "Model/Reward/RewardManager.h"
 #include "Model/Reward/VipGiftBagManager.h"
@@ -158,6 +159,32 @@ TEST_F(FeatureModelsTest, AServersStatusTextComesFromItsListRow) {
     servers.SerializeInfo(std::vector<_tagCLIENT_SERVER_STATUS_PACKET>{{1, 0}, {2, 0}, {3, 0}});
     for (const auto& [id, text] : {std::pair(1u, "Smooth"), {2u, "Busy"}, {3u, "Busy"}, {4u, "Down"}})
         EXPECT_EQ(servers.FindServerStatus(id), text);
+}
+
+}  // namespace
+
+namespace {
+
+// A draw without a free cooldown is never free, however long ago the last free one was.
+TEST_F(FeatureModelsTest, OnlyADrawWithAFreeCooldownIsEverFree) {
+    const struct {
+        ePRAY_TYPE type;
+        uint32_t freeCooldown;
+        bool free;
+    } cases[] = {
+        {ePRAY_TYPE::Coin, 600, true},
+        {ePRAY_TYPE::Coin, 0, false},
+        {ePRAY_TYPE::Diamond, 172800, true},
+        {ePRAY_TYPE::Diamond, 0, false},
+    };
+    for (const auto& each : cases) {
+        const auto type = static_cast<uint32_t>(each.type);
+        AddRow(tables().pray_type(), type, {type, 0, 288, 2590, 5, 0});
+        const_cast<_tagRES_PRAY_TYPE*>(tables().Get_RES_PRAY_TYPE_Data(type))->freeCooldown = each.freeCooldown;
+        const PrayInterface& pray = *PrayMgr::singleton()->GetPrayInterface(each.type);
+        EXPECT_EQ(pray.canBeFree(), each.free) << type << " " << each.freeCooldown;
+        EXPECT_EQ(pray.isFreeNow(), each.free) << type << " " << each.freeCooldown;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Model/Faction/FactionManager.h"
 #include "Model/Mail/MailManager.h"
 #include "Model/Mission/MissionManager.h"
+#include "Model/Pray/PrayMgr.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Status/StatusManager.h"
@@ -219,6 +220,8 @@ TEST_F(PlayerTest, NothingOfOneRoleReachesTheNext) {
     _tagCLIENT_FACTION_PART_PACKET faction;
     faction.id = 12;
     FactionManager::singleton()->SerializeInfo(faction);
+    PrayMgr& pray = *PrayMgr::singleton();
+    pray.SetPurchaseInfo(pray.GetPrayInterface(ePRAY_TYPE::Coin), 1);
 
     const auto traces = [] {
         return std::vector{player().HasItemToEquip(),
@@ -228,16 +231,17 @@ TEST_F(PlayerTest, NothingOfOneRoleReachesTheNext) {
                            player().IsHeroDeadInNoisyWelken(kWarrior),
                            team().IsTeamMember(TEAM_TYPE::FactionWar, kWarrior),
                            team().IsTeamMember(TEAM_TYPE::ZorevEvadid, kWarrior),
-                           FactionManager::singleton()->GetFactionID() != 0};
+                           FactionManager::singleton()->GetFactionID() != 0,
+                           !PrayMgr::singleton()->IsLastPurchaseFinish()};
     };
-    EXPECT_EQ(traces(), std::vector(8, true));
+    EXPECT_EQ(traces(), std::vector(9, true));
 
     player().Release();
     EXPECT_EQ(hero.get(), nullptr);
     LogIn(kRoleId + 1);
     Own(kWarrior, 10);
     team().InitTeam({});
-    EXPECT_EQ(traces(), std::vector(8, false));
+    EXPECT_EQ(traces(), std::vector(9, false));
 }
 
 }  // namespace

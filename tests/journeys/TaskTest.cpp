@@ -1,0 +1,130 @@
+#include "Data/GetMSG.h"
+#include "Model/Mission/MissionManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/Mission.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Home/TitleUILayer.h"
+#include "View/Task/TaskView.h"
+#include "tests/support/InWorld.h"
+
+namespace {
+constexpr const char* kScreen = "TaskView";
+constexpr const char* kBar = "TaskBar";
+enum ScreenTag { kClose = 2 };
+constexpr int kBackButton = 61;
+enum BarTag { kProgress = 1, kName = 3, kDescription = 5, kFinished = 7, kBackground = 10, kGoto = 260 };
+
+class Tasks : public testing_support::InWorld {
+protected:
+    void openTasks(int entry) {
+        if (!GuiMgr::singleton()->getTitleUILayer()->IsRightBarVisible())
+            tap("TitleUILayer", TitleUILayer::kMenuButton);
+        tap("TitleUILayer", entry);
+        wait(kScreen);
+        run(0.5F);
+    }
+
+    std::vector<uint16_t> shown() const { return GuiMgr::singleton()->getTaskView()->GetShownMissions(); }
+
+    size_t handIns() { return server().requests<MSG_CG_MISSION_COMMIT_C2G>().size(); }
+
+    const Mission* task(uint16_t id) const { return Player::singleton()->GetMisssionManager()->FindMission(id); }
+
+    void expectAgreement() {
+        const Player& player = *Player::singleton();
+        EXPECT_EQ(player.GetSilverCoin(), role().silver);
+        EXPECT_EQ(player.GetRoleToken(), role().diamonds);
+    }
+};
+
+TEST_F(Tasks, AFinishedTaskSortsFirstAndPaysOut) {
+    enterWorld();
+    role().emit(sandbox::Done{sandbox::Deed::BoughtStamina});
+    run(0.5F);
+    openTasks(TitleUILayer::kDailyTasks);
+    ASSERT_GE(shown().size(), 3U);
+    EXPECT_EQ(shown()[0], 11005) << "the finished task comes first";
+    EXPECT_EQ(shown()[1], 11001);
+    EXPECT_TRUE(widget(kBar, kFinished).isShowing());
+    EXPECT_FALSE(widget(kBar, kGoto).isShowing());
+    EXPECT_EQ(text(kBar, kProgress, 1), "0/1");
+    EXPECT_TRUE(widget(kBar, kGoto, 1).isShowing());
+    EXPECT_EQ(text(kScreen, 249), GetMSG(10278));
+    shot("tasks-daily");
+
+    const uint32_t diamonds = role().diamonds;
+    tap(kBar, kBackground, 1);
+    EXPECT_TRUE(sees(GetMSG(10107))) << "an unfinished task is only explained";
+    tap(kBar, kBackground);
+    tap(kBar, kBackground);
+    EXPECT_EQ(handIns(), 1U) << "the second touch finds the first still waiting";
+    waitUntil("the reward", [&] { return task(11005) == nullptr; });
+    EXPECT_EQ(role().diamonds, diamonds + 10);
+    EXPECT_EQ(shown()[0], 11001) << "the list is built again without it";
+    expectAgreement();
+}
+
+TEST_F(Tasks, AMainTaskLeadsToTheNextAndAGotoOpensItsScreen) {
+    role().stages.erase(10105);
+    enterWorld();
+    openTasks(TitleUILayer::kTasks);
+    ASSERT_EQ(shown(), std::vector<uint16_t>{3001});
+    EXPECT_EQ(text(kBar, kDescription), "Win the stage Toll Bridge");
+    EXPECT_TRUE(widget(kBar, kFinished).isShowing());
+    EXPECT_FALSE(widget(kBar, kProgress).isShowing()) << "a stage task counts no progress";
+    shot("tasks-main");
+
+    const uint32_t silver = role().silver;
+    tap(kBar, kBackground);
+    waitUntil("the next task", [&] { return shown() == std::vector<uint16_t>{3002}; });
+    EXPECT_EQ(role().silver, silver + 5000);
+    EXPECT_FALSE(widget(kBar, kFinished).isShowing());
+    EXPECT_EQ(text(kBar, kDescription), "Win the stage Scarecrow Hill");
+    tap(kScreen, kClose);
+    waitGone(kScreen);
+
+    const struct {
+        size_t row;
+        const char* screen;
+    } gotos[] = {{0, "PrayView"}, {1, "BattleManagerView"}};  // a wish; three wins
+    for (const auto& each : gotos) {
+        openTasks(TitleUILayer::kDailyTasks);
+        tap(kBar, kGoto, each.row);
+        wait(each.screen);
+        EXPECT_FALSE(isShowing(kScreen)) << each.screen;
+        tap("PlayerHeadView", kBackButton);
+        waitGone(each.screen);
+    }
+    expectAgreement();
+}
+
+TEST_F(Tasks, ThePromotionsConstantHidesTheSpecialTasks) {
+    server().settings().constants[kConstHideCodesAndPromotions] = 1;
+    enterWorld();
+    openTasks(TitleUILayer::kDailyTasks);
+    for (const uint16_t id : {22001, 23001, 30001, 31001}) {
+        EXPECT_NE(task(id), nullptr) << id;
+        EXPECT_EQ(std::ranges::count(shown(), id), 0) << id;
+    }
+}
+
+TEST_F(Tasks, TheGuideEndsAtTheFirstTasksReward) {
+    sandbox::Role& rookie = newRole();
+    rookie.heroes[205000] = {};
+    for (const uint32_t stage : {10101, 10102, 10103}) rookie.stages[stage] = {.stars = 3};
+    rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE, GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU);
+    enterWorld();
+    for (const uint32_t message : {10378u, 0u, 0u}) {
+        wait("NewbieGuideUI");
+        if (message != 0) waitText(GetMSG(message));
+        run(0.5F);
+        if (isShowing(kScreen)) shot("tasks-guide");
+        tap("NewbieGuideUI", 2);
+    }
+    waitUntil("the reward", [&] { return task(3001) == nullptr; });
+    EXPECT_EQ(handIns(), 1U);
+    EXPECT_EQ(rookie.guideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE), GSN_EARLY_GET_SOUL_COMMIT_TASK + 1);
+}
+
+}  // namespace
