@@ -91,6 +91,7 @@ TEST_F(PlayerScreens, ANewRoleIsNamedAtRandomAndShowsItsMaskedHead) {
     shot("home-new-role");
 
     openInfo();
+    run(0.5F);
     EXPECT_EQ(text(kInfo, kName), createdName);
     EXPECT_EQ(text(kInfo, kLevel), "1");
     EXPECT_EQ(text(kInfo, kExp), "0/8");
@@ -217,7 +218,7 @@ TEST_F(PlayerScreens, ALowerCaseGiftCodeGivesItsRewardsOnce) {
     EXPECT_TRUE(server().requests<MSG_CG_REDEEMCODE_C2G>().empty());
 
     typeInto(kCode, "melquinStart");
-    run(0.5F);
+    run(3);
     shot("player-gift-code");
     tap(kCode, kRedeem);
     wait(kGifts);
@@ -258,7 +259,7 @@ TEST_F(PlayerScreens, FeedBackIsCheckedThenSentAsABugReport) {
     typeInto(kFeedBack, "me@example.com", 3);
     tap(kFeedBack, kChooseBug);
     EXPECT_TRUE(widget(kFeedBack, kBugTick).isShowing());
-    run(0.5F);
+    run(3);
     shot("player-feedback");
     tap(kFeedBack, kSend);
     waitText("Thank you");

@@ -21,6 +21,7 @@ constexpr int kNameTags[] = {617, 621, 631, 633, 1017, 1021};
 constexpr size_t kSentBytes = 16;
 constexpr size_t kMaxTyped = 24;
 constexpr float kIconScale = 0.5F;
+constexpr float kFontSize = 24;
 
 template <class T>
 T* AddTo(Node* parent, T* child) {
@@ -55,6 +56,7 @@ bool PlayerExchangeCodeView::init() {
                       .background = "n_9sprite_input1.png",
                       .fontColor = {0, 0, 0}});
     m_code->setTouchPriority(EditBox::kDefaultPriority);
+    m_code->setFontSize(kFontSize);
     return true;
 }
 
@@ -88,6 +90,7 @@ PlayerExchangeCodeRewardView* PlayerExchangeCodeRewardView::OpenPlayerExchangeCo
 bool PlayerExchangeCodeRewardView::init() {
     for (size_t slot = 0; slot < kSlots; ++slot) {
         const _tagRES_ITEM_TYPE* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(s_itemIds[slot]);
+        SetWidgetVisible(kSlotTags[slot], item != nullptr);
         SetWidgetVisible(kNameTags[slot], item != nullptr);
         if (!item) continue;
         Place(kSlotTags[slot], ItemView::CreateItemView(s_itemIds[slot], 0, kIconScale, false));
