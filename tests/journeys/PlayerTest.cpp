@@ -5,11 +5,13 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Activity.h"
 #include "Model/Protocol/Role.h"
+#include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Setting.h"
 #include "Services/Settings.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/PlayerHeadView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Player/PlayerChangeHeadPhotoView.h"
 #include "View/Widgets/PlayerHeadView2.h"
 #include "tests/support/InWorld.h"
 
@@ -103,11 +105,15 @@ TEST_F(PlayerScreens, ANewRoleIsNamedAtRandomAndShowsItsMaskedHead) {
 
 TEST_F(PlayerScreens, TheHeadAndTheMusicSwitchOutlastARestartAndAnotherAccountSeesNoneOfIt) {
     earlierRun([&] {
+        role().heroes[201000].quality = 6;
         enterWorld();
         openInfo();
         tap(kInfo, kChangeHead);
         wait(kHeads);
         run(1);
+        const PlayerChangeHeadPhotoView& heads = *GuiMgr::singleton()->getPlayerChangeHeadPhotoView();
+        EXPECT_THAT(heads.getLocked(), testing::Contains(201000U)) << "below quality 7";
+        EXPECT_THAT(heads.getAvailable(), testing::Not(testing::Contains(201000U)));
         shot("player-heads");
         tapInstance("HeroHeadView", 2);
         waitGone(kHeads);
@@ -204,6 +210,14 @@ TEST_F(PlayerScreens, TheFirstRenameIsFreeTheSecondAsksAndRefusedNamesSendNothin
     EXPECT_EQ(role().diamonds, 900U);
     EXPECT_EQ(text(kInfo, kName), "Lumi Sky");
     expectAgreement();
+
+    tap(kInfo, kInfoClose);
+    waitGone(kInfo);
+    MSG_CG_CHAR_CHANGE_HEADCODE_G2C head;
+    head.headCode = 206000;
+    server().push(head);
+    run(0.2F);
+    EXPECT_EQ(Player::singleton()->GetRoleHead(), 206000U) << "a head change needs no open information screen";
 }
 
 TEST_F(PlayerScreens, ALowerCaseGiftCodeGivesItsRewardsOnce) {
