@@ -1,5 +1,6 @@
 // The answer to a gift code.
 
+#include "Core/Log.h"
 #include "Model/Protocol/Activity.h"
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
@@ -24,6 +25,7 @@ void OnCG_REDEEMCODE_G2C(const Received<MSG_CG_REDEEMCODE_G2C>& reply) {
             if (PlayerExchangeCodeView* dialog = info->getPlayerExchangeCodeView()) dialog->close();
             info->setPlayerExchangeCodeView(nullptr);
         }
+        engine::logInfo("[ExCode] in handle, copy start.");
         std::array<uint32_t, MSG_CG_REDEEMCODE_G2C::kRewards> ids{};
         std::array<uint32_t, MSG_CG_REDEEMCODE_G2C::kRewards> counts{};
         for (size_t i = 0; i < ids.size(); ++i) {
@@ -31,6 +33,7 @@ void OnCG_REDEEMCODE_G2C(const Received<MSG_CG_REDEEMCODE_G2C>& reply) {
             counts[i] = reply->counts[i];
         }
         PlayerExchangeCodeRewardView::ItemList(ids, counts);
+        engine::logInfo("[ExCode] in handle, copy end.");
         gui.OpenPlayerExchangeCodeRewardView();
         break;
     }

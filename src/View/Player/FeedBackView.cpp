@@ -96,8 +96,7 @@ void FeedBackView::OnEditEvent(Box box, EditEvent event) {
         MoveFields(kRises[box]);
         break;
     case EditEvent::Ended:
-        if (std::ranges::none_of(m_boxes, [](const Ref<EditBox>& other) { return other->isEditing(); }))
-            MoveFields(0);
+        if (std::ranges::none_of(m_boxes, [](const Ref<EditBox>& other) { return other->isEditing(); })) MoveFields(0);
         break;
     case EditEvent::Returned:
         if (box == kTextBox) {

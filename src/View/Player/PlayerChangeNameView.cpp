@@ -49,13 +49,12 @@ uint32_t PlayerChangeNameView::JudgeNameIsCorrect(const std::string& name) {
 }
 
 bool PlayerChangeNameView::init() {
-    m_name = StaticControl::CreateEditBox(Get(kField), {.placeholder = GetMSG(kPlaceholder),
-                                                        .maxLength = kMaxBytes,
-                                                        .listener = [this](EditBox* box, EditEvent event) {
-                                                            OnEditEvent(box, event);
-                                                        },
-                                                        .background = "n_9sprite_input1.png",
-                                                        .fontColor = kInk});
+    m_name = StaticControl::CreateEditBox(
+        Get(kField), {.placeholder = GetMSG(kPlaceholder),
+                      .maxLength = kMaxBytes,
+                      .listener = [this](EditBox* box, EditEvent event) { OnEditEvent(box, event); },
+                      .background = "n_9sprite_input1.png",
+                      .fontColor = kInk});
     m_name->setFontSize(kFontSize);
     SetText(kCurrentName, Player::singleton()->GetRoleName());
     m_name->setText(GetRandomName());

@@ -7,7 +7,10 @@
 class PlayerChangeNameView : public Screen<PlayerChangeNameView> {
 public:
     PlayerChangeNameView()
-        : Screen({.name = "PlayerChangeNameView", .type = eUITYPE::PlayerChangeName, .openStyle = UIStyle::Popup, .dimTag = 103}) {}
+        : Screen({.name = "PlayerChangeNameView",
+                  .type = eUITYPE::PlayerChangeName,
+                  .openStyle = UIStyle::Popup,
+                  .dimTag = 103}) {}
 
     static std::string GetRandomName();
     // The diamonds that a rename costs after `renames` of them.

@@ -47,14 +47,14 @@ std::optional<std::string> PlayerExchangeCodeView::PrepareCode(std::string_view 
 }
 
 bool PlayerExchangeCodeView::init() {
-    m_code = StaticControl::CreateEditBox(
-        Get(kField), {.placeholder = GetMSG(kPlaceholder),
-                      .maxLength = kMaxTyped,
-                      .listener = [](EditBox* box, EditEvent event) {
-                          if (event == EditEvent::Began) box->setPlaceholder({});
-                      },
-                      .background = "n_9sprite_input1.png",
-                      .fontColor = {0, 0, 0}});
+    m_code = StaticControl::CreateEditBox(Get(kField), {.placeholder = GetMSG(kPlaceholder),
+                                                        .maxLength = kMaxTyped,
+                                                        .listener =
+                                                            [](EditBox* box, EditEvent event) {
+                                                                if (event == EditEvent::Began) box->setPlaceholder({});
+                                                            },
+                                                        .background = "n_9sprite_input1.png",
+                                                        .fontColor = {0, 0, 0}});
     m_code->setTouchPriority(EditBox::kDefaultPriority);
     m_code->setFontSize(kFontSize);
     return true;

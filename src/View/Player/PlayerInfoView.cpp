@@ -94,7 +94,8 @@ void PlayerInfoView::OnTap(int tag) {
     case kRename: gui.OpenPlayerChangeNameView(); break;
     case kSettings: gui.OpenPlayerChangeSysConfigView(); break;
     case kExchangeCode:
-        if (!getPlayerExchangeCodeView()) setPlayerExchangeCodeView(PlayerExchangeCodeView::OpenPlayerExchangeCodeView(this));
+        if (!getPlayerExchangeCodeView())
+            setPlayerExchangeCodeView(PlayerExchangeCodeView::OpenPlayerExchangeCodeView(this));
         break;
     case kFeedBack: FeedBackView::OpenFeedBackView(this); break;
     }

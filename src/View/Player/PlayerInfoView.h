@@ -7,7 +7,8 @@ class PlayerExchangeCodeView;
 // The role's head, name, level, experience and id, and the way to renaming, heads, settings, feedback and codes.
 class PlayerInfoView : public Screen<PlayerInfoView> {
 public:
-    PlayerInfoView() : Screen({.name = "PlayerInfoView", .type = eUITYPE::PlayerInfo, .openStyle = UIStyle::Popup, .dimTag = 96}) {}
+    PlayerInfoView()
+        : Screen({.name = "PlayerInfoView", .type = eUITYPE::PlayerInfo, .openStyle = UIStyle::Popup, .dimTag = 96}) {}
 
     void UpdateData();
     void UpdateHeroHead(uint32_t headCode);

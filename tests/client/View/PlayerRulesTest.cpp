@@ -1,4 +1,5 @@
 #include "Controller/GameController.h"
+#include "Data/ParserManager.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "View/Player/FeedBackView.h"
 #include "View/Player/PlayerChangeHeadPhotoView.h"
@@ -22,11 +23,12 @@ TEST_F(PlayerRules, NamesAreCountedInCharactersAndMustFitTheirField) {
         {"", 10263},
         {"Abcdefgh", 0},
         {"Abcdefghi", 10262},
-        {Repeat("级", 8), 0},       // 24 bytes
+        {Repeat("级", 8), 0},      // 24 bytes
         {Repeat("𠮷", 7), 10262},  // seven characters, but 28 bytes
         {"Anidiot", 10632},
     };
-    for (const auto& [name, refusal] : cases) EXPECT_EQ(PlayerChangeNameView::JudgeNameIsCorrect(name), refusal) << name;
+    for (const auto& [name, refusal] : cases)
+        EXPECT_EQ(PlayerChangeNameView::JudgeNameIsCorrect(name), refusal) << name;
 }
 
 TEST_F(PlayerRules, RenamesCostMoreEachTimeUpToALastPrice) {
@@ -70,6 +72,19 @@ TEST_F(PlayerRules, LongAccountNamesAreShortenedBetweenCharacters) {
 TEST_F(PlayerRules, AHeadThatIsNotOfferedFallsBackToTheFirstHero) {
     EXPECT_EQ(FindOfferedHead(205000), 205000U);
     EXPECT_EQ(FindOfferedHead(999000), 101000U);
+}
+
+TEST_F(PlayerRules, AHeadOfAnUnknownKindIsLeftOutAndTheOthersStillShow) {
+    const auto& heads = ParserManager::singleton()->player_heads();
+    const size_t rows = heads.Size();
+    _tagRES_ROLEHEAD odd{};
+    odd.headCode = 202000;
+    odd.kind = 2;
+    const_cast<Parser<_tagRES_ROLEHEAD>&>(heads).Add(999, odd);
+    ASSERT_TRUE(gui().OpenPlayerChangeHeadPhotoView());
+    const PlayerChangeHeadPhotoView& chooser = *gui().getPlayerChangeHeadPhotoView();
+    EXPECT_EQ(chooser.getAvailable().size() + chooser.getLocked().size(), rows);
+    EXPECT_FALSE(chooser.getAvailable().empty());
 }
 
 }  // namespace
