@@ -255,6 +255,12 @@ TEST_F(PlayerScreens, ALowerCaseGiftCodeGivesItsRewardsOnce) {
     waitText("already been used", 1);
     EXPECT_FALSE(isShowing(kGifts));
     EXPECT_EQ(role().diamonds, diamonds + 100);
+
+    MSG_CG_REDEEMCODE_G2C cut;
+    cut.result = RedeemResult::Redeemed;  // the counts would start at 32
+    server().push(ByteView(BytesOf(cut)).first(32));
+    run(0.2F);
+    EXPECT_FALSE(isShowing(kGifts)) << "a reply without its counts is dropped";
 }
 
 TEST_F(PlayerScreens, FeedBackIsCheckedThenSentAsABugReport) {
