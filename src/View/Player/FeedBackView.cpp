@@ -66,7 +66,7 @@ uint32_t FeedBackView::CheckFields(const Fields& fields) {
 }
 
 bool FeedBackView::init() {
-    // The text box, label 11 and the contact boxes all lie on panel 0, which rises above the keyboard with them.
+    // The text box, label 11 and the contact boxes all lie on the form body, which rises above the keyboard with them.
     for (int box = kTextBox; box < kBoxes; ++box) {
         EditBox* edit = StaticControl::CreateEditBox(
             Get(kBoxAreas[box]),
