@@ -56,7 +56,8 @@ void showNoticeViewJNI(const std::string& url, int32_t x, int32_t y, int32_t wid
 }
 
 std::string filterEmojiChar(const std::string& text) {
-    return CallHost<std::string>(kUtility, "filterEmojiCharJNI", text);
+    // Without the host's filter the text stays as it was typed.
+    return CallHost<std::optional<std::string>>(kUtility, "filterEmojiCharJNI", text).value_or(text);
 }
 
 void addLocalNotification(const std::string& title, const std::string& text, int32_t delaySeconds, int32_t id) {

@@ -50,7 +50,7 @@ extern "C" JNIEXPORT jboolean JNICALL Java_FullHostTest_passAwkwardValues(JNIEnv
 
 extern "C" JNIEXPORT jboolean JNICALL Java_FullHostTest_getsDefaults(JNIEnv*, jclass) {
     playVideoJNI();
-    return filterEmojiChar("text").empty() && !appVersionJNI() && !networkReachabilityJNI();
+    return filterEmojiChar("text") == "text" && !appVersionJNI() && !networkReachabilityJNI();
 }
 
 extern "C" JNIEXPORT void JNICALL Java_ChannelLoginTest_scriptChannel(JNIEnv*, jclass) {

@@ -145,6 +145,10 @@ TEST_F(BattleResult, TheFirstWinUnfoldsStepByStepAndItsExperienceCountsOnce) {
     tap(kWin, kGo);
     awaitMap();
     wait("PlayerUpgrade");
+    const std::pair<int, std::string> levelUp[] = {{41, "1"},  {51, "2"},  {43, "60"},
+                                                   {53, "61"}, {44, "10"}, {54, "10"}};
+    for (const auto& [tag, shownValue] : levelUp) EXPECT_EQ(text("PlayerUpgrade", tag), shownValue) << tag;
+    EXPECT_TRUE(widget("PlayerUpgrade", 98).isShowing()) << "level 2 opens nothing";
     tapText("OK");
     wait("BattleManagerView");
     EXPECT_EQ(count("BattleRecordView"), 1U);

@@ -9,6 +9,7 @@
 #include "View/Item/BackpackView.h"
 #include "View/Item/MaterialView.h"
 #include "View/Item/SellItemView.h"
+#include "View/Player/PlayerInfoView.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/FightInfoView.h"
 
@@ -32,7 +33,7 @@ void RefreshFightInfo() {
 }
 
 void RefreshPlayerInfo() {
-    // TODO(wiring): PlayerInfoView::UpdateData
+    if (PlayerInfoView* info = GuiMgr::singleton()->getPlayerInfoView()) info->UpdateData();
 }
 
 void RefreshEliteButton() {

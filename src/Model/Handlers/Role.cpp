@@ -9,6 +9,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/PlayerHeadView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Player/PlayerInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/TimeLostView.h"
@@ -55,7 +56,7 @@ void OnCG_CHAR_CHANGE_NAME_G2C(const Received<MSG_CG_CHAR_CHANGE_NAME_G2C>& repl
 void OnCG_CHAR_CHANGE_HEADCODE_G2C(const Received<MSG_CG_CHAR_CHANGE_HEADCODE_G2C>& reply) {
     Player::singleton()->SetRoleHead(reply->headCode);
     Account::singleton()->setLocalHeadFlag(reply->headCode);
-    // TODO(wiring): PlayerInfoView::UpdateHeroHead, only if that screen is open
+    if (PlayerInfoView* info = GuiMgr::singleton()->getPlayerInfoView()) info->UpdateHeroHead(reply->headCode);
     if (PlayerHeadView* head = TitleHead()) head->UpdateHeroHead(reply->headCode);
     GuiMgr::singleton()->ClosePlayerChangeHeadPhotoView();
     Account::singleton()->OnSaveRoleBaseConfig();

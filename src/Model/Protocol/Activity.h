@@ -25,6 +25,21 @@ struct [[gnu::packed]] MSG_CG_REDEEMCODE_C2G : Message<MsgCategory::RedeemCode, 
 static_assert(sizeof(MSG_CG_REDEEMCODE_C2G) == 23);
 WIRE_OFFSET(MSG_CG_REDEEMCODE_C2G, code, 6);
 
+enum class RedeemResult : uint32_t { Redeemed = 0, Refused = 1, AlreadyRedeemed = 2 };
+
+struct [[gnu::packed]] MSG_CG_REDEEMCODE_G2C : Message<MsgCategory::RedeemCode, 1> {
+    static constexpr size_t kRewards = 6;
+
+    Padding<2> unused;
+    RedeemResult result = RedeemResult::Refused;
+    WireArray<uint32_t, kRewards> itemIds;
+    WireArray<uint32_t, kRewards> counts;
+};
+static_assert(sizeof(MSG_CG_REDEEMCODE_G2C) == 56);
+WIRE_OFFSET(MSG_CG_REDEEMCODE_G2C, result, 4);
+WIRE_OFFSET(MSG_CG_REDEEMCODE_G2C, itemIds, 8);
+WIRE_OFFSET(MSG_CG_REDEEMCODE_G2C, counts, 32);
+
 struct [[gnu::packed]] MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_C2G : Message<MsgCategory::Wonderful, 1> {
     Padding<2> unused;
     uint32_t activityId = 0;

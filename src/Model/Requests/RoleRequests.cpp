@@ -1,3 +1,4 @@
+#include "Common/Utf8.h"
 #include "Controller/GameController.h"
 #include "Core/Log.h"
 #include "Model/Account/Account.h"
@@ -7,6 +8,9 @@
 #include "Network/NetManager.h"
 
 namespace {
+
+// A name field holds this much and its end.
+constexpr size_t kNameBytes = 24;
 
 template <class Request>
 void AnnounceStatusChange(const char* name, eACCOUNT_STATUS_TYPE from, eACCOUNT_STATUS_TYPE to) {
@@ -39,7 +43,7 @@ void PackSend::sendEnterForeground() {
 }
 
 void PackSend::sendCreateRoleToGame(std::string_view name) {
-    SendAsRole(MSG_CG_CHAR_CREATE_C2G{.name = name});
+    SendAsRole(MSG_CG_CHAR_CREATE_C2G{.name = CutUtf8(name, kNameBytes)});
 }
 
 void PackSend::sendRoleIDStartGameToGame(uint32_t roleId) {
@@ -54,7 +58,7 @@ void PackSend::sendRoleIDStartGameToGame(uint32_t roleId) {
 }
 
 void PackSend::SendRequestChangeRoleName(std::string_view name) {
-    SendToGame(MSG_CG_CHAR_CHANGE_NAME_C2G{.name = name});
+    SendToGame(MSG_CG_CHAR_CHANGE_NAME_C2G{.name = CutUtf8(name, kNameBytes)});
 }
 
 void PackSend::SendRequestChangeRoleHeadCode(uint32_t headCode) {

@@ -1,3 +1,4 @@
+#include "Common/Utf8.h"
 #include "Model/Account/Account.h"
 #include "Model/Protocol/Setting.h"
 #include "Model/Requests/Sending.h"
@@ -13,6 +14,12 @@ void PackSend::SendDeviceToken() {
 void PackSend::SendFeedBack(uint32_t kind, std::optional<std::string_view> text, std::optional<std::string_view> phone,
                             std::optional<std::string_view> qq, std::optional<std::string_view> email) {
     if (!text || !phone || !qq || !email) return;
-    SendToGame(MSG_CG_SETTING_FEEDBACK_ADD_C2G{
-        .kind = static_cast<uint8_t>(kind), .text = *text, .phone = *phone, .qq = *qq, .email = *email});
+    // Each field is cut before its last byte, which ends it, and never inside a character.
+    using Message = MSG_CG_SETTING_FEEDBACK_ADD_C2G;
+    const auto fit = [](std::string_view value, size_t field) { return CutUtf8(value, field - 1); };
+    SendToGame(Message{.kind = static_cast<uint8_t>(kind),
+                       .text = fit(*text, sizeof(Message::text)),
+                       .phone = fit(*phone, sizeof(Message::phone)),
+                       .qq = fit(*qq, sizeof(Message::qq)),
+                       .email = fit(*email, sizeof(Message::email))});
 }

@@ -229,6 +229,7 @@ public:
     void ClosePlayerChangeSysConfigView() { m_PlayerChangeSysConfigView.CloseStyled(); }
 
     GUI_SCREEN(PlayerExchangeCodeRewardView)
+    bool OpenPlayerExchangeCodeRewardView();
 
     // Sign-in
 

@@ -360,6 +360,11 @@ TEST_F(Requests, ThoseWhoseConditionFailsSendNothing) {
 TEST_F(Requests, TextsAndListsAreCutToTheirFields) {
     m_sender.SendRequestChangeRoleName(std::string(30, 'n'));
     EXPECT_EQ(m_game.readFrame(), body(8, 13, 27, "2:'" + std::string(24, 'n')));
+    m_sender.SendRequestChangeRoleName(std::string(22, 'n') + "级");
+    EXPECT_EQ(m_game.readFrame(), body(8, 13, 27, "2:'" + std::string(22, 'n'))) << "no character is cut in two";
+    m_sender.SendFeedBack(0, std::string(599, 't') + "级", "p", "q", std::string(99, 'e') + "级");
+    EXPECT_EQ(m_game.readFrame(),
+              body(15, 9, 777, "3:'" + std::string(599, 't') + " 604:'p 655:'q 676:'" + std::string(99, 'e')));
     m_sender.SendCreatePayOrder(0, std::string(200, 'o'));
     EXPECT_EQ(m_game.readFrame(), body(44, 0, 134, "3:d1d2 5:'" + std::string(128, 'o')));
 

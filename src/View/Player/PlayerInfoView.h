@@ -1,0 +1,34 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+class PlayerExchangeCodeView;
+
+// The role's head, name, level, experience and id, and the way to renaming, heads, settings, feedback and codes.
+class PlayerInfoView : public Screen<PlayerInfoView> {
+public:
+    PlayerInfoView()
+        : Screen({.name = "PlayerInfoView", .type = eUITYPE::PlayerInfo, .openStyle = UIStyle::Popup, .dimTag = 96}) {}
+
+    void UpdateData();
+    void UpdateHeroHead(uint32_t headCode);
+    void UpdateHeroName(const std::string& name);
+    void UpdateHeroLevel(uint32_t level);
+    void UpdateExp();
+    void UpdateMaxLevel();
+
+    // The code dialog opened from here; null once it has gone.
+    PlayerExchangeCodeView* getPlayerExchangeCodeView() const;
+    void setPlayerExchangeCodeView(PlayerExchangeCodeView* view);
+
+    void close() override;
+
+private:
+    bool init() override;
+    void OnTap(int tag) override;
+
+    Weak<PlayerExchangeCodeView> m_exchangeCode;
+};
+
+// The role id as players see it: the same everywhere, and never sent to the server.
+uint32_t ShownRoleId(uint32_t roleId);
