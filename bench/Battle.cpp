@@ -9,6 +9,7 @@
 #include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "View/Battle/FightSceneView.h"
+#include "bench/Saves.h"
 #include "hosts/desktop/GlWindow.h"
 
 #include <GLES2/gl2.h>
@@ -35,6 +36,7 @@ public:
     explicit Duel(float speed) : m_speed(speed) {
         Files::instance().setContentDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
                                               "../content");
+        KeepSavesApart();
         ParserManager::singleton()->Init();
         SpriteSheets::instance().load("Head.plist");
         SoundMgr::singleton()->setIsPlayEffect(false);
@@ -105,24 +107,29 @@ void BattleStep(benchmark::State& state) {
 }
 BENCHMARK(BattleStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
-// A frame at double speed. Its time includes the rasterising; "submit_us" is the update and the draw calls without it.
+// A frame at double speed. Its time includes the rasterising; "submit_us" is the update and the draw calls without it,
+// and "update_us" the update alone. With software GL the draw calls also pay for the driver's vertex work.
 void BattleFrame(benchmark::State& state) {
     const auto window = GlWindow::open(GlWindow::Kind::Offscreen, 1136, 640);
     if (!window) return state.SkipWithError("no GL context");
     Renderer renderer;
     Duel duel(2);
     std::chrono::duration<double, std::micro> submitting{};
+    std::chrono::duration<double, std::micro> updating{};
     double draws = 0;
     for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         duel.Step();
+        const auto stepped = std::chrono::steady_clock::now();
         renderer.render(Stage::instance());
+        updating += stepped - start;
         submitting += std::chrono::steady_clock::now() - start;
         glFinish();
         draws += renderer.drawCalls();
         duel.KeepGoing(state);
     }
     state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
+    state.counters["update_us"] = {updating.count(), benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = {draws, benchmark::Counter::kAvgIterations};
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }

@@ -39,3 +39,29 @@ struct [[gnu::packed]] MSG_CG_HERO_ADVANCE_ADVHERO_G2C : Message<MsgCategory::He
 static_assert(sizeof(MSG_CG_HERO_ADVANCE_ADVHERO_G2C) == 38);
 WIRE_OFFSET(MSG_CG_HERO_ADVANCE_ADVHERO_G2C, returnedIds, 10);
 WIRE_OFFSET(MSG_CG_HERO_ADVANCE_ADVHERO_G2C, result, 34);
+
+// A hero that grew by eating others, and an item with them.
+struct [[gnu::packed]] MSG_CG_HERO_UPGRADE_G2C : Message<MsgCategory::Hero, 1> {
+    static constexpr size_t kMaxEaten = 10;
+
+    uint32_t heroId = 0;
+    uint32_t exp = 0;
+    uint8_t level = 0;
+    uint32_t silver = 0;
+    WireArray<uint32_t, kMaxEaten> eatenHeroIds;  // 0 for none
+    uint32_t itemId = 0;                          // one of it was used up; 0 for none
+};
+static_assert(sizeof(MSG_CG_HERO_UPGRADE_G2C) == 59);
+WIRE_OFFSET(MSG_CG_HERO_UPGRADE_G2C, eatenHeroIds, 15);
+WIRE_OFFSET(MSG_CG_HERO_UPGRADE_G2C, itemId, 55);
+
+// Heroes sold for silver.
+struct [[gnu::packed]] MSG_CG_HERO_SALE_G2C : Message<MsgCategory::Hero, 15> {
+    static constexpr size_t kMaxSold = 108;
+
+    uint8_t count = 0;
+    WireArray<uint32_t, kMaxSold> heroIds;
+    uint32_t silver = 0;  // earned
+};
+static_assert(sizeof(MSG_CG_HERO_SALE_G2C) == 439);
+WIRE_OFFSET(MSG_CG_HERO_SALE_G2C, silver, 435);

@@ -25,6 +25,16 @@ struct [[gnu::packed]] MSG_CG_HERO_2SOUL_G2C : Message<MsgCategory::Hero, 25> {
 };
 static_assert(sizeof(MSG_CG_HERO_2SOUL_G2C) == 6);
 
+enum class PictorialOperation : uint8_t { Added = 0, Updated = 1 };
+
+// An entry of the hero collection book.
+struct [[gnu::packed]] MSG_CG_HERO_PIC_SYNCH_G2C_CMD : Message<MsgCategory::Hero, 21> {
+    PictorialOperation operation = PictorialOperation::Added;
+    uint32_t heroId = 0;
+    uint8_t state = 0;
+};
+static_assert(sizeof(MSG_CG_HERO_PIC_SYNCH_G2C_CMD) == 8);
+
 struct [[gnu::packed]] MSG_CG_ITEM_SYNCH_G2C_CMD : Message<MsgCategory::Item, 0> {
     SyncOperation operation = SyncOperation::Added;
     Padding<4> unused;  // one _tagCLIENT_ITEM_INFO_PACKET follows
