@@ -9,7 +9,6 @@
 #include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "View/Battle/FightSceneView.h"
-#include "bench/Saves.h"
 #include "hosts/desktop/GlWindow.h"
 
 #include <GLES2/gl2.h>
@@ -36,7 +35,6 @@ public:
     explicit Duel(float speed) : m_speed(speed) {
         Files::instance().setContentDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
                                               "../content");
-        KeepSavesApart();
         ParserManager::singleton()->Init();
         SpriteSheets::instance().load("Head.plist");
         SoundMgr::singleton()->setIsPlayEffect(false);

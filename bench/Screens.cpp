@@ -9,7 +9,6 @@
 #include "View/Framework/GuiMgr.h"
 #include "Widgets/Layouts.h"
 #include "Widgets/Panel.h"
-#include "bench/Saves.h"
 #include "hosts/desktop/GlWindow.h"
 
 #include <GLES2/gl2.h>
@@ -32,7 +31,6 @@ public:
     World() {
         using enum eUSERDWORDVAL_TYPE;
         Files::instance().setContentDirectory(contentDirectory());
-        KeepSavesApart();
         Player::singleton()->SetRoleLevel(60);
         Player::singleton()->SetRoleHead(101000);
         for (const auto value : {GuideProgress0, GuideProgress1, GuideProgress2, GuideProgress3})
