@@ -1,0 +1,91 @@
+// A seeded monkey plays the veteran's game: it taps and drags anywhere, goes back, sends the game to the background
+// and cuts the line. Now and then it must find its way back to the town by the screens' own buttons. Any crash, leak,
+// error line or screen that cannot be left fails it. MELQUIN_MONKEY_SEED and MELQUIN_MONKEY_ACTIONS change the run.
+
+#include <random>
+
+#include "Platform/Entry.h"
+#include "tests/support/InWorld.h"
+
+namespace {
+
+constexpr int kActionsPerReturn = 100;
+constexpr int kTriesToLeave = 200;
+enum Tag { kBackToTown = 61, kEnter = 13 };
+
+int FromEnvironment(const char* name, int fallback) {
+    const char* value = std::getenv(name);
+    return value ? std::atoi(value) : fallback;
+}
+
+class Monkey : public testing_support::InWorld, public testing::WithParamInterface<int> {
+protected:
+    void act() {
+        switch (std::uniform_int_distribution(0, 99)(m_random)) {
+        case 0 ... 69: tapAnywhere(); break;
+        case 70 ... 79: drag(x(), y(), x(), y()); break;
+        case 80 ... 89: goBack(); break;
+        case 90 ... 94: run(std::uniform_real_distribution<float>(0.1F, 3)(m_random)); break;
+        case 95 ... 97:
+            melquin::enterBackground();
+            run(0.5F);
+            melquin::enterForeground();
+            run(0.5F);
+            break;
+        default: server().cutLines(); run(1);
+        }
+    }
+
+    // The way back that every screen shows, and taps elsewhere for the pop-ups over it, must lead to the town.
+    void returnToTown() {
+        for (int attempt = 0; attempt < kTriesToLeave; ++attempt) {
+            if (atHome()) return;
+            if (isShowing("LaunchView1")) {  // logged out
+                tap("LaunchView1", kEnter);
+                waitGone("LoadingView");
+            } else if (!goBack()) {
+                tapAnywhere();
+            }
+        }
+        FAIL() << "could not find the way back to the town from:\n" << tree();
+    }
+
+    bool goBack() {
+        try {
+            if (!widget("PlayerHeadView", kBackToTown).isVisible()) return false;
+            tap("PlayerHeadView", kBackToTown);
+            return true;
+        } catch (const drive::Failure&) {
+            return false;
+        }
+    }
+
+    bool atHome() {
+        try {
+            wait("HomePageView", 2);  // on top, and at rest
+            return !isShowing("TimeLostView");
+        } catch (const drive::Failure&) {
+            return false;
+        }
+    }
+
+    void tapAnywhere() { tap(x(), y()); }
+    float x() { return std::uniform_real_distribution<float>(0, 1136)(m_random); }
+    float y() { return std::uniform_real_distribution<float>(0, 640)(m_random); }
+
+    std::mt19937 m_random{static_cast<uint32_t>(FromEnvironment("MELQUIN_MONKEY_SEED", GetParam()))};
+};
+
+TEST_P(Monkey, CannotHarmTheGame) {
+    enterWorld();
+    const int actions = FromEnvironment("MELQUIN_MONKEY_ACTIONS", 300);
+    for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
+        act();
+        if (action % kActionsPerReturn == 0) returnToTown();
+    }
+    returnToTown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(1, 2));
+
+}  // namespace
