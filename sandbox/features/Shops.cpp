@@ -151,7 +151,7 @@ void refreshGoods(Role& role, const MSG_CG_STORE_REFRESH_C2G& request) {
     const uint32_t price = cost->PriceAfter(refreshes);
     if (request.price != price || !role.spend(cost->moneyType, price)) return role.send(reply);
     ++refreshes;
-    Offer& offer = role.state<Shops>().offers[request.mallType];
+    Offer& offer = role.state<Shops>().offers[static_cast<uint32_t>(kind->type)];
     restock(role.world, *kind, offer);
     reply.result = 0;
     reply.goods = packet(*kind, offer);

@@ -136,7 +136,7 @@ void MallView::OpenMall() {
     if (IsSecret(type) && Player::singleton()->GetRoleVipType() < SecretMallVip(type)) {
         m_second = 0;
         scheduleUpdate();
-        SetText(kRefreshTime, {});
+        ShowSecretTimeLeft();
     } else {
         ShowNextRefreshTime();
     }
@@ -154,11 +154,15 @@ void MallView::update(float dt) {
     m_second += dt;
     if (m_second < 1) return;
     m_second = 0;
-    const uint16_t left = Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type));
-    if (left == 0) {
+    if (Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type)) == 0) {
         unscheduleUpdate();
         return GuiMgr::singleton()->OnBackClicked();
     }
+    ShowSecretTimeLeft();
+}
+
+void MallView::ShowSecretTimeLeft() {
+    const uint32_t left = Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type));
     SetText(kRefreshTime, FormatMSG(kSecretTimeLeft, left / 60, left % 60));
 }
 

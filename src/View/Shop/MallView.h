@@ -50,6 +50,7 @@ private:
     void PageViewEvent();
     GoodsView* FindGoodsView(int slot) const;
     void ShowNextRefreshTime();
+    void ShowSecretTimeLeft();
     void OnEventFreshItem();
     void RefreshMall(uint32_t price);
     const MallKind& Kind() const;
