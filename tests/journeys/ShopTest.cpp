@@ -17,7 +17,7 @@ constexpr const char* kOffer = "BuyGoodsView";
 constexpr const char* kExchange = "CoinFetchingView";
 enum MallTag { kPages = 10, kRefreshTime = 13, kRefresh = 14 };
 enum GoodsTag { kItemPanel = 11, kPrice = 12, kMoney = 13, kSoldSign = 154 };
-enum OfferTag { kConfirm = 107 };
+enum OfferTag { kClose = 106, kConfirm = 107 };
 enum ExchangeTag { kNoneLeft = 1, kExchangePanel = 2, kCoinPrice = 21, kCoins = 22, kCount = 5, kOk = 8 };
 enum TitleTag { kSilver = 21 };
 enum HeadTag { kBack = 61 };
@@ -104,6 +104,27 @@ TEST_F(Shopping, GoodsBoughtStaySoldAndRefreshingCostsMoreEachTime) {
     }
     EXPECT_EQ(role().value(eDAILYSTATE_TYPE::Shop1Refreshes), 2);
     for (size_t nth = 0; nth < 6; ++nth) EXPECT_FALSE(soldAt(nth)) << nth;
+    expectAgreement();
+}
+
+TEST_F(Shopping, EachAnswerMarksTheSlotOfItsOwnPurchase) {
+    enterWorld();
+    openShop(kBuildingShop1);
+    server().withhold(MSG_CG_STORE_BUY_COMMODITY_C2G::kKey);
+    for (const size_t slot : {4, 2}) {
+        tap(kGoods, kItemPanel, slot);
+        wait(kOffer);
+        tap(kOffer, kConfirm);
+        waitGone(kOffer);
+    }
+    tap(kGoods, kItemPanel, 0);
+    wait(kOffer);
+    tap(kOffer, kClose);
+    waitGone(kOffer);
+    server().release();
+    run(0.5F);
+    ASSERT_EQ(purchases().size(), 2U);
+    for (size_t nth = 0; nth < 6; ++nth) EXPECT_EQ(soldAt(nth), nth == 4 || nth == 2) << nth;
     expectAgreement();
 }
 

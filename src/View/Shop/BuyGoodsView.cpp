@@ -41,6 +41,7 @@ constexpr Color3 kShortColor{171, 23, 23};
 constexpr float kLineHeight = 28;
 constexpr float kFramePadding = 36;
 constexpr float kUsageGap = 10;
+constexpr float kHeroHolderRoom = 90;
 constexpr float kStarScale = 1.5F;
 constexpr float kStarShift = -5;
 }  // namespace
@@ -86,6 +87,10 @@ void BuyGoodsView::InitView(const _tagRES_SHOP_GOODS& row) {
         m_heroes = HeroesWantingEquipment(row.itemId);
         SetWidgetVisible(kHeroHolder, true);
         Refresh();
+    } else {
+        // The room kept for the heroes is not needed.
+        Widget& dialog = Get(kBackground);
+        dialog.setPosition(dialog.getPosition() + Vec2{kHeroHolderRoom, 0});
     }
 }
 
