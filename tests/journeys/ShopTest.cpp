@@ -16,8 +16,8 @@ constexpr const char* kGoods = "GoodsView";
 constexpr const char* kOffer = "BuyGoodsView";
 constexpr const char* kExchange = "CoinFetchingView";
 enum MallTag { kPages = 10, kRefreshTime = 13, kRefresh = 14 };
-enum GoodsTag { kItemPanel = 11, kPrice = 12, kMoney = 13, kSoldSign = 154 };
-enum OfferTag { kClose = 106, kConfirm = 107 };
+enum GoodsTag { kItemPanel = 11, kPrice = 12, kMoney = 13, kSoldSign = 154, kRedPoint = 13812 };
+enum OfferTag { kClose = 106, kConfirm = 107, kHeroHolder = 247 };
 enum ExchangeTag { kNoneLeft = 1, kExchangePanel = 2, kCoinPrice = 21, kCoins = 22, kCount = 5, kOk = 8 };
 enum TitleTag { kSilver = 21 };
 enum HeadTag { kBack = 61 };
@@ -126,6 +126,20 @@ TEST_F(Shopping, EachAnswerMarksTheSlotOfItsOwnPurchase) {
     ASSERT_EQ(purchases().size(), 2U);
     for (size_t nth = 0; nth < 6; ++nth) EXPECT_EQ(soldAt(nth), nth == 4 || nth == 2) << nth;
     expectAgreement();
+}
+
+TEST_F(Shopping, EquipmentThatAHeroWantsIsMarkedAndNamesTheHero) {
+    enterWorld();
+    openShop(kBuildingShop1);
+    size_t marked = 0;
+    while (marked < 6 && !widget(kGoods, kRedPoint, marked).isShowing()) ++marked;
+    ASSERT_LT(marked, 6U) << "the market offers nothing that a hero of the veteran's wants";
+    tap(kGoods, kItemPanel, marked);
+    wait(kOffer);
+    run(0.5F);
+    shot("shop-offer-equipment");
+    EXPECT_TRUE(widget(kOffer, kHeroHolder).isShowing());
+    EXPECT_GT(count("HeroHeadView"), 0U);
 }
 
 TEST_F(Shopping, ASecretShopTurnsToItsSecondPage) {
