@@ -15,7 +15,7 @@ constexpr const char* kMall = "MallView";
 constexpr const char* kGoods = "GoodsView";
 constexpr const char* kOffer = "BuyGoodsView";
 constexpr const char* kExchange = "CoinFetchingView";
-enum MallTag { kPages = 10, kRefreshTime = 13, kRefresh = 14 };
+enum MallTag { kPages = 10, kRefreshTime = 13, kRefresh = 14, kOwnMoney = 152 };
 enum GoodsTag { kItemPanel = 11, kPrice = 12, kMoney = 13, kSoldSign = 154, kRedPoint = 13812 };
 enum OfferTag { kClose = 106, kConfirm = 107, kHeroHolder = 247 };
 enum ExchangeTag { kNoneLeft = 1, kExchangePanel = 2, kCoinPrice = 21, kCoins = 22, kCount = 5, kOk = 8 };
@@ -221,6 +221,31 @@ TEST_F(Shopping, ShortOfSilverThePromptLeadsToExchangesUntilNoneIsLeft) {
     tap(kExchange, kOk);
     EXPECT_EQ(server().requests<MSG_CG_STORE_DIANSHI_C2G>().size(), 2U);
     expectAgreement();
+}
+
+// The arena's store is opened from the arena's screen.
+TEST_F(Shopping, AShopWithAMoneyOfItsOwnShowsItInPlaceOfTheBarsCounters) {
+    role().value(eUSERDWORDVAL_TYPE::ArenaCurrency) = 150;
+    enterWorld();
+    GuiMgr::singleton()->OpenMallView(eTYPE_MALL_VIEW::Arena_XIANSHI);
+    wait(kMall);
+    run(0.5F);
+    shot("shop-arena");
+    EXPECT_EQ(text(kMall, kOwnMoney), "150");
+    EXPECT_FALSE(widget("TitleUILayer", kSilver).isShowing());
+
+    size_t dear = 0;
+    while (dear < 6 && std::stoul(text(kGoods, kPrice, dear)) <= 150) ++dear;
+    ASSERT_LT(dear, 6U);
+    tap(kGoods, kItemPanel, dear);
+    wait(kOffer);
+    tap(kOffer, kConfirm);
+    waitText("Not enough Arena Medals.");
+    EXPECT_EQ(purchases().size(), 1U) << "the server judges this money";
+
+    tap("PlayerHeadView", kBack);
+    waitGone(kMall);
+    EXPECT_TRUE(widget("TitleUILayer", kSilver).isShowing());
 }
 
 TEST_F(Shopping, ShortOfDiamondsTheOfferPromptsAndSendsNothing) {
