@@ -95,8 +95,8 @@ MallGoodsPacket packet(const MallKind& kind, const Offer& offer) {
 bool isOpenTo(Role& role, const MallKind& kind) {
     const auto countdown = SecretMallCountdown(kind.type);
     if (!countdown) return true;
-    const uint32_t vip = role.world.settings.constants.at(
-        kind.type == eTYPE_MALL_VIEW::GUANYINSHIZHE ? kConstShop2Vip : kConstShop3Vip);
+    const uint32_t vip =
+        role.world.settings.constants.at(kind.type == eTYPE_MALL_VIEW::GUANYINSHIZHE ? kConstShop2Vip : kConstShop3Vip);
     return role.vipLevel() >= vip || role.value(*countdown) > 0;
 }
 

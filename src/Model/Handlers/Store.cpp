@@ -1,6 +1,6 @@
+#include "Model/Protocol/Store.h"
 #include "Controller/SoundMgr.h"
 #include "Model/Handlers/Refresh.h"
-#include "Model/Protocol/Store.h"
 #include "Model/Store/MallGoods.h"
 #include "Network/PacketHandler.h"
 #include "Platform/Analytics/DataAnalysis.h"
@@ -95,13 +95,11 @@ void OnCG_STORE_DIANSHI_G2C(const Received<MSG_CG_STORE_DIANSHI_G2C>& reply) {
     DataAnalysis::singleton()->sendGetCoin("603", reply->silver);
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_STORE_BUY_DIAMOND_G2C, OnCG_STORE_CHK_PURCHASE_ERO,
-                                       OnCG_STORE_CHK_PURCHASE_ERO_RETURN, OnCG_STORE_BUY_COMMODITY_ERO,
-                                       OnCG_STORE_BUY_HERO_CARD_G2C, OnCG_STORE_RECHARGE_GIFT_GET_G2C,
-                                       OnCG_STORE_NEW_COMMODITY_G2C, OnCG_STORE_REFRESH_ERO, OnCG_STORE_CAN_REFRESH_G2C,
-                                       OnCG_STORE_BUY_EXECUTION_G2C, OnCG_STORE_BUY_ARENAPKTIMES_G2C,
-                                       OnCG_STORE_DIANSHI_G2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<
+    OnCG_STORE_BUY_DIAMOND_G2C, OnCG_STORE_CHK_PURCHASE_ERO, OnCG_STORE_CHK_PURCHASE_ERO_RETURN,
+    OnCG_STORE_BUY_COMMODITY_ERO, OnCG_STORE_BUY_HERO_CARD_G2C, OnCG_STORE_RECHARGE_GIFT_GET_G2C,
+    OnCG_STORE_NEW_COMMODITY_G2C, OnCG_STORE_REFRESH_ERO, OnCG_STORE_CAN_REFRESH_G2C, OnCG_STORE_BUY_EXECUTION_G2C,
+    OnCG_STORE_BUY_ARENAPKTIMES_G2C, OnCG_STORE_DIANSHI_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGS_Store

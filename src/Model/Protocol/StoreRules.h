@@ -15,10 +15,10 @@ inline constexpr uint32_t kGoodsPerPage = 6;
 struct MallKind {
     eTYPE_MALL_VIEW type;
     uint32_t moneyType;
-    uint32_t refreshCostType;      // the row of "cost_inc"
-    eDAILYSTATE_TYPE refreshes;    // made today
-    uint32_t shortTip;             // said when the money is short; 0 offers to get more instead
-    uint32_t refreshPrompt;        // the question before a refresh, with the price and the refreshes made
+    uint32_t refreshCostType;    // the row of "cost_inc"
+    eDAILYSTATE_TYPE refreshes;  // made today
+    uint32_t shortTip;           // said when the money is short; 0 offers to get more instead
+    uint32_t refreshPrompt;      // the question before a refresh, with the price and the refreshes made
     uint32_t slots;
 };
 

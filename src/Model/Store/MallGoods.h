@@ -9,8 +9,8 @@ struct _tagRES_SHOP_GOODS;
 // Null for a goods id that the shop's table lacks, and for anything that is no shop.
 const _tagRES_SHOP_GOODS* FindMallGoods(eTYPE_MALL_VIEW type, uint32_t goodsId);
 
-// The next of the shop's daily refresh times after `now`, both as hours x 100 + minutes; past the last one, the first of
-// the next day. 0 when the shop has none.
+// The next of the shop's daily refresh times after `now`, both as hours x 100 + minutes; past the last one, the first
+// of the next day. 0 when the shop has none.
 uint32_t GetMallFreshTime(eTYPE_MALL_VIEW type, uint32_t now);
 
 // What the player holds of any of the shops' currencies; 0 for anything else. The faction contribution is its latest

@@ -64,8 +64,8 @@ bool BuyGoodsView::init() {
         }
         head.ScaleStar(kStarScale, kStarShift);
     });
-    AddScrollViewTopBottomBorder(*m_heroList, {.top = "n_bg_buygoods_zhezhao_xia_shang.png",
-                                                .bottom = "n_bg_buygoods_zhezhao_xia.png"});
+    AddScrollViewTopBottomBorder(
+        *m_heroList, {.top = "n_bg_buygoods_zhezhao_xia_shang.png", .bottom = "n_bg_buygoods_zhezhao_xia.png"});
     SetWidgetVisible(kHeroHolder, false);
     return true;
 }
@@ -80,7 +80,8 @@ void BuyGoodsView::InitView(const _tagRES_SHOP_GOODS& row) {
     SetText(kName, RewardName(row.itemId));
     if (const auto* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(row.itemId)) ShowDescription(*item);
 
-    if (const std::string picture = MallMoneyPicture(row.moneyType, true); !picture.empty()) SetPicture(kMoney, picture);
+    if (const std::string picture = MallMoneyPicture(row.moneyType, true); !picture.empty())
+        SetPicture(kMoney, picture);
     if (GetMallMoney(row.moneyType) < row.price) Get<Label>(kPrice).setColor(kShortColor);
 
     if (ItemId::IsEquipment(row.itemId)) {

@@ -73,7 +73,8 @@ void GuiMgr::OpenSecretMall() {
             OpenSecret(eTYPE_MALL_VIEW::GUANYINSHIZHE);
         }
     } else if (player.GetRoleLevel() >= kGuanYinLevel) {
-        if (vip <= GetConstValue(kConstShop2Vip) && drawn < kSecretMallChance) OpenSecret(eTYPE_MALL_VIEW::GUANYINSHIZHE);
+        if (vip <= GetConstValue(kConstShop2Vip) && drawn < kSecretMallChance)
+            OpenSecret(eTYPE_MALL_VIEW::GUANYINSHIZHE);
         if (HomePageView* home = getHomePageView()) home->ShowBuilding(kBuildingShop2);
         NewbieGuide::singleton()->SetStepActive(GSN_GUANYIN_OPEN_UI, true);
     }

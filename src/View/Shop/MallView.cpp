@@ -44,9 +44,9 @@ struct ShopLook {
     const char* title;
 };
 constexpr ShopLook kLooks[] = {
-    {"n_icon_shop_tudigong.png", "n_icon_store_tudi.png"},    {"n_icon_shop_guanyin.png", "n_icon_store_guanyin.png"},
-    {"n_icon_shop_taizi.png", "n_icon_store_longgong.png"},   {"n_icon_shop_xianshi.png", "n_icon_store_xianshi.png"},
-    {"n_icon_shop_lishi.png", "n_icon_store_linshi.png"},     {"n_icon_shop_tudigong.png", "n_icon_store_bangpai.png"},
+    {"n_icon_shop_tudigong.png", "n_icon_store_tudi.png"},  {"n_icon_shop_guanyin.png", "n_icon_store_guanyin.png"},
+    {"n_icon_shop_taizi.png", "n_icon_store_longgong.png"}, {"n_icon_shop_xianshi.png", "n_icon_store_xianshi.png"},
+    {"n_icon_shop_lishi.png", "n_icon_store_linshi.png"},   {"n_icon_shop_tudigong.png", "n_icon_store_bangpai.png"},
 };
 constexpr const char* kMoneyPictures[] = {"n_icon_xianshi.png", "n_icon_lingshi.png", "n_icon_banggong.png"};
 

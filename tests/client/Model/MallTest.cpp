@@ -24,7 +24,11 @@ TEST_F(MallTest, ExchangedSilverIsSinglePrecision) {
     struct Case {
         uint32_t level, fetched, bonus, silver;
     };
-    for (const Case& c : {Case{30, 2, 2500, 33000}, {30, 2, 500, 27719}, {1, 0, 0, 20200}, {60, 15, 4500, 50750}, {45, 3, 300, 30488}}) {
+    for (const Case& c : {Case{30, 2, 2500, 33000},
+                          {30, 2, 500, 27719},
+                          {1, 0, 0, 20200},
+                          {60, 15, 4500, 50750},
+                          {45, 3, 300, 30488}}) {
         EXPECT_EQ(CoinFetchingSilver(c.level, c.fetched, c.bonus), c.silver) << c.level << " " << c.bonus;
     }
 }
@@ -37,7 +41,8 @@ TEST_F(MallTest, TheExchangeOfferCountsWhatIsLeftWithoutWrapping) {
         uint8_t fetched;
         uint32_t left, price;
     };
-    for (const Case& c : {Case{0, 5, 100}, {4, 1, 104}, {5, 0, 105}, {7, 0, 107}, {14, 0, 114}, {15, 0, 115}, {40, 0, 115}}) {
+    for (const Case& c :
+         {Case{0, 5, 100}, {4, 1, 104}, {5, 0, 105}, {7, 0, 107}, {14, 0, 114}, {15, 0, 115}, {40, 0, 115}}) {
         player().SetDailyState(eDAILYSTATE_TYPE::CoinFetchings, c.fetched);
         const CoinFetchingOffer offer = GetCoinFetchingOffer();
         EXPECT_EQ(std::tuple(offer.left, offer.allowed, offer.price), std::tuple(c.left, 5U, c.price)) << +c.fetched;
