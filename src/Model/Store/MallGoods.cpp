@@ -37,7 +37,7 @@ uint32_t GetMallMoney(uint32_t moneyType) {
     case ItemId::kDiamond: return player.GetRoleToken();
     case ItemId::kArenaCurrency: return player.GetDWORDVAL(eUSERDWORDVAL_TYPE::ArenaCurrency);
     case ItemId::kClimbCurrency: return player.GetDWORDVAL(eUSERDWORDVAL_TYPE::ClimbCurrency);
-    case ItemId::kFactionContribution: return FactionManager::singleton()->GetStoreContribution(true);
+    case ItemId::kFactionContribution: return FactionManager::singleton()->GetCurrentContribution();
     default: return 0;
     }
 }

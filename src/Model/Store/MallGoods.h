@@ -13,14 +13,14 @@ const _tagRES_SHOP_GOODS* FindMallGoods(eTYPE_MALL_VIEW type, uint32_t goodsId);
 // of the next day. 0 when the shop has none.
 uint32_t GetMallFreshTime(eTYPE_MALL_VIEW type, uint32_t now);
 
-// What the player holds of any of the shops' currencies; 0 for anything else. The faction contribution is its latest
-// value, which the shops then take as the one to spend from.
+// What the player holds of any of the shops' currencies; 0 for anything else.
 uint32_t GetMallMoney(uint32_t moneyType);
 
 // The price of the shop's next refresh today.
 uint32_t GetMallRefreshPrice(const MallKind& kind);
 
-// Takes what a purchase costs from the faction contribution at once; the server's refusal gives it back.
+// Takes what a purchase costs from the faction contribution at once, remembering what it was; the server's refusal
+// gives that back.
 void SpendFactionContribution(uint32_t amount);
 void RestoreFactionContribution();
 

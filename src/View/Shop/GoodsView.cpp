@@ -104,7 +104,8 @@ void GoodsView::SetLabelColor() {
 void GoodsView::touchEvent(Widget* sender, TouchPhase phase) {
     GameUILayer::touchEvent(sender, phase);
     if (sender->getTag() != kItemPanel) return;
-    Get(kBackground).setScale(phase == TouchPhase::Began ? kPressedScale : 1.0F);
+    if (phase == TouchPhase::Began) Get(kBackground).setScale(kPressedScale);
+    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) Get(kBackground).setScale(1);
     if (phase != TouchPhase::Ended) return;
     GuiMgr& gui = *GuiMgr::singleton();
     const MallView* mall = gui.getMallView();

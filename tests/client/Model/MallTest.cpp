@@ -93,8 +93,12 @@ TEST_F(MallTest, ARefusedPurchaseGivesTheContributionBack) {
     EXPECT_EQ(faction.GetCurrentContribution(), 380U);
     RestoreFactionContribution();
     EXPECT_EQ(faction.GetCurrentContribution(), 500U);
+    SpendFactionContribution(120);
+    EXPECT_EQ(GetMallMoney(ItemId::kFactionContribution), 380U);
     SpendFactionContribution(900);
     EXPECT_EQ(faction.GetCurrentContribution(), 0U);
+    RestoreFactionContribution();
+    EXPECT_EQ(faction.GetCurrentContribution(), 380U) << "the second purchase's refusal";
 }
 
 }  // namespace
