@@ -209,6 +209,7 @@ TEST_F(Shopping, ShortOfSilverThePromptLeadsToExchangesUntilNoneIsLeft) {
         const uint32_t diamonds = role().diamonds;
         tap(kExchange, kOk);
         run(0.5F);
+        if (left == 2) shot("coin-exchange-gain");
         EXPECT_THAT(role().silver - silver, testing::AnyOf(coins, 2 * coins));
         EXPECT_EQ(diamonds - role().diamonds, price);
         EXPECT_EQ(text("TitleUILayer", kSilver), std::to_string(role().silver));
