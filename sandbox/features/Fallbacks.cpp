@@ -7,7 +7,6 @@
 #include "Model/Protocol/Setting.h"
 #include "Model/Protocol/Sign.h"
 #include "Model/Protocol/Social.h"
-#include "Model/Protocol/Store.h"
 #include "sandbox/World.h"
 
 namespace sandbox {
@@ -56,7 +55,6 @@ const Feature feature([](Registry& on) {
     on.fallback(findFaction);
     on.fallback(listFactionSkills);
     on.fallback(ignore<MSG_CG_SETTING_DEVICE_TOKEN_C2G>);
-    on.fallback(ignore<MSG_CG_STORE_CDTIME_C2G>);
     on.fallback(ignore<MSG_CG_FACTION_CREATEEXPLORE_C2G>);
 });
 

@@ -1,14 +1,16 @@
+#include "Data/Tables/ItemRecords.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/Store.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Shop/MallView.h"
 
 namespace {
 
 // Nothing while no shop is open.
-std::optional<uint32_t> OpenMallType() {
-    // TODO(wiring): MallView::getTypeMall of the open shop screen
-    return std::nullopt;
+const MallView* OpenMall() {
+    return GuiMgr::singleton()->getMallView();
 }
 
 void ReportSpending(uint32_t mallType, uint32_t moneyType, uint32_t price) {
@@ -33,13 +35,15 @@ void PackSend::SendDiamondPuchase(uint32_t packageId) {
 }
 
 void PackSend::SendBuyCommodity(uint32_t goodsId, uint8_t count, uint32_t price, eMONEY_TYPE moneyType, int slot) {
-    const auto mallType = OpenMallType();
-    if (!mallType) return;
+    const MallView* mall = OpenMall();
+    if (!mall) return;
+    const auto mallType = static_cast<uint32_t>(mall->getTypeMall());
     const auto money = static_cast<uint32_t>(moneyType);
+    if (const _tagRES_SHOP_GOODS* goods = mall->GetGoodsData(goodsId))
+        ReportItemChange(ItemChange::Bought, goods->itemId, count);
+    ReportSpending(mallType, money, price);
     SendToGame(MSG_CG_STORE_BUY_COMMODITY_C2G{
-        .mallType = *mallType, .moneyType = money, .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
-    ReportItemChange(ItemChange::Bought, goodsId, count);
-    ReportSpending(*mallType, money, price);
+        .mallType = mallType, .moneyType = money, .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
 }
 
 void PackSend::SendMallRefresh(eTYPE_MALL_VIEW mallType, uint32_t price) {

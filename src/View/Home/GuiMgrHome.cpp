@@ -3,6 +3,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Shop/MallView.h"
 #include "View/Stage/BattleManagerView.h"
 
 namespace {
@@ -61,8 +62,11 @@ void GuiMgr::ReLoadTitleUI(bool showHead) {
     if (map && map->HasJumpTarget()) getTitleUILayer()->getPanelBar()->setEnabled(false);
 }
 
+// The shops with a money of their own show it in place of the bar's counters.
 void GuiMgr::CloseShopTitle() {
-    // TODO(wiring): SetTitlePanelShown(false) while a shop of type 4 to 6 is open
+    const MallView* mall = getMallView();
+    if (mall && static_cast<uint32_t>(mall->getTypeMall()) >= static_cast<uint32_t>(eTYPE_MALL_VIEW::Arena_XIANSHI))
+        SetTitlePanelShown(false);
 }
 
 void GuiMgr::SetTitlePanelShown(bool shown) {

@@ -50,15 +50,22 @@ const TownBuilding* TownBuilding::Find(int tag) {
     return found == std::end(kBuildings) ? nullptr : found;
 }
 
-bool TownBuilding::IsOpen() const {
+// A secret shop is open below its VIP level too, for the hour that a lucky battle gave.
+bool TownBuilding::VipAllows() const {
     const Player& player = *Player::singleton();
-    return player.GetRoleVipType() >= vip.Value() && player.GetRoleLevel() >= level.Value();
+    std::optional<eUSERWORDVAL_TYPE> secretHour;
+    if (tag == kBuildingShop2) secretHour = eUSERWORDVAL_TYPE::Shop2Countdown;
+    if (tag == kBuildingShop3) secretHour = eUSERWORDVAL_TYPE::Shop3Countdown;
+    return player.GetRoleVipType() >= vip.Value() || (secretHour && player.GetWORDVAL(*secretHour) > 0);
+}
+
+bool TownBuilding::IsOpen() const {
+    return VipAllows() && Player::singleton()->GetRoleLevel() >= level.Value();
 }
 
 std::optional<std::string> TownBuilding::Refusal() const {
     if (IsOpen()) return std::nullopt;
-    return Player::singleton()->GetRoleVipType() < vip.Value() ? FormatMSG(Msg::kNeedsVip, vip.Value())
-                                                               : FormatMSG(Msg::kNeedsLevel, level.Value());
+    return VipAllows() ? FormatMSG(Msg::kNeedsLevel, level.Value()) : FormatMSG(Msg::kNeedsVip, vip.Value());
 }
 
 const char* TownBuilding::Movement() const {

@@ -50,6 +50,7 @@ struct TownBuilding {
     // What keeps the player out, as a tip; nothing when it is open.
     std::optional<std::string> Refusal() const;
     bool IsOpen() const;
+    bool VipAllows() const;
     // The skeleton's movement for the player's present state.
     const char* Movement() const;
 };

@@ -1,28 +1,90 @@
+#include "Controller/GameController.h"
+#include "Core/Clock.h"
+#include "Core/Random.h"
+#include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/ServerConstants.h"
+#include "Model/Protocol/StoreRules.h"
+#include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Guide/NewbieGuide.h"
+#include "View/Home/HomePageView.h"
+#include "View/Home/TitleUILayer.h"
+#include "View/Shop/CoinFetchingView.h"
+#include "View/Shop/MallView.h"
 #include "View/Widgets/Money.h"
+#include "View/Widgets/TimeLostView.h"
 
-bool GuiMgr::OpenMallView(eTYPE_MALL_VIEW) {
-    // TODO(wiring): ask for the shop
-    return false;
+namespace {
+constexpr uint32_t kSecretMallChance = 200;  // in ten-thousandths
+constexpr uint32_t kSecretMallRolls = 10000;
+constexpr uint32_t kLongGongLevel = 40;
+constexpr uint32_t kGuanYinLevel = 25;
+constexpr uint32_t kGuanYinHighestVip = 9;
+
+bool HasOwnMoney(eTYPE_MALL_VIEW type) {
+    return type == eTYPE_MALL_VIEW::Arena_XIANSHI || type == eTYPE_MALL_VIEW::Tiangong_LINGSHI ||
+           type == eTYPE_MALL_VIEW::Faction_BANGPAI;
 }
 
-bool GuiMgr::OpenMallView(const MSG_CG_STORE_CAN_REFRESH_G2C&) {
-    // TODO(wiring): open the shop
-    return false;
+// The secret shop's hour starts, and its building shows.
+void OpenSecret(eTYPE_MALL_VIEW type) {
+    PackSend::singleton()->SendMallCDTime(type);
+    Player::singleton()->SetWORDVAL(*SecretMallCountdown(type), kSecretMallSeconds);
+    const bool guanYin = type == eTYPE_MALL_VIEW::GUANYINSHIZHE;
+    if (HomePageView* home = GuiMgr::singleton()->getHomePageView())
+        home->ShowBuilding(guanYin ? kBuildingShop2 : kBuildingShop3);
+    NewbieGuide::singleton()->SetStepActive(guanYin ? GSN_GUANYIN_OPEN_UI : GSN_LONGGONG_OPEN_UI, true);
+}
+}  // namespace
+
+bool GuiMgr::OpenMallView(eTYPE_MALL_VIEW shop) {
+    Player::singleton()->SetMallOpening(true);
+    TimeLostView::OpenTimeLostView();
+    PackSend::singleton()->SendMallCanRefresh(shop);
+    return true;
+}
+
+bool GuiMgr::OpenMallView(const MSG_CG_STORE_CAN_REFRESH_G2C& reply) {
+    if (!FindMallKind(eTYPE_MALL_VIEW{reply.goods.mallType})) return false;
+    MallView* mall = Open(m_MallView, kZScreen, [&reply](MallView& screen) { screen.InitView(reply); });
+    if (!mall) return false;
+    ReLoadTitleUI(false);
+    if (HasOwnMoney(mall->getTypeMall())) SetTitlePanelShown(false);
+    return true;
 }
 
 void GuiMgr::CloseMallView() {
-    // TODO(wiring): close the shop
+    if (!getMallView()) return;
+    SetTitlePanelShown(true);
+    m_MallView.CloseStyled();
 }
 
 void GuiMgr::OpenSecretMall() {
-    // TODO(wiring): draw for a secret shop
+    Random roll(static_cast<uint32_t>(WallClock::milliseconds()));
+    const uint32_t drawn = roll.next() % kSecretMallRolls;
+    const Player& player = *Player::singleton();
+    const uint32_t vip = player.GetRoleVipType();
+    if (player.GetRoleLevel() >= kLongGongLevel) {
+        const bool lucky = drawn <= kSecretMallChance;
+        if (vip < GetConstValue(kConstShop3Vip) && lucky) {
+            OpenSecret(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
+        } else if (vip <= kGuanYinHighestVip && lucky) {
+            OpenSecret(eTYPE_MALL_VIEW::GUANYINSHIZHE);
+        }
+    } else if (player.GetRoleLevel() >= kGuanYinLevel) {
+        if (vip <= GetConstValue(kConstShop2Vip) && drawn < kSecretMallChance)
+            OpenSecret(eTYPE_MALL_VIEW::GUANYINSHIZHE);
+        if (HomePageView* home = getHomePageView()) home->ShowBuilding(kBuildingShop2);
+        NewbieGuide::singleton()->SetStepActive(GSN_GUANYIN_OPEN_UI, true);
+    }
 }
 
 bool GuiMgr::OpenCoinFetchingView() {
-    // TODO(wiring): open the coin exchange above the title bar, centred
-    return false;
+    const TitleUILayer* title = getTitleUILayer();
+    CoinFetchingView* exchange = Open(m_CoinFetchingView, title ? title->getZOrder() + 1 : kZPopup);
+    if (exchange) exchange->CenterToParent();
+    return exchange != nullptr;
 }
 
 bool GuiMgr::OpenVipViewWithTouchPriority(int) {

@@ -10,6 +10,8 @@
 #include "Model/Team/Team.h"
 #include "Platform/Host.h"
 #include "Platform/PlatformSettings.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Shop/MallView.h"
 #include "kits/Analytics.h"
 #include "tests/support/NetManagerTest.h"
 
@@ -116,7 +118,6 @@ const Case kCases[] = {
     {CALL(SendOpenChest(kA1)), 16, 21, 6, "2:14131211"},
     {CALL(SendOpenActivityBox(kBoxId)), 16, 23, 46, "2:07 6:01 10:02 22:05 26:06 30:07 42:0a"},
     {CALL(SendDiamondPuchase(kA1)), 18, 0, 6, "2:14131211"},
-    // TODO(wiring): with the shop screen open, 18/4 is 18 bytes: shop kind, money type, goods id, slot
     {CALL(SendMallRefresh(eTYPE_MALL_VIEW{1}, kA2)), 18, 9, 10, "2:01000000 6:24232221"},
     {CALL(SendMallCanRefresh(eTYPE_MALL_VIEW{1})), 18, 11, 6, "2:01000000"},
     {CALL(SendFactionChouJiang(0x11)), 18, 14, 3, "2:11"},
@@ -355,6 +356,15 @@ TEST_F(Requests, ThoseWhoseConditionFailsSendNothing) {
 
     m_sender.SendMailRefresh();
     EXPECT_EQ(m_game.readFrame(), fromHex("1803"));
+}
+
+TEST_F(Requests, APurchaseNamesTheOpenShop) {
+    auto* mall = engine::make<MallView>();
+    mall->setTypeMall(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
+    GuiMgr::singleton()->setMallView(mall);
+    m_sender.SendBuyCommodity(kA1, 2, 3, eMONEY_TYPE{5000002}, 0x21);
+    GuiMgr::singleton()->setMallView(nullptr);
+    EXPECT_EQ(m_game.readFrame(), body(18, 4, 18, "2:03 6:424b4c00 10:14131211 14:21"));
 }
 
 TEST_F(Requests, TextsAndListsAreCutToTheirFields) {
