@@ -19,8 +19,3 @@ bool GuiMgr::OpenPlayerChangeSysConfigView() {
     // TODO(wiring): open PlayerChangeSysConfigView
     return false;
 }
-
-bool GuiMgr::OpenSignView() {
-    // TODO(wiring): open SignView
-    return false;
-}

@@ -25,11 +25,6 @@ bool GuiMgr::OpenCoinFetchingView() {
     return false;
 }
 
-bool GuiMgr::OpenVipViewWithTouchPriority(int) {
-    // TODO(wiring): open the VIP screen
-    return false;
-}
-
 void GuiMgr::BuyTokenQuickly() {
     PromptMoneyFetchingUIOpening(ItemId::kDiamond);
 }
