@@ -1,9 +1,9 @@
+#include "Model/Protocol/Sign.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Item/ItemLore.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Pay.h"
-#include "Model/Protocol/Sign.h"
 #include "Model/Protocol/Store.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Sign/SignView.h"
@@ -66,6 +66,7 @@ TEST_F(Signing, AVipDaySignedBelowItsLevelIsClaimedAfterARecharge) {
     const _tagRES_SIGN_REWARD& vipDay = rewardOfDay(2);
     ASSERT_EQ(vipDay.doubleVipLevel, 1U) << "the sample's second day doubles from VIP 1";
     EXPECT_TRUE(widget(kDay, kStatePicture, 1).isShowing()) << "today's day is marked";
+    run(1);
     shot("sign-calendar");
 
     tap(kDay, kDayBackground, 2);

@@ -15,6 +15,7 @@ enum VipTag {
     kLevel = 13,
     kNextLevel = 14,
     kPageLevel = 21,
+    kPages = 22,
     kNextPage = 242,
     kBelowTop = 277,
     kAtTop = 278,
@@ -56,6 +57,7 @@ TEST_F(Recharging, ARechargeRaisesTheLevelOnTheOpenScreen) {
     EXPECT_EQ(text("StoreGoodsView", kPackagePrice, 0), "¥25");
     EXPECT_EQ(text("StoreGoodsView", kBonus, 1), "1300 extra diamonds") << "package 2 has had its first recharge";
     EXPECT_EQ(text("StoreGoodsView", kBonus, 2), "3280 extra the first time");
+    run(1);
     shot("vip-store");
 
     const uint32_t diamonds = Player::singleton()->GetRoleToken();
@@ -75,6 +77,9 @@ TEST_F(Recharging, ARechargeRaisesTheLevelOnTheOpenScreen) {
 
     tap(kVip, kSwitch);
     EXPECT_EQ(text(kVip, kPageLevel), "8");
+    run(1);
+    EXPECT_EQ(dynamic_cast<PageView&>(widget(kVip, kPages)).getCurrentPage(), 7) << "the page of the level shown";
+    EXPECT_TRUE(sees("VIP 8: 5000 recharged in all.")) << "a page built for a level reached while the screen was open";
     shot("vip-privileges");
     for (int page = 8; page < 15; ++page) tap(kVip, kNextPage);
     EXPECT_EQ(text(kVip, kPageLevel), "15");
@@ -96,6 +101,7 @@ TEST_F(Recharging, AGiftBagListsItsPrizesThenCoolsDownForAWeek) {
     openGiftBags();
     EXPECT_EQ(text(kGifts, kLevelOfBag), "VIP 1 Gift Bag");
     EXPECT_EQ(text(kGifts, kBagPrice), "Price: 100 diamonds");
+    run(1);
     shot("vip-gift-bags");
 
     tap(kGifts, kSecondBox);

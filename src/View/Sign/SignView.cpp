@@ -24,7 +24,7 @@ constexpr uint32_t kDaysPerLine = 5;
 constexpr Size kLineSize{788, 135};
 constexpr float kLineStep = 152;
 constexpr float kLineGap = kLineStep - 135;
-constexpr float kDayStep = 161;
+constexpr float kDayStep = 161;  // the last of five ends at the line's edge
 constexpr float kPressedDay = 0.9F;
 constexpr float kPressedIcon = 0.95F;
 constexpr const char* kBuildDays = "buildDays";
@@ -76,7 +76,8 @@ void SignView::UpdateSignData() {
         if (m_rows.size() >= m_monthDays) break;
         if (row.month == m_month && row.day == m_rows.size() + 1) m_rows.push_back(&row);
     }
-    if (m_rows.size() < m_monthDays) logWarning("the sign-in rewards of month %u stop at day %zu", m_month, m_rows.size());
+    if (m_rows.size() < m_monthDays)
+        logWarning("the sign-in rewards of month %u stop at day %zu", m_month, m_rows.size());
 }
 
 void SignView::InitSignScrollView() {
@@ -94,7 +95,8 @@ void SignView::InitSignScrollView() {
     }
     calendar.scrollToTop();
     m_borders = AddScrollViewTopBottomBorder(
-        calendar, {.top = "n_bg_cover_sign_up.png", .bottom = "n_bg_cover_sign_down.png", .xOffset = -3, .extraWidth = 6});
+        calendar,
+        {.top = "n_bg_cover_sign_up.png", .bottom = "n_bg_cover_sign_down.png", .xOffset = -3, .extraWidth = 6});
     m_nextDay = 0;
     schedule(kBuildDays, 0, [this](float) { AddNextDay(); });
 }

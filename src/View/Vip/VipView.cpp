@@ -109,7 +109,8 @@ void VipView::AddPage(int level) {
     auto& pages = Get<PageView>(kPages);
     auto* page = make<Panel>(pages.getSize());
     if (Label* text = Layouts::instance().create<Label>("paragraph")) {
-        const auto* description = ParserManager::singleton()->Get_RES_VIP_DESCRIPTION_Data(static_cast<uint32_t>(level));
+        const auto* description =
+            ParserManager::singleton()->Get_RES_VIP_DESCRIPTION_Data(static_cast<uint32_t>(level));
         text->setTextArea(kDescriptionArea);
         text->setAnchor({0, 1});
         text->setPosition(kDescriptionPoint);
@@ -146,7 +147,10 @@ void VipView::UpdateHeadInfo2() {
 void VipView::UpdatePageInfo() {
     const int level = m_pageLevel;
     SetNumber(kPageLevel, level);
-    Get<PageView>(kPages).scrollToPage(level - 1);
+    // A recharge while the screen is open can reach a level whose page was not built with the others.
+    auto& pages = Get<PageView>(kPages);
+    while (pages.getPageCount() < level) AddPage(pages.getPageCount() + 1);
+    pages.scrollToPage(level - 1);
     if (level <= 1) {
         SetNumber(kNextPageLevel, level + 1);
         SetWidgetVisible(kPrevious, false);
@@ -174,10 +178,11 @@ void VipView::SwitchView() {
     SetWidgetVisible(kPrevious, !store && m_pageLevel >= 2);
     SetWidgetVisible(kNext, !store && m_pageLevel < kTopPage);
     if (!store) {
+        UpdatePageInfo();  // a hidden page view does not turn
         Widget& giftBags = Get(kGiftBags);
         giftBags.removeNodeByTag(kGiftBagEffectTag);
-        if (auto* effect = LightObjectView::CreateLightObject(SpecialEffect::GiftBagBox, &giftBags,
-                                                              kGiftBagEffectPoint, {.type = ELightType::Kept}))
+        if (auto* effect = LightObjectView::CreateLightObject(SpecialEffect::GiftBagBox, &giftBags, kGiftBagEffectPoint,
+                                                              {.type = ELightType::Kept}))
             effect->setTag(kGiftBagEffectTag);
     }
     m_storeFace = !m_storeFace;
@@ -186,9 +191,8 @@ void VipView::SwitchView() {
 void VipView::InitStoreTableView() {
     Widget& area = Get(kStore);
     area.removeAllNodes();
-    m_store = RowList<StoreGoodsView>::In(area, [](StoreGoodsView& row, int index) {
-        row.InitView(static_cast<uint32_t>(index) + 1);
-    }, {.columns = 2});
+    m_store = RowList<StoreGoodsView>::In(
+        area, [](StoreGoodsView& row, int index) { row.InitView(static_cast<uint32_t>(index) + 1); }, {.columns = 2});
     m_store->SetCount(m_packages);
     AddScrollViewTopBottomBorder(*m_store);
 }
@@ -204,8 +208,7 @@ void VipView::ShowPreviousPage() {
 void VipView::ShowNextPage() {
     if (m_pageLevel >= kTopPage) return;
     ++m_pageLevel;
-    if (Get<PageView>(kPages).getPageCount() < m_pageLevel) AddPage(m_pageLevel);
-    UpdatePageInfo();
+    UpdatePageInfo();  // which builds the page if need be
     SetWidgetVisible(kPrevious, true);
     if (m_pageLevel >= kTopPage) SetWidgetVisible(kNext, false);
 }
