@@ -37,7 +37,8 @@ bool isFirstRecharge(Role& role, uint8_t packageId) {
 uint32_t pay(Role& role, const _tagRES_VIP_STORE& row) {
     const bool first = isFirstRecharge(role, row.id);
     uint32_t diamonds = row.diamonds;
-    if (row.id != kMonthlyCard) diamonds += first && row.hasFirstBonus == 1 ? row.firstBonusDiamonds : row.bonusDiamonds;
+    if (row.id != kMonthlyCard)
+        diamonds += first && row.hasFirstBonus == 1 ? row.firstBonusDiamonds : row.bonusDiamonds;
     role.grant(ItemId::kDiamond, diamonds);
     role.value(eUSERDWORDVAL_TYPE::RechargeTotal) += row.diamonds;
     if (row.id >= 1 && row.id <= kFlaggedPackages)

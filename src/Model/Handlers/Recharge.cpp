@@ -21,11 +21,17 @@ namespace {
 enum Text : uint32_t { kPaymentClosed = 10630 };
 constexpr const char* kDiamondsRecharged = "602";
 
+// An order's text may fill its field without a NUL.
+std::string OrderText(std::string_view text) {
+    return std::string(text.substr(0, kMaxOrderBytes));
+}
+
 void OnCG_PAY_CREATEORDER_G2C(const Received<MSG_CG_PAY_CREATEORDER_G2C>& reply) {
     Player* player = Player::singleton();
-    player->SetPayOrderSerial(reply->serial.str());
+    const std::string serial = OrderText(reply->serial.view());
+    player->SetPayOrderSerial(serial);
     if (const auto* row = ParserManager::singleton()->Get_RES_VIP_STORE_Data(reply->packageId)) {
-        VipStoreCell::BuyDiamond(*row, reply->serial.str(), reply->extra.str());
+        VipStoreCell::BuyDiamond(*row, serial, reply->extra.str());
         TimeLostView::CloseTimeLostView();
         return;
     }
@@ -69,7 +75,7 @@ void OnCG_PAY_VIPGIFTBAG_BUG_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_BUG_G2C>& 
 void OnCG_PAY_SUCCESS_G2C_CMD(const Received<MSG_CG_PAY_SUCCESS_G2C_CMD>& push) {
     TimeLostView::CloseTimeLostView();
     Player::singleton()->SetPayOrderSerial({});
-    const std::string order = push->order.str();
+    const std::string order = OrderText(push->order.view());
     PayOrderReminder* reminder = PayOrderReminder::singleton();
     if (reminder->DelOrder(order)) {
         reminder->SaveToFile();

@@ -1,5 +1,5 @@
-#include "Model/Player/Player.h"
 #include "Model/Protocol/Sign.h"
+#include "Model/Player/Player.h"
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Sign/SignView.h"

@@ -20,8 +20,8 @@ constexpr Vec2 kTodayEffectPoint{74, 72};
 constexpr Vec2 kVipShareEffectPoint{74, 75};
 
 void AddEffect(Widget& parent, Vec2 point, int tag) {
-    LightObjectView* effect = LightObjectView::CreateLightObject(SpecialEffect::SignIn, &parent, point,
-                                                                 {.type = ELightType::Kept});
+    LightObjectView* effect =
+        LightObjectView::CreateLightObject(SpecialEffect::SignIn, &parent, point, {.type = ELightType::Kept});
     if (effect) effect->setTag(tag);
 }
 

@@ -3,7 +3,7 @@
 
 bool GuiMgr::OpenVipViewWithTouchPriority(int priority) {
     return Open(m_VipView, kZTitle + 1, [priority](VipView& screen) {
-        if (priority != 0) screen.setTouchGroupPriorityValue(priority);
-        screen.InitVipView();
-    }) != nullptr;
+               if (priority != 0) screen.setTouchGroupPriorityValue(priority);
+               screen.InitVipView();
+           }) != nullptr;
 }

@@ -1,8 +1,8 @@
 #include "View/Vip/StoreGoodsView.h"
 
 #include "Common/Format.h"
-#include "Data/GetMSG.h"
 #include "Controller/GameController.h"
+#include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ServerConstants.h"

@@ -173,7 +173,8 @@ void VipGiftBagView::OnEventBuyGiftBag() {
     if (Player::singleton()->GetRoleToken() < m_price) return PromptMoneyFetchingUIOpening(ItemId::kDiamond);
     // The prizes of a purchase that had no reply are not shown as this one's.
     bags.ClearPrizeItemAndNum();
-    for (size_t slot = 0; slot < kSlots; ++slot) bags.SetVipGiftBuy(BagOf(m_level), m_itemIds[slot], m_itemCounts[slot]);
+    for (size_t slot = 0; slot < kSlots; ++slot)
+        bags.SetVipGiftBuy(BagOf(m_level), m_itemIds[slot], m_itemCounts[slot]);
     TimeLostView::OpenTimeLostView();
     PackSend::singleton()->SendVipGiftBuy(m_itemIds, m_itemCounts, static_cast<uint8_t>(m_level), m_price);
 }

@@ -44,8 +44,7 @@ public:
 // What a gift bag has just given. Its confirm empties the list of prizes.
 class VipGiftBagPrizeListView : public Screen<VipGiftBagPrizeListView> {
 public:
-    VipGiftBagPrizeListView()
-        : Screen({.name = "VipGiftBagPrizeListView", .type = eUITYPE::VipGiftBagPrizeList}) {}
+    VipGiftBagPrizeListView() : Screen({.name = "VipGiftBagPrizeListView", .type = eUITYPE::VipGiftBagPrizeList}) {}
 
     static VipGiftBagPrizeListView* OpenVipGiftBagPrizeListView(Node* parent);
 
