@@ -6,6 +6,7 @@
 #include "Model/Protocol/Pay.h"
 #include "Model/Protocol/Store.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Sign/SignSuccessView.h"
 #include "View/Sign/SignView.h"
 #include "View/Widgets/Rewards.h"
 #include "tests/support/InWorld.h"
@@ -169,6 +170,28 @@ TEST_F(Signing, ARefusedSignShowsNothing) {
     run(1);
     EXPECT_FALSE(isShowing(kReward));
     EXPECT_EQ(builtDays(), monthDays());
+}
+
+TEST_F(Signing, TheRulesAndATwoRewardPopUp) {
+    enterWorld();
+    openCalendar();
+    tap(kCalendar, 11);
+    wait("SignIntroduceView");
+    run(1);
+    shot("sign-rules");
+    tap("SignIntroduceView", 1);
+    waitGone("SignIntroduceView");
+
+    SignSuccessView::OpenSignSuccessView(GuiMgr::singleton()->getSignView(), ItemId::kSilver, 5000, 2000206, 2,
+                                         "Guild Prize");
+    wait(kReward);
+    EXPECT_EQ(text(kReward, kFirstText), "Silver x5000");
+    EXPECT_EQ(text(kReward, 14), "Conjurer's Hat Chip x2");
+    EXPECT_TRUE(sees("Guild Prize"));
+    run(1);
+    shot("sign-reward-two");
+    tap(kReward, kPopClose);
+    waitGone(kReward);
 }
 
 }  // namespace

@@ -71,6 +71,7 @@ void SignItemView::ChangeSignItemState(SIGN_STATE state) {
         SetPicture(kStatePicture, kClaimVipShare);
         SetWidgetVisible(kStatePicture, true);
         cover.setVisible(false);
+        if (ParserManager::singleton()->sign_reward().Size() < signedDays) return;
         // The month of the stored date, not the calendar's: they differ only before 05:00 on the first.
         const uint32_t month = PlayerValue(eUSERDWORDVAL_TYPE::SignDate) % 1000000 / 10000;
         const auto* today = ParserManager::singleton()->sign_reward().FindData(month * 1000 + signedDays);

@@ -10,6 +10,7 @@ enum Tag {
     kFrame = 1,
     kTitle = 2,
     kBackground = 3,
+    kRibbon = 4,
     kFirstText = 11,
     kFirstIcon = 12,
     kClose = 13,
@@ -84,17 +85,21 @@ void SignSuccessView::ShowItem(int textTag, int iconTag, uint32_t item, uint32_t
     ShowReward(Get(iconTag), item, count).EnableTip();
 }
 
-// The layout is drawn for one reward; the second goes below the first.
+// The layout is drawn for one reward. For two the frame and the background grow about their centres by one
+// background's height, and the second goes below the first.
 void SignSuccessView::GrowForTwo() {
     Widget& background = Get(kBackground);
     const float height = std::floor(background.getSize().height);
+    const auto move = [this](int tag, float dy) {
+        Widget& widget = Get(tag);
+        widget.setPositionY(widget.getPosition().y + dy);
+    };
     background.setSize({background.getSize().width, height * 2});
-    background.setPositionY(background.getPosition().y - height / 2);
+    for (const int tag : {kFirstText, kFirstIcon, kSecondText, kSecondIcon}) move(tag, height / 2);
     Widget& frame = Get(kFrame);
     frame.setSize({frame.getSize().width, frame.getSize().height + height});
-    frame.setPositionY(frame.getPosition().y - height / 2);
-    Widget& close = Get(kClose);
-    close.setPositionY(close.getPosition().y - height);
+    move(kRibbon, height / 2);
+    move(kClose, -height / 2);
 }
 
 void SignSuccessView::OnTap(int tag) {
