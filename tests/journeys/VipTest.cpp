@@ -112,10 +112,15 @@ TEST_F(Recharging, AGiftBagListsItsPrizesThenCoolsDownForAWeek) {
     tap(kGifts, 365);
     const uint32_t diamonds = role().diamonds;
     const uint32_t cakes = role().owned(3000003);
+    server().withhold(MSG_CG_PAY_VIPGIFTBAG_BUG_C2G::kKey);
     tap(kGifts, kBuy);
+    run(16);  // the wait gives up on it
+    tap(kGifts, kBuy);
+    server().release();  // the first is bought, and the second refused for the week
     wait(kPrizes);
-    EXPECT_EQ(giftPurchases(), 1U);
-    EXPECT_EQ(VipGiftBagManager::singleton()->GetPrizeItemTotleNum(), 5U) << "the first purchase gives its extra item";
+    EXPECT_EQ(giftPurchases(), 2U);
+    EXPECT_EQ(VipGiftBagManager::singleton()->GetPrizeItemTotleNum(), 5U)
+        << "the first purchase's extra item is there, and the unanswered one's are not counted again";
     EXPECT_EQ(role().diamonds, diamonds - 100);
     EXPECT_EQ(role().owned(3000003), cakes + 3);
     shot("vip-gift-prizes");
@@ -126,7 +131,7 @@ TEST_F(Recharging, AGiftBagListsItsPrizesThenCoolsDownForAWeek) {
     EXPECT_EQ(text(kGifts, kBagPrice), "Price: 200 diamonds") << "later purchases";
     tap(kGifts, kBuy);
     EXPECT_TRUE(sees("Bought already. Available again in 168 h 0 min."));
-    EXPECT_EQ(giftPurchases(), 1U);
+    EXPECT_EQ(giftPurchases(), 2U);
 }
 
 TEST_F(Recharging, LateOrDamagedGiftBagRepliesChangeNothing) {
