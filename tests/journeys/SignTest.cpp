@@ -113,7 +113,11 @@ TEST_F(Signing, AVipDaySignedBelowItsLevelIsClaimedAfterARecharge) {
     waitGone(kCalendar);
     run(1);
     EXPECT_FALSE(widget("HomePageView", kSignTip).isShowing());
-    EXPECT_EQ(Player::singleton()->GetRoleToken(), role().diamonds);
+    const Player& player = *Player::singleton();
+    EXPECT_EQ(player.GetRoleToken(), role().diamonds);
+    EXPECT_EQ(player.GetRoleVipType(), role().vipLevel());
+    for (const auto value : {eUSERDWORDVAL_TYPE::SignedDays, eUSERDWORDVAL_TYPE::SignState})
+        EXPECT_EQ(player.GetDWORDVAL(value), role().value(value));
 }
 
 TEST_F(Signing, AVipPlayerSigningADoubledDayGetsBothShares) {

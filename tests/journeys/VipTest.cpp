@@ -67,6 +67,7 @@ TEST_F(Recharging, ARechargeRaisesTheLevelOnTheOpenScreen) {
     EXPECT_EQ(text(kVip, kMissing), "1720");
     EXPECT_EQ(Player::singleton()->GetRoleToken(), diamonds + 3280 + 3280) << "with the first-recharge bonus";
     EXPECT_EQ(role().diamonds, Player::singleton()->GetRoleToken());
+    EXPECT_EQ(Player::singleton()->GetRoleVipType(), role().vipLevel());
     EXPECT_EQ(server().requests<MSG_CG_STORE_BUY_DIAMOND_C2G>().size(), 1U);
     EXPECT_TRUE(GuiMgr::singleton()->getVipView()->HasMask()) << "touches wait while the payment starts";
     run(5);
