@@ -9,7 +9,6 @@
 namespace {
 enum Tag {
     kClose = 1,
-    kBackground = 11,
     kIcon = 12,
     kName = 13,
     kSecondNumber = 14,
@@ -74,7 +73,7 @@ void SignInfoView::InitView(uint32_t itemId, uint32_t day) {
 }
 
 void SignInfoView::OnTap(int tag) {
-    if (tag == kClose || tag == kBackground) removeFromParent();
+    if (tag == kClose) removeFromParent();
 }
 
 SignIntroduceView* SignIntroduceView::OpenSignIntroduceView(Node* node) {

@@ -178,7 +178,7 @@ void VipView::SwitchView() {
     SetWidgetVisible(kPrevious, !store && m_pageLevel >= 2);
     SetWidgetVisible(kNext, !store && m_pageLevel < kTopPage);
     if (!store) {
-        UpdatePageInfo();  // a hidden page view does not turn
+        UpdatePageInfo();  // turns to the page of the level in the head
         Widget& giftBags = Get(kGiftBags);
         giftBags.removeNodeByTag(kGiftBagEffectTag);
         if (auto* effect = LightObjectView::CreateLightObject(SpecialEffect::GiftBagBox, &giftBags, kGiftBagEffectPoint,
