@@ -14,7 +14,7 @@
 namespace {
 enum HomeTag { kSignIn = 15, kSignTip = 151 };
 enum CalendarTag { kClose = 1, kSignedDays = 12 };
-enum DayTag { kDayBackground = 1, kCover = 5, kStatePicture = 11 };
+enum DayTag { kDayBackground = 1, kIcon = 2, kCover = 5, kStatePicture = 11 };
 enum PopTag { kFirstText = 11, kPopClose = 13 };
 enum VipTag { kVipClose = 1, kVipLevel = 13, kPackageTouch = 10 };
 
@@ -70,7 +70,12 @@ TEST_F(Signing, AVipDaySignedBelowItsLevelIsClaimedAfterARecharge) {
     run(1);
     shot("sign-calendar");
 
+    const auto iconScale = [&](size_t nth) {
+        return GameUILayer::PlacedIn(dynamic_cast<Widget&>(widget(kDay, kIcon, nth)))->getScaleX();
+    };
+    const float scale = iconScale(2);
     tap(kDay, kDayBackground, 2);
+    EXPECT_EQ(iconScale(2), scale) << "the press gives the icon its size back";
     EXPECT_EQ(signs(), 0U) << "a later day only shows its reward";
     wait("SignInfoView");
     shot("sign-day-info");
@@ -85,6 +90,8 @@ TEST_F(Signing, AVipDaySignedBelowItsLevelIsClaimedAfterARecharge) {
     shot("sign-reward");
     tap(kReward, kPopClose);
     EXPECT_FALSE(widget(kDay, kCover, 1).isShowing()) << "its VIP share still waits";
+    EXPECT_TRUE(widget(kDay, kStatePicture, 1).isShowing());
+    shot("sign-vip-share-waiting");
 
     tap(kDay, kDayBackground, 1);
     tapText("Recharge");

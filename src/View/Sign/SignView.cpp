@@ -104,6 +104,7 @@ void SignView::InitSignScrollView() {
 void SignView::ClearCalendar() {
     unschedule(kBuildDays);
     m_effect.CancelEffect();
+    m_iconEffect.CancelEffect();
     auto& calendar = Get<ScrollView>(kCalendar);
     for (int line = 1; line <= m_lines; ++line) calendar.inner().removeChildWidget(line);
     if (_SCROLLBORDER* borders = m_borders.get()) borders->removeFromParent();
@@ -147,17 +148,16 @@ SignItemView* SignView::ItemOfDay(uint32_t day) const {
 void SignView::HeadClicked(Widget& sender, TouchPhase phase) {
     auto* item = sender.getNodeByTag<SignItemView>(sender.getTag());
     if (!item) return;
-    Node* icon = item->GetIconNode();
     switch (phase) {
     case TouchPhase::Began:
         m_effect.TakeEffect(item, kPressedDay);
-        if (icon) icon->setScale(kPressedIcon);
+        m_iconEffect.TakeEffect(item->GetIconNode(), kPressedIcon);
         return;
     case TouchPhase::Moved: m_effect.CancelEffect(); return;
     case TouchPhase::Ended:
     case TouchPhase::Cancelled:
         m_effect.CancelEffect();
-        if (icon) icon->setScale(1);
+        m_iconEffect.CancelEffect();
         break;
     }
     if (phase == TouchPhase::Ended) OnDayTapped(*item);

@@ -49,6 +49,7 @@ private:
     std::vector<Weak<SignItemView>> m_items;         // in day order
     Touched m_touched;
     UIElemTouchEffect m_effect;
+    UIElemTouchEffect m_iconEffect;  // the pressed day's icon, a little less
     Weak<_SCROLLBORDER> m_borders;
     int m_lines = 0;
     size_t m_nextDay = 0;
