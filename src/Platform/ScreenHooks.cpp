@@ -6,6 +6,7 @@
 #include "View/Framework/NodeSingleton.h"
 #include "View/GameView.h"
 #include "View/Login/LaunchView1.h"
+#include "View/Vip/VipView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/SkeletonView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -53,7 +54,7 @@ void RemoveVideoMask() {
 }
 
 void RemovePayMask() {
-    // TODO(wiring): VipView::removeMask(0) on the open VIP screen
+    if (VipView* vip = GuiMgr::singleton()->getVipView()) vip->removeMask(0);
 }
 
 void RemoveOpeningAnimations() {

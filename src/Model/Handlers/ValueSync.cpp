@@ -8,6 +8,7 @@
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Pray/PrayView.h"
+#include "View/Vip/VipView.h"
 
 namespace HandlerFromGameServer {
 namespace {
@@ -44,11 +45,13 @@ void OnCG_SYNCH_OTHERSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_OTHERSTATE_C2G_CM
 }
 
 void OnCG_SYNCH_DWORDVAL_C2G_CMD(const Received<MSG_CG_SYNCH_DWORDVAL_C2G_CMD>& push) {
+    const uint32_t recharged = Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::RechargeTotal);
     StoreAll(&Player::SetDWORDVAL, push->values);
     Player::singleton()->SetRoleVipType();
     PackSend::singleton()->SendSyncPrayCDTime();
     PackSend::singleton()->SendSignSync();
-    // TODO(wiring): VipView::UpdateAllView, if that screen is open and this push changed RechargeTotal
+    VipView* vip = GuiMgr::singleton()->getVipView();
+    if (vip && Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::RechargeTotal) != recharged) vip->UpdateAllView();
 }
 
 void OnCG_SYNCH_WORDVAL_C2G_CMD(const Received<MSG_CG_SYNCH_WORDVAL_C2G_CMD>& push) {

@@ -29,8 +29,3 @@ bool GuiMgr::OpenPlayerExchangeCodeRewardView() {
     if (auto* view = getPlayerExchangeCodeRewardView()) view->setZOrder(kZConfirm);
     return getPlayerExchangeCodeRewardView() != nullptr;
 }
-
-bool GuiMgr::OpenSignView() {
-    // TODO(wiring): open SignView
-    return false;
-}

@@ -87,11 +87,6 @@ bool GuiMgr::OpenCoinFetchingView() {
     return exchange != nullptr;
 }
 
-bool GuiMgr::OpenVipViewWithTouchPriority(int) {
-    // TODO(wiring): open the VIP screen
-    return false;
-}
-
 void GuiMgr::BuyTokenQuickly() {
     PromptMoneyFetchingUIOpening(ItemId::kDiamond);
 }

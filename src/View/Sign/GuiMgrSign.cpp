@@ -1,0 +1,15 @@
+#include "Model/Requests/PackSend.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Sign/SignView.h"
+#include "View/Widgets/TimeLostView.h"
+
+bool GuiMgr::OpenSignView() {
+    SignView* screen = Open(m_SignView, kZTitle + 1);
+    if (!screen) return false;
+    // The reply closes the overlay, and so builds the calendar.
+    TimeLostView::OpenTimeLostView(screen, [screen = Weak<SignView>(screen)] {
+        if (SignView* open = screen.get()) open->InitView();
+    });
+    PackSend::singleton()->SendSignRequest();
+    return true;
+}

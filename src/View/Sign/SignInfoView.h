@@ -1,0 +1,25 @@
+#pragma once
+
+#include "View/Framework/GameUILayer.h"
+
+// What a day of the calendar gives, in detail.
+class SignInfoView : public Screen<SignInfoView> {
+public:
+    SignInfoView() : Screen({.name = "SignInfoView"}) {}
+
+    static SignInfoView* OpenSignInfoView(Node* node, uint32_t itemId, uint32_t day);
+
+private:
+    void InitView(uint32_t itemId, uint32_t day);
+    void OnTap(int tag) override;
+};
+
+// The rules of the sign-in.
+class SignIntroduceView : public Screen<SignIntroduceView> {
+public:
+    SignIntroduceView() : Screen({.name = "SignIntroduceView"}) {}
+
+    static SignIntroduceView* OpenSignIntroduceView(Node* node);
+
+    void touchEvent(Widget* sender, TouchPhase phase) override;
+};
