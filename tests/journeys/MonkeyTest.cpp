@@ -5,12 +5,15 @@
 #include <random>
 
 #include "Platform/Entry.h"
+#include "Scene/Stage.h"
+#include "Widgets/Button.h"
 #include "tests/support/InWorld.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
 constexpr int kActionsPerReturn = 100;
-constexpr int kTriesToLeave = 200;
+constexpr int kTriesToLeave = 100;
 enum Tag { kBackToTown = 61, kEnter = 13 };
 
 int FromEnvironment(const char* name, int fallback) {
@@ -36,14 +39,15 @@ protected:
         }
     }
 
-    // The way back that every screen shows, and taps elsewhere for the pop-ups over it, must lead to the town.
+    // The way back that every screen shows, or else a pop-up's buttons (its close button lies top right), must
+    // lead to the town.
     void returnToTown() {
         for (int attempt = 0; attempt < kTriesToLeave; ++attempt) {
             if (atHome()) return;
             if (isShowing("LaunchView1")) {  // logged out
                 tap("LaunchView1", kEnter);
                 waitGone("LoadingView");
-            } else if (!goBack()) {
+            } else if (!goBack() && !tapAButtonNearTheTopRight()) {
                 tapAnywhere();
             }
         }
@@ -58,6 +62,21 @@ protected:
         } catch (const drive::Failure&) {
             return false;
         }
+    }
+
+    bool tapAButtonNearTheTopRight() {
+        std::vector<drive::Node*> buttons = drive::findVisible(engine::Stage::instance().root(), [](const auto& node) {
+            return dynamic_cast<const engine::Button*>(&node) && drive::obstacleTo(node).empty();
+        });
+        if (buttons.empty()) return false;
+        std::ranges::sort(buttons, std::greater{}, [](const drive::Node* button) {
+            const engine::Vec2 centre = drive::centreOf(*button);
+            return centre.x + centre.y;  // y up
+        });
+        const size_t pick = std::uniform_int_distribution<size_t>(0, std::min<size_t>(2, buttons.size() - 1))(m_random);
+        const engine::Vec2 centre = drive::centreOf(*buttons[pick]);
+        tap(centre.x, 640 - centre.y);
+        return true;
     }
 
     bool atHome() {

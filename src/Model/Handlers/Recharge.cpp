@@ -87,18 +87,9 @@ void OnCG_PAY_SUCCESS_G2C_CMD(const Received<MSG_CG_PAY_SUCCESS_G2C_CMD>& push) 
     analytics->sendPayInfo(order, push->amount);
 }
 
-void OnCG_STORE_CHK_PURCHASE_ERO(const Received<MSG_CG_STORE_CHK_PURCHASE_ERO>&) {
-    logInfo("Payorder Deliver Success...");
-}
-
-void OnCG_STORE_CHK_PURCHASE_ERO_RETURN(const Received<MSG_CG_STORE_CHK_PURCHASE_ERO_RETURN>&) {
-    logInfo("Payorder Deliver Success...");
-}
-
 const bool kRegistered =
     PacketHandler::_ResisterHandler_CG<OnCG_PAY_CREATEORDER_G2C, OnCG_PAY_CREATEORDER_ERO, OnCG_PAY_VIPGIFTBAG_INFO_G2C,
-                                       OnCG_PAY_VIPGIFTBAG_BUG_G2C, OnCG_PAY_SUCCESS_G2C_CMD,
-                                       OnCG_STORE_CHK_PURCHASE_ERO, OnCG_STORE_CHK_PURCHASE_ERO_RETURN>();
+                                       OnCG_PAY_VIPGIFTBAG_BUG_G2C, OnCG_PAY_SUCCESS_G2C_CMD>();
 
 }  // namespace
 }  // namespace HandlerFromGS_Recharge

@@ -78,9 +78,3 @@ struct [[gnu::packed]] MSG_CG_PAY_SUCCESS_G2C_CMD : Message<MsgCategory::Pay, 9>
 static_assert(sizeof(MSG_CG_PAY_SUCCESS_G2C_CMD) == 139);
 WIRE_OFFSET(MSG_CG_PAY_SUCCESS_G2C_CMD, diamonds, 131);
 
-// The game server's word on an order that the client asked it to check.
-struct [[gnu::packed]] MSG_CG_STORE_CHK_PURCHASE_ERO : Message<MsgCategory::Store, 3> {};
-static_assert(sizeof(MSG_CG_STORE_CHK_PURCHASE_ERO) == 2);
-
-struct [[gnu::packed]] MSG_CG_STORE_CHK_PURCHASE_ERO_RETURN : Message<MsgCategory::Store, 34> {};
-static_assert(sizeof(MSG_CG_STORE_CHK_PURCHASE_ERO_RETURN) == 2);
