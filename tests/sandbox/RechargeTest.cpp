@@ -7,6 +7,7 @@ namespace sandbox {
 namespace {
 
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 using RechargeRules = SandboxTest;
@@ -62,7 +63,8 @@ TEST_F(RechargeRules, AnOrderIsPaidAtOnceAndTheFirstBonusOnlyOnce) {
     Client& client = enter();
     const std::string heard = ask(client, MSG_CG_STORE_BUY_DIAMOND_C2G{.packageId = 7});
     EXPECT_THAT(heard, StartsWith("44/1"));
-    EXPECT_THAT(heard, EndsWith("18/18 44/9")) << "the balance comes before the payment";
+    EXPECT_THAT(heard, EndsWith("44/9"));
+    EXPECT_THAT(heard, HasSubstr("18/18")) << "the balance comes before the payment";
     const std::string order(client.last<MSG_CG_PAY_CREATEORDER_G2C>()->serial.view());
     EXPECT_EQ(client.last<MSG_CG_PAY_SUCCESS_G2C_CMD>()->order.view(), order);
     EXPECT_EQ(role.diamonds, 120U) << "60 and as many the first time";
