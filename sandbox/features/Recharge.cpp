@@ -48,13 +48,24 @@ uint32_t pay(Role& role, const _tagRES_VIP_STORE& row) {
     return diamonds;
 }
 
-void buyDiamonds(Role& role, const MSG_CG_STORE_BUY_DIAMOND_C2G& request) {
-    const _tagRES_VIP_STORE* row = role.tables().recharge().FindData(request.packageId);
+// Makes the order, under the channel's own order id when it brings one, and pays it.
+void orderAndPay(Role& role, uint8_t packageId, std::string order) {
+    const _tagRES_VIP_STORE* row = role.tables().recharge().FindData(packageId);
     if (!row) return role.send(MSG_CG_PAY_CREATEORDER_ERO{.result = kNoSuchPackage});
-    const std::string order = "MQ" + std::to_string(role.id) + "-" + std::to_string(++role.state<Orders>().made);
+    ++role.state<Orders>().made;
+    if (order.empty()) order = "MQ" + std::to_string(role.id) + "-" + std::to_string(role.state<Orders>().made);
     role.send(MSG_CG_PAY_CREATEORDER_G2C{.packageId = row->id, .serial = order});
     const uint32_t diamonds = pay(role, *row);
     role.send(MSG_CG_PAY_SUCCESS_G2C_CMD{.order = order, .diamonds = diamonds, .amount = row->id});
+}
+
+void buyDiamonds(Role& role, const MSG_CG_STORE_BUY_DIAMOND_C2G& request) {
+    orderAndPay(role, request.packageId, {});
+}
+
+// A channel's payment plugin took the money and tells its order.
+void reportOrder(Role& role, const MSG_CG_PAY_CREATEORDER_C2G& request) {
+    orderAndPay(role, request.packageId, std::string(request.order.view()));
 }
 
 uint32_t secondsToWait(const Role& role, const GiftBags& bags, size_t bag) {
@@ -94,6 +105,7 @@ void cancelOrder(Role&, const MSG_CG_PAY_CANCELORDER_C2G&) {}
 
 const Feature feature([](Registry& on) {
     on.request(buyDiamonds);
+    on.request(reportOrder);
     on.request(cancelOrder);
     on.request(listGiftBags);
     on.request(buyGiftBag);

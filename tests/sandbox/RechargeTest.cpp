@@ -78,6 +78,19 @@ TEST_F(RechargeRules, AnOrderIsPaidAtOnceAndTheFirstBonusOnlyOnce) {
     EXPECT_EQ(role.diamonds, 180U);
 }
 
+TEST_F(RechargeRules, AChannelsOrderIsPaidUnderItsOwnId) {
+    Role& role = prepare();
+    role.diamonds = 0;
+    Client& client = enter();
+    const std::string heard = ask(client, MSG_CG_PAY_CREATEORDER_C2G{.packageId = 7, .channel = 1, .order = "qh-77"});
+    EXPECT_THAT(heard, StartsWith("44/1"));
+    EXPECT_THAT(heard, EndsWith("44/9"));
+    EXPECT_EQ(client.last<MSG_CG_PAY_SUCCESS_G2C_CMD>()->order.view(), "qh-77");
+    EXPECT_EQ(role.diamonds, 120U);
+    EXPECT_EQ(ask(client, MSG_CG_PAY_CREATEORDER_C2G{.packageId = 42, .channel = 1, .order = "qh-78"}), "44/2");
+    EXPECT_EQ(role.diamonds, 120U);
+}
+
 TEST_F(RechargeRules, AGiftBagIsSoldOnlyWhenItCanBe) {
     Role& role = prepare();
     role.raiseVipTo(2);
