@@ -7,6 +7,20 @@ struct [[gnu::packed]] MSG_CG_MSG_7DAYSONLINEPRIZE_C2G : Message<MsgCategory::Ms
 };
 static_assert(sizeof(MSG_CG_MSG_7DAYSONLINEPRIZE_C2G) == 6);
 
+// One day of the server-opening prize plan; a row whose id is 0 is unused.
+struct [[gnu::packed]] SevenDayPrizeRow {
+    uint32_t id = 0;
+    WireArray<uint32_t, 5> start;  // year, month, day, hour, minute
+    WireArray<uint32_t, 5> end;
+    WireArray<uint32_t, 6> prizes;  // item id and count, three times
+};
+static_assert(sizeof(SevenDayPrizeRow) == 68);
+
+struct [[gnu::packed]] MSG_CG_MSG_7DAYSONLINEPRIZE_CFG_G2C : Message<MsgCategory::Msg, 11> {
+    static constexpr size_t kRows = 155;  // SevenDayPrizeRow records follow
+};
+static_assert(sizeof(MSG_CG_MSG_7DAYSONLINEPRIZE_CFG_G2C) == 2);
+
 struct [[gnu::packed]] MSG_CG_ACTIVITY_OPEN_C2G : Message<MsgCategory::Activity, 0> {};
 static_assert(sizeof(MSG_CG_ACTIVITY_OPEN_C2G) == 2);
 
