@@ -178,6 +178,39 @@ TEST_F(Screens, APopUpsButtonsShareTheirRowEvenly) {
     }
 }
 
+TEST_F(Screens, ARowOfWidgetsStandsSideBySideOnItsBottom) {
+    struct Piece {
+        Size size;
+        Vec2 anchor;
+        float scale;
+        Vec2 placed;
+    };
+    // Each starts at the whole point after the last one's right edge, plus the gap.
+    const Piece pieces[] = {
+        {{50.6F, 20}, {0, 0}, 1, {0, 0}},
+        {{30, 40.7F}, {0.5F, 0.5F}, 1, {69, 20.35F}},
+        {{21, 10}, {1, 0}, 2, {130, 0}},
+    };
+    Panel& row = *make<Panel>(Size{300, 5});
+    for (const Piece& piece : pieces) {
+        Panel* child = row.addChild(make<Panel>(piece.size));
+        child->setAnchor(piece.anchor);
+        child->setScale(piece.scale);
+    }
+    LayoutUIPanelChildren(row, 4);
+    const std::vector<Widget*> children = row.getChildWidgets();
+    ASSERT_EQ(children.size(), std::size(pieces));
+    for (size_t i = 0; i < children.size(); ++i) {
+        EXPECT_NEAR(children[i]->getPosition().x, pieces[i].placed.x, 0.001F) << i;
+        EXPECT_NEAR(children[i]->getPosition().y, pieces[i].placed.y, 0.001F) << i;
+    }
+    EXPECT_EQ(row.getSize(), (Size{300, 40})) << "as tall as its tallest, to the whole point";
+
+    Panel& empty = *make<Panel>(Size{300, 5});
+    LayoutUIPanelChildren(empty, 4);
+    EXPECT_EQ(empty.getSize(), (Size{300, 5}));
+}
+
 TEST_F(Screens, ATipReplacesTheLastAndTakesNoTouches) {
     ProbeScreen* screen = Open();
     const Weak<Node> first = FloatMsgView::AddTips("first");
