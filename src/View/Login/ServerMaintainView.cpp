@@ -50,6 +50,7 @@ void ServerMaintainView::SetURL(const std::string& pageAddress) {
 
 void ServerMaintainView::OnTap(int tag) {
     if (tag != kClose && tag != kOk) return;
+    GameView::singleton()->setKeysEnabled(true);
     removeFromParent();
     PaymentInterface* sdk = PaymentInterface::singleton();
     if (LaunchView1::ChannelSdk().useAutoLogin == 1 && !sdk->isLogin()) sdk->Login();

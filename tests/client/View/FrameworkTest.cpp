@@ -142,6 +142,75 @@ TEST_F(Screens, APopUpRunsOneCallBackAndCloses) {
     EXPECT_THAT(below->taps, IsEmpty());
 }
 
+TEST_F(Screens, APopUpsButtonsShareTheirRowEvenly) {
+    struct Case {
+        std::function<ComnPopView*()> pop;
+        std::vector<int> shown;  // left to right
+    };
+    const Case cases[] = {
+        {[] { return ComnPopView::popOk("One way out.", "OK", {}); }, {13}},
+        {[] { return ComnPopView::popOkCancel("Two ways out.", "OK", "Cancel", {}); }, {12, 13}},
+        {[] { return ComnPopView::popOkCancelReturn("Three ways out.", "OK", "Cancel", "Return", {}); }, {11, 12, 13}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.shown.size());
+        const Weak<ComnPopView> pop = each.pop();
+        run(kStyleSeconds + 0.1F);
+        std::vector<Rect> boxes;
+        for (const int tag : {11, 12, 13}) {
+            const Widget& button = pop->Get(tag);
+            EXPECT_EQ(button.isDrawn(), std::ranges::count(each.shown, tag) == 1) << tag;
+            if (button.isDrawn()) boxes.push_back(button.getWorldBox());
+        }
+        ASSERT_EQ(boxes.size(), each.shown.size());
+        const Rect row = pop->Get(each.shown.front()).getParent()->getWorldBox();
+        const float gap = boxes.front().x - row.x;
+        EXPECT_GT(gap, 0);
+        for (size_t i = 1; i < boxes.size(); ++i) {
+            EXPECT_LT(boxes[i - 1].maxX(), boxes[i].x) << "in order, apart";
+            EXPECT_NEAR(boxes[i].x - boxes[i - 1].maxX(), gap, 0.01F);
+        }
+        // The gap is a whole number of points; what it leaves over goes to the right.
+        EXPECT_GE(row.maxX() - boxes.back().maxX(), gap - 0.01F);
+        EXPECT_LT(row.maxX() - boxes.back().maxX(), gap + static_cast<float>(boxes.size()) + 1);
+        pop->CloseWithStyle();
+        run(kStyleSeconds + 0.1F);
+    }
+}
+
+TEST_F(Screens, ARowOfWidgetsStandsSideBySideOnItsBottom) {
+    struct Piece {
+        Size size;
+        Vec2 anchor;
+        float scale;
+        Vec2 placed;
+    };
+    // Each starts at the whole point after the last one's right edge, plus the gap.
+    const Piece pieces[] = {
+        {{50.6F, 20}, {0, 0}, 1, {0, 0}},
+        {{30, 40.7F}, {0.5F, 0.5F}, 1, {69, 20.35F}},
+        {{21, 10}, {1, 0}, 2, {130, 0}},
+    };
+    Panel& row = *make<Panel>(Size{300, 5});
+    for (const Piece& piece : pieces) {
+        Panel* child = row.addChild(make<Panel>(piece.size));
+        child->setAnchor(piece.anchor);
+        child->setScale(piece.scale);
+    }
+    LayoutUIPanelChildren(row, 4);
+    const std::vector<Widget*> children = row.getChildWidgets();
+    ASSERT_EQ(children.size(), std::size(pieces));
+    for (size_t i = 0; i < children.size(); ++i) {
+        EXPECT_NEAR(children[i]->getPosition().x, pieces[i].placed.x, 0.001F) << i;
+        EXPECT_NEAR(children[i]->getPosition().y, pieces[i].placed.y, 0.001F) << i;
+    }
+    EXPECT_EQ(row.getSize(), (Size{300, 40})) << "as tall as its tallest, to the whole point";
+
+    Panel& empty = *make<Panel>(Size{300, 5});
+    LayoutUIPanelChildren(empty, 4);
+    EXPECT_EQ(empty.getSize(), (Size{300, 5}));
+}
+
 TEST_F(Screens, ATipReplacesTheLastAndTakesNoTouches) {
     ProbeScreen* screen = Open();
     const Weak<Node> first = FloatMsgView::AddTips("first");
