@@ -243,7 +243,10 @@ TEST_F(Items, AChestsPopUpGoesWithARefusalOrATimeOutAndAnnouncesHeroesOnce) {
     EXPECT_FALSE(GuiMgr::singleton()->getChestRewardView());
 
     tap("ItemLeftView", kUse);
-    run(TimeLostView::kSeconds + 1);
+    run(3);
+    EXPECT_TRUE(isShowing("TimeLostView"));
+    shot("chest-waiting");
+    run(TimeLostView::kSeconds - 2);
     EXPECT_FALSE(GuiMgr::singleton()->getChestRewardView());
 
     tap("ItemLeftView", kUse);

@@ -168,6 +168,18 @@ TEST_F(StageMap, OnlyStagesInReachOpen) {
     EXPECT_EQ(text(kInfo, kName), "Toll Bridge");
     EXPECT_FALSE(widget(kInfo, kSweep).isShowing()) << "two stars are too few to sweep";
     shot("stage-info");
+    for (const auto& [icon, nth, tip, name] : {std::tuple("HeroHeadView", 2, "TipsView1", "stage-info-boss-tip"),
+                                               std::tuple("ItemView", 1, "TipsView2", "stage-info-drop-tip")}) {
+        holdInstance(
+            icon,
+            [&] {
+                run(0.3F);
+                EXPECT_TRUE(isShowing(tip)) << name;
+                shot(name);
+            },
+            nth);
+        EXPECT_FALSE(isShowing(tip)) << "the tip goes with the finger";
+    }
     goBack();
 
     tapStage(10106);

@@ -1,8 +1,11 @@
 #include "tests/support/Journey.h"
 
 #include "Core/Clock.h"
+#include "Scene/Stage.h"
+#include "View/Framework/GameUILayer.h"
 
 #include <fstream>
+#include <set>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -40,6 +43,14 @@ void Journey::shot(const std::string& name) {
     const auto gallery = buildDirectory().parent_path() / "gallery";
     std::filesystem::create_directories(gallery);
     saveScreenshot(gallery / (name + ".png"));
+    // The screens in the picture, one class a line, for the gallery's index.
+    std::set<std::string> screens;
+    const auto isScreen = [](const drive::Node& node) { return dynamic_cast<const GameUILayer*>(&node) != nullptr; };
+    for (const drive::Node* screen : drive::findVisible(engine::Stage::instance().root(), isScreen)) {
+        screens.insert(drive::classOf(*screen));
+    }
+    std::ofstream list(gallery / (name + ".screens"));
+    for (const std::string& screen : screens) list << screen << '\n';
 }
 
 void Journey::expectError(std::string text) {

@@ -19,7 +19,7 @@ protected:
     Journey();
     void TearDown() override;
 
-    /// Saves build/gallery/NAME.png.
+    /// Saves build/gallery/NAME.png, and beside it NAME.screens: the classes of the screens in it.
     void shot(const std::string& name);
     /// From now on, error lines that contain the text are allowed, and one must come.
     void expectError(std::string text);

@@ -198,7 +198,8 @@ void Driver::waitInRealTime(std::string_view what, const std::function<bool()>& 
         std::string(what), [&] { return done() ? "" : "it did not happen"; }, limit, true);
 }
 
-void Driver::press(const std::string& what, const std::function<Node*()>& find, float seconds) {
+void Driver::press(const std::string& what, const std::function<Node*()>& find, float seconds,
+                   const std::function<void()>& meanwhile) {
     const engine::Ref<Node> target = &waitAtRest("a chance to touch " + what, find, obstacleTo, kReachLimit);
     const Vec2 pixel = Stage::instance().worldToSurface(centreOf(*target));
     melquin::touch(TouchAction::Down, kFinger, pixel.x, pixel.y);
@@ -207,6 +208,10 @@ void Driver::press(const std::string& what, const std::function<Node*()>& find, 
         const std::string reason = "the touch on " + what + " was taken by " + describe(*thief);
         melquin::touch(TouchAction::Cancel, kFinger, pixel.x, pixel.y);
         fail(reason);
+    }
+    if (meanwhile) {
+        step();
+        meanwhile();
     }
     lift(pixel, seconds);
 }
@@ -229,6 +234,11 @@ void Driver::hold(std::string_view className, int tag, float seconds, size_t nth
 void Driver::tapInstance(std::string_view className, size_t nth) {
     press(
         nameOf(className, nth), [&] { return nthOf(findByClass(className), nth); }, 0);
+}
+
+void Driver::holdInstance(std::string_view className, const std::function<void()>& meanwhile, size_t nth) {
+    press(
+        nameOf(className, nth), [&] { return nthOf(findByClass(className), nth); }, 0, meanwhile);
 }
 
 void Driver::tapText(std::string_view text) {

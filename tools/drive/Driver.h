@@ -74,6 +74,8 @@ public:
     void tap(float x, float y) { hold(x, y, 0); }
     /// The centre of a row, an icon or the like.
     void tapInstance(std::string_view className, size_t nth = 0);
+    /// Keeps a finger down on the centre of one, a frame and then while `meanwhile` runs, such as to see a held tip.
+    void holdInstance(std::string_view className, const std::function<void()>& meanwhile, size_t nth = 0);
     /// The topmost reachable text that equals this one, or else contains it.
     void tapText(std::string_view text);
     /// Gives the keyboard to one of a screen's edit boxes, counted from the top left.
@@ -119,7 +121,8 @@ private:
     void waitFor(const std::string& what, const Condition& missing, float limit, bool realTime);
     Node& waitAtRest(const std::string& what, const std::function<Node*()>& find,
                      const std::function<std::string(Node&)>& obstacle, float limit);
-    void press(const std::string& what, const std::function<Node*()>& find, float seconds);
+    void press(const std::string& what, const std::function<Node*()>& find, float seconds,
+               const std::function<void()>& meanwhile = {});
     void lift(Vec2 pixel, float afterSeconds);
     void letGameRespond();
     void requireFocus() const;
