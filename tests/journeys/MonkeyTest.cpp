@@ -44,14 +44,22 @@ protected:
     void returnToTown() {
         for (int attempt = 0; attempt < kTriesToLeave; ++attempt) {
             if (atHome()) return;
-            if (isShowing("LaunchView1")) {  // logged out
-                tap("LaunchView1", kEnter);
-                waitGone("LoadingView");
-            } else if (!goBack() && !tapAButtonNearTheTopRight()) {
+            if (isShowing("LaunchView1") && enterAgain()) continue;  // logged out
+            if (!goBack() && !tapAButtonNearTheTopRight()) {
                 tapAnywhere();
             }
         }
         FAIL() << "could not find the way back to the town from:\n" << tree();
+    }
+
+    bool enterAgain() {
+        try {
+            tap("LaunchView1", kEnter);
+            waitGone("LoadingView");
+            return true;
+        } catch (const drive::Failure&) {  // an account dialog lies over it
+            return false;
+        }
     }
 
     bool goBack() {
