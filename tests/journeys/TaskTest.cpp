@@ -1,18 +1,23 @@
+#include "Common/Format.h"
 #include "Data/GetMSG.h"
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Mission.h"
+#include "Scene/Stage.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Task/TaskView.h"
+#include "View/Widgets/Rewards.h"
 #include "tests/support/InWorld.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 constexpr const char* kScreen = "TaskView";
 constexpr const char* kBar = "TaskBar";
 enum ScreenTag { kClose = 2 };
 constexpr int kBackButton = 61;
+enum RewardTag { kRewardTitle = 2, kFirstRewardLine = 11, kRewardClose = 13, kSecondRewardLine = 14 };
 enum BarTag { kProgress = 1, kName = 3, kDescription = 5, kFinished = 7, kBackground = 10, kGoto = 260 };
 
 class Tasks : public testing_support::InWorld {
@@ -56,12 +61,22 @@ TEST_F(Tasks, AFinishedTaskSortsFirstAndPaysOut) {
     const uint32_t diamonds = role().diamonds;
     tap(kBar, kBackground, 1);
     EXPECT_TRUE(sees(GetMSG(10107))) << "an unfinished task is only explained";
+    server().withhold(MSG_CG_MISSION_COMMIT_C2G::kKey);
+    const engine::Vec2 row = engine::Stage::instance().worldToSurface(drive::centreOf(widget(kBar, kBackground)));
     tap(kBar, kBackground);
-    tap(kBar, kBackground);
+    tap(row.x, row.y);
     EXPECT_EQ(handIns(), 1U) << "the second touch finds the first still waiting";
+    server().release();
     waitUntil("the reward", [&] { return task(11005) == nullptr; });
     EXPECT_EQ(role().diamonds, diamonds + 10);
     EXPECT_EQ(shown()[0], 11001) << "the list is built again without it";
+    wait("SignSuccessView");
+    EXPECT_EQ(text("SignSuccessView", kRewardTitle), "A Second Wind");
+    EXPECT_EQ(text("SignSuccessView", kFirstRewardLine), StringWithFormat(GetMSG(10173), RewardName(5000002), 10));
+    EXPECT_FALSE(widget("SignSuccessView", kSecondRewardLine).isShowing());
+    shot("tasks-reward");
+    tap("SignSuccessView", kRewardClose);
+    waitGone("SignSuccessView");
     expectAgreement();
 }
 
@@ -79,6 +94,9 @@ TEST_F(Tasks, AMainTaskLeadsToTheNextAndAGotoOpensItsScreen) {
     tap(kBar, kBackground);
     waitUntil("the next task", [&] { return shown() == std::vector<uint16_t>{3002}; });
     EXPECT_EQ(role().silver, silver + 5000);
+    EXPECT_EQ(text("SignSuccessView", kFirstRewardLine), StringWithFormat(GetMSG(10173), RewardName(5000002), 50));
+    EXPECT_TRUE(widget("SignSuccessView", kSecondRewardLine).isShowing()) << "its silver too";
+    tap("SignSuccessView", kRewardClose);
     EXPECT_FALSE(widget(kBar, kFinished).isShowing());
     EXPECT_EQ(text(kBar, kDescription), "Win the stage Scarecrow Hill");
     tap(kScreen, kClose);

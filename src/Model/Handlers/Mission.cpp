@@ -9,6 +9,7 @@
 #include "Network/PacketHandler.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Sign/SignSuccessView.h"
 #include "View/Task/TaskView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -70,9 +71,7 @@ void OnCG_MISSION_COMMIT_G2C(const Received<MSG_CG_MISSION_COMMIT_G2C>& reply) {
         known->SetMissionStatus(eMISSION_STATUS_TYPE::HandedIn);
     }
     if (TimeLostView::IsWaiting()) TimeLostView::CloseTimeLostView();
-    if (GuiMgr::singleton()->getTaskView()) {
-        // TODO(wiring): SignSuccessView::OpenSignSuccessView(task screen, id), the reward pop-up
-    }
+    if (TaskView* screen = GuiMgr::singleton()->getTaskView()) SignSuccessView::OpenSignSuccessView(screen, id);
     RefreshTitleTips();
     DataAnalysis::singleton()->sendMissionComplete(
         StringWithFormat("%d", id), reply->reportKind == MissionReportKind::Daily ? kDailyTask : kOtherTask);

@@ -40,6 +40,8 @@ public:
     eMISSION_CLASSIFY_TYPE getMissionType() const { return m_kind; }
     // In the order shown.
     const std::vector<uint16_t>& GetShownMissions() const { return m_shown; }
+    // Null before the first build.
+    const Node* GetTableView() const { return m_rows.get(); }
 
     // The tasks that a list of that kind shows, in order.
     static std::vector<uint16_t> ShownMissions(MissionManager& missions, eMISSION_CLASSIFY_TYPE kind, bool hideSpecial);
