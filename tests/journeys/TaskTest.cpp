@@ -58,6 +58,13 @@ TEST_F(Tasks, AFinishedTaskSortsFirstAndPaysOut) {
     EXPECT_EQ(text(kScreen, 249), GetMSG(10278));
     shot("tasks-daily");
 
+    std::vector<float> pressed;
+    Node& unfinished = widget(kBar, kBackground, 1);
+    unfinished.scheduleOnce(0.5F, [&] { pressed.push_back(unfinished.getScaleX()); });
+    hold(kBar, kBackground, 1, 1);
+    EXPECT_THAT(pressed, testing::ElementsAre(0.95F)) << "a held row shrinks";
+    EXPECT_EQ(unfinished.getScaleX(), 1.0F) << "and comes back when let go";
+
     const uint32_t diamonds = role().diamonds;
     tap(kBar, kBackground, 1);
     EXPECT_TRUE(sees(GetMSG(10107))) << "an unfinished task is only explained";

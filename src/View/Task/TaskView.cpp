@@ -67,6 +67,7 @@ enum TaskKind : uint32_t {
 };
 
 constexpr int kRowTouchPriority = -12;
+constexpr float kPressedScale = 0.95F;
 
 bool IsStageTask(uint32_t kind) {
     return kind == kClearStage || kind == kClearEliteStage;
@@ -153,6 +154,17 @@ void TaskBar::ShowIcon(const _tagRES_MISSION& row) {
     } else {
         SetPicture(kIcon, "n_icon_null.png");
         Place(kIcon, ItemView::CreateItemView(row.rewards[0].itemId));
+    }
+}
+
+// A pressed row shrinks a little until the finger leaves it.
+void TaskBar::touchEvent(Widget* sender, TouchPhase phase) {
+    GameUILayer::touchEvent(sender, phase);
+    if (!sender || sender->getTag() != kBackground) return;
+    if (phase == TouchPhase::Began) {
+        sender->setScale(kPressedScale);
+    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        sender->setScale(1);
     }
 }
 
