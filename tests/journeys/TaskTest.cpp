@@ -124,6 +124,38 @@ TEST_F(Tasks, AMainTaskLeadsToTheNextAndAGotoOpensItsScreen) {
     expectAgreement();
 }
 
+// The monthly card's task stays in the list once handed in, and counts its days in its title.
+TEST_F(Tasks, AKeptTaskShowsItsDayAndIsNoLongerReady) {
+    constexpr uint16_t kMonthlyCard = 23001;
+    enterWorld();
+    server().push(MSG_CG_MISSION_UPDATE_TARGET_G2C{.missionId = kMonthlyCard, .progress = 5});
+    server().push(MSG_CG_MISSION_STATUS_G2C_CMD{.missionId = kMonthlyCard,
+                                                .status = static_cast<uint8_t>(eMISSION_STATUS_TYPE::Done)});
+    run(0.5F);
+    openTasks(TitleUILayer::kDailyTasks);
+    ASSERT_EQ(shown().at(0), kMonthlyCard);
+    EXPECT_EQ(text(kBar, kName), "Monthly Card: day 5");
+    EXPECT_TRUE(widget(kBar, kFinished).isShowing());
+
+    server().push(MSG_CG_MISSION_COMMIT_G2C{.missionId = kMonthlyCard});
+    wait("SignSuccessView");
+    EXPECT_EQ(text("SignSuccessView", kRewardTitle), GetMSG(10368));
+    tap("SignSuccessView", kRewardClose);
+    EXPECT_EQ(task(kMonthlyCard)->GetMissionStatus(), eMISSION_STATUS_TYPE::HandedIn);
+    EXPECT_NE(shown().at(0), kMonthlyCard) << "no longer ready, so no longer first";
+    drag(568, 500, 568, 100);
+    run(1);
+    size_t row = count(kBar);
+    for (size_t nth = 0; nth < count(kBar); ++nth) {
+        if (text(kBar, kName, nth).starts_with("Monthly Card")) row = nth;
+    }
+    ASSERT_LT(row, count(kBar)) << "the card's row is in the list";
+    EXPECT_EQ(text(kBar, kName, row), "Monthly Card: day 4");
+    EXPECT_EQ(text(kBar, kDescription, row), GetMSG(10973));
+    EXPECT_FALSE(widget(kBar, kFinished, row).isShowing());
+    EXPECT_FALSE(widget(kBar, kProgress, row).isShowing());
+}
+
 TEST_F(Tasks, ThePromotionsConstantHidesTheSpecialTasks) {
     server().settings().constants[kConstHideCodesAndPromotions] = 1;
     enterWorld();

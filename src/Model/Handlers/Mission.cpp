@@ -10,6 +10,7 @@
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Sign/SignSuccessView.h"
+#include "View/Task/TaskNotices.h"
 #include "View/Task/TaskView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -69,6 +70,8 @@ void OnCG_MISSION_COMMIT_G2C(const Received<MSG_CG_MISSION_COMMIT_G2C>& reply) {
         Missions().DelMission(id);
     } else if (Mission* known = Known(id)) {
         known->SetMissionStatus(eMISSION_STATUS_TYPE::HandedIn);
+        // A kept task is shown again as handed in, no longer ready.
+        if (known->GetMissionClassifyType() == ShownTaskKind()) RebuildTaskScreen();
     }
     if (TimeLostView::IsWaiting()) TimeLostView::CloseTimeLostView();
     if (TaskView* screen = GuiMgr::singleton()->getTaskView()) SignSuccessView::OpenSignSuccessView(screen, id);
