@@ -233,7 +233,7 @@ bool TaskView::init() {
         if (Mission* task = Player::singleton()->GetMisssionManager()->FindMission(m_shown[index]))
             bar.InitView(*task, [this, index] { OnTaskTouched(index); });
     });
-    AddScrollViewTopBottomBorder(*m_rows);
+    AddScrollViewTopBottomBorder(*m_rows, {.top = "n_bg_cover_task_up.png", .bottom = "n_bg_cover_task_down.png"});
     return true;
 }
 
