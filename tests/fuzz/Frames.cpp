@@ -5,10 +5,12 @@
 #include <cstdlib>
 #include <fstream>
 
+#include "Model/Protocol/Store.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
+#include "View/Shop/CoinFetchingView.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -35,6 +37,20 @@ const Screen kScreens[] = {
     {[] { return gui().OpenBattleMgrView(10101, false); }, [] { gui().CloseBattleMgrView(); }},
     {[] { return gui().OpenTeamInfoView(TEAM_TYPE::Attack); }, [] { gui().CloseTeamInfoView(); }},
     {[] { return gui().OpenChestRewardView(); }, [] { gui().CloseChestRewardView(); }},
+    {[] {
+         MSG_CG_STORE_CAN_REFRESH_G2C market;
+         market.goods.mallType = static_cast<uint32_t>(eTYPE_MALL_VIEW::TUDIGONG);
+         return gui().OpenMallView(market);
+     },
+     [] { gui().CloseMallView(); }},
+    {[] { return gui().OpenCoinFetchingView(); },
+     [] {
+         if (GameUILayer* exchange = gui().getCoinFetchingView()) exchange->close();
+     }},
+    {[] { return gui().OpenVipView(); }, [] { gui().CloseVipView(); }},
+    {[] { return gui().OpenSignView(); }, [] { gui().CloseSignView(); }},
+    {[] { return gui().OpenTaskView(eMISSION_CLASSIFY_TYPE::Daily); }, [] { gui().CloseTaskView(); }},
+    {[] { return gui().OpenPlayerInfoView(); }, [] { gui().ClosePlayerInfoView(); }},
 };
 
 class World : public testing_support::InWorld {

@@ -159,6 +159,7 @@ TEST_F(Town, StaminaCountsDownAndIsSoldUpToTheDaysLimit) {
     tap("TitleUILayer", kBuyStamina);
     wait("ComnPopView");
     tapText("See VIP");
+    wait("VipView");
     EXPECT_EQ(server().requests<MSG_CG_INCPURCHASE_BUY_POWER_C2G>().size(), 1u);
 }
 

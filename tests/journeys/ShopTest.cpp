@@ -220,6 +220,7 @@ TEST_F(Shopping, ShortOfSilverThePromptLeadsToExchangesUntilNoneIsLeft) {
     run(2);
     shot("coin-exchange-none-left");
     tap(kExchange, kOk);
+    wait("VipView");
     EXPECT_EQ(server().requests<MSG_CG_STORE_DIANSHI_C2G>().size(), 2U);
     expectAgreement();
 }

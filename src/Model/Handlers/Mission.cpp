@@ -9,6 +9,8 @@
 #include "Network/PacketHandler.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Sign/SignSuccessView.h"
+#include "View/Task/TaskNotices.h"
 #include "View/Task/TaskView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -68,11 +70,11 @@ void OnCG_MISSION_COMMIT_G2C(const Received<MSG_CG_MISSION_COMMIT_G2C>& reply) {
         Missions().DelMission(id);
     } else if (Mission* known = Known(id)) {
         known->SetMissionStatus(eMISSION_STATUS_TYPE::HandedIn);
+        // A kept task is shown again as handed in, no longer ready.
+        if (known->GetMissionClassifyType() == ShownTaskKind()) RebuildTaskScreen();
     }
     if (TimeLostView::IsWaiting()) TimeLostView::CloseTimeLostView();
-    if (GuiMgr::singleton()->getTaskView()) {
-        // TODO(wiring): SignSuccessView::OpenSignSuccessView(task screen, id), the reward pop-up
-    }
+    if (TaskView* screen = GuiMgr::singleton()->getTaskView()) SignSuccessView::OpenSignSuccessView(screen, id);
     RefreshTitleTips();
     DataAnalysis::singleton()->sendMissionComplete(
         StringWithFormat("%d", id), reply->reportKind == MissionReportKind::Daily ? kDailyTask : kOtherTask);

@@ -3,6 +3,8 @@
 #include "Common/Format.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Task/TaskView.h"
 #include "View/Widgets/Rewards.h"
 
 namespace {
@@ -71,11 +73,14 @@ SignSuccessView* SignSuccessView::Open(Node* node, uint32_t item1, uint32_t coun
         view->ShowItem(kSecondText, kSecondIcon, item2, count2);
         view->GrowForTwo();
     }
-    // TODO(wiring): above the task screen's table while that screen is open
     if (auto* widget = dynamic_cast<Widget*>(node)) {
         widget->addChild(view);
     } else {
         node->addChild(view);
+    }
+    // Above the task screen's list, whose rows are drawn over the screen's other widgets.
+    if (const TaskView* tasks = GuiMgr::singleton()->getTaskView()) {
+        if (const Node* list = tasks->GetTableView()) view->setZOrder(list->getZOrder() + 2);
     }
     return view;
 }

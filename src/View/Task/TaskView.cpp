@@ -67,6 +67,7 @@ enum TaskKind : uint32_t {
 };
 
 constexpr int kRowTouchPriority = -12;
+constexpr float kPressedScale = 0.95F;
 
 bool IsStageTask(uint32_t kind) {
     return kind == kClearStage || kind == kClearEliteStage;
@@ -156,6 +157,17 @@ void TaskBar::ShowIcon(const _tagRES_MISSION& row) {
     }
 }
 
+// A pressed row shrinks a little until the finger leaves it.
+void TaskBar::touchEvent(Widget* sender, TouchPhase phase) {
+    GameUILayer::touchEvent(sender, phase);
+    if (!sender || sender->getTag() != kBackground) return;
+    if (phase == TouchPhase::Began) {
+        sender->setScale(kPressedScale);
+    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
+        sender->setScale(1);
+    }
+}
+
 void TaskBar::OnTap(int tag) {
     if (tag == kBackground && m_touched) return m_touched();
     if (tag == kGoto && OnEventGoto(m_kind)) CloseTaskScreen();
@@ -221,7 +233,7 @@ bool TaskView::init() {
         if (Mission* task = Player::singleton()->GetMisssionManager()->FindMission(m_shown[index]))
             bar.InitView(*task, [this, index] { OnTaskTouched(index); });
     });
-    AddScrollViewTopBottomBorder(*m_rows);
+    AddScrollViewTopBottomBorder(*m_rows, {.top = "n_bg_cover_task_up.png", .bottom = "n_bg_cover_task_down.png"});
     return true;
 }
 

@@ -19,6 +19,7 @@ public:
     static bool OnEventGoto(uint32_t kind);
 
 private:
+    void touchEvent(Widget* sender, TouchPhase phase) override;
     void OnTap(int tag) override;
     void ShowTexts(const Mission& task, const _tagRES_MISSION& row);
     void ShowRewards(const _tagRES_MISSION& row);
@@ -40,6 +41,8 @@ public:
     eMISSION_CLASSIFY_TYPE getMissionType() const { return m_kind; }
     // In the order shown.
     const std::vector<uint16_t>& GetShownMissions() const { return m_shown; }
+    // Null before the first build.
+    const Node* GetTableView() const { return m_rows.get(); }
 
     // The tasks that a list of that kind shows, in order.
     static std::vector<uint16_t> ShownMissions(MissionManager& missions, eMISSION_CLASSIFY_TYPE kind, bool hideSpecial);

@@ -188,3 +188,66 @@ TEST_F(FeatureModelsTest, OnlyADrawWithAFreeCooldownIsEverFree) {
 }
 
 }  // namespace
+
+namespace {
+
+void SetPrayRow(const _tagRES_PRAY_TYPE& row) {
+    const ParserManager& tables = *ParserManager::singleton();
+    const_cast<Parser<_tagRES_PRAY_TYPE>&>(tables.pray_type()).Add(row.type, row);
+    *const_cast<_tagRES_PRAY_TYPE*>(tables.Get_RES_PRAY_TYPE_Data(row.type)) = row;
+}
+
+// Only the coin draw has free draws by the day; using more than are left leaves none, never a debt.
+TEST_F(FeatureModelsTest, FreeDrawsAreCountedWithinTheDaysAllowance) {
+    const struct {
+        ePRAY_TYPE type;
+        uint8_t used;
+        int remain;
+        int total;
+        uint8_t usedAfterThree;
+    } cases[] = {
+        {ePRAY_TYPE::Coin, 1, 4, 5, 4},
+        {ePRAY_TYPE::Coin, 4, 1, 5, 5},
+        {ePRAY_TYPE::Coin, 7, 0, 5, 5},
+        {ePRAY_TYPE::Diamond, 1, 0, 0, 1},
+    };
+    for (const auto& each : cases) {
+        const auto type = static_cast<uint32_t>(each.type);
+        SetPrayRow({.type = type, .price = 100, .priceOfTen = 900, .freePerDay = 5, .freeCooldown = 600});
+        player().SetDailyState(eDAILYSTATE_TYPE::FreeCoinPrays, each.used);
+        PrayInterface& pray = *PrayMgr::singleton()->GetPrayInterface(each.type);
+        int total = -1;
+        EXPECT_EQ(pray.getFreeRemain(&total), each.remain) << type << " " << +each.used;
+        EXPECT_EQ(total, each.total) << type;
+        pray.IncreaseUsedFreeTimes(3);
+        EXPECT_EQ(player().GetDailyState(eDAILYSTATE_TYPE::FreeCoinPrays), each.usedAfterThree) << type;
+    }
+}
+
+TEST_F(FeatureModelsTest, ADrawsCooldownAndTenPriceComeFromItsRow) {
+    const struct {
+        ePRAY_TYPE type;
+        uint32_t freeCooldown;
+        uint32_t cooldown;
+        uint32_t price;
+        float ratio;
+    } cases[] = {
+        {ePRAY_TYPE::Coin, 600, 600, 100, 0.9F},
+        {ePRAY_TYPE::Coin, 0, 5184000, 100, 0.9F},  // sixty days when there is no free draw
+        {ePRAY_TYPE::Diamond, 0, 5184000, 0, 0},    // a row without a price has no ratio
+        {ePRAY_TYPE::Hero, 0, 0, 100, 0.9F},
+        {ePRAY_TYPE::Hero, 600, 600, 100, 0.9F},
+    };
+    for (const auto& each : cases) {
+        const auto type = static_cast<uint32_t>(each.type);
+        SetPrayRow({.type = type, .price = each.price, .priceOfTen = 900, .freeCooldown = each.freeCooldown});
+        const PrayInterface& pray = *PrayMgr::singleton()->GetPrayInterface(each.type);
+        EXPECT_EQ(pray.getCDTime(), each.cooldown) << type << " " << each.freeCooldown;
+        float ratio = -1;
+        EXPECT_EQ(pray.getPriceOfTen(&ratio), 900U) << type;
+        EXPECT_FLOAT_EQ(ratio, each.ratio) << type;
+        if (each.type == ePRAY_TYPE::Hero) EXPECT_EQ(pray.isFreeNow(), each.freeCooldown != 0) << "nothing to wait for";
+    }
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include "Data/Tables/FileTool.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "Platform/FMLayerWebView.h"
+#include "Platform/JNIUtil.h"
 #include "Platform/PlatformHelpers.h"
 #include "Platform/SYTextView.h"
 #include "Platform/Script/LuaSupport.h"
@@ -55,6 +56,13 @@ TEST_F(PlatformServices, TextInputTakesAtMost200Characters) {
     stage().keyboard().insertText(std::string(198, 'a') + "区区");
     stage().keyboard().blur();
     EXPECT_EQ(SYTextView::singleton()->getInputText(), "级" + std::string(198, 'a') + "区");
+}
+
+// A host without the emoji filter, as on a platform that has none, must not empty a typed name.
+TEST_F(PlatformServices, TextStaysAsTypedWithoutTheHostsEmojiFilter) {
+    m_host.take();
+    EXPECT_EQ(filterEmojiChar("Mei 级"), "Mei 级");
+    EXPECT_THAT(m_host.take(), ElementsAre("filterEmojiCharJNI(Mei 级)"));
 }
 
 class Scripts : public StageTest {
