@@ -8,6 +8,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Login/LaunchView1.h"
+#include "View/Player/PlayerChangeSysConfigView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/StaticControl.h"
 
@@ -27,7 +28,6 @@ enum Text : uint32_t { kPasswordsDiffer = 10270, kWrongLength = 10271, kPlacehol
 constexpr size_t kMinBytes = 6;
 constexpr size_t kMaxBytes = 12;
 constexpr size_t kMaxTypedBytes = 192;
-constexpr size_t kShownAccountBytes = 9;
 
 EditBox* CreateEditBox(GameUILayer& dialog, Tag field) {
     const auto hidePlaceholderWhileEditing = [](EditBox* edited, EditEvent event) {
@@ -105,8 +105,7 @@ void RegisterView::OnRegisterClicked() {
 
 bool ChangeAccountView::init() {
     const std::string account = GameController::singleton()->OnLoadAccontandPSD().account;
-    SetText(kSavedAccount,
-            account.size() > kShownAccountBytes ? account.substr(0, kShownAccountBytes) + "..." : account);
+    SetText(kSavedAccount, ShortAccountName(account));
     return true;
 }
 
