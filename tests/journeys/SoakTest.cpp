@@ -1,12 +1,12 @@
 // Many rounds of the same fight, from the town and back, while the living nodes and the heap are watched for growth.
 // MELQUIN_SOAK_ROUNDS sets the number of rounds; the check plays a few.
 
+#include "Model/Stage/Campaign.h"
 #include "Scene/Node.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/TownBuildings.h"
-#include "Model/Stage/Campaign.h"
 #include "tests/support/InWorld.h"
 
 #include <malloc.h>
