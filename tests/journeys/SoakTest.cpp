@@ -68,6 +68,7 @@ class Soak : public testing_support::InWorld {
 protected:
     // Town, stage map, line-up, the fight to its win panel, and back to the town by touch.
     void playRound() {
+        server().clearRequests();  // the sandbox's log of them is not the game's memory
         tap("HomePageView", kBuildingBattle);
         wait("BattleManagerView");
         run(1);
