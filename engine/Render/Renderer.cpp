@@ -126,6 +126,7 @@ void Renderer::createDeviceObjects() {
     m_plain = build("plain", kPlainFragment);
     m_grey = build(kGreyShader, kGreyFragment);
 
+    m_vertices.resize(kMaxQuads * 4);
     std::vector<GLushort> indices;
     indices.reserve(kMaxQuads * 6);
     for (size_t quad = 0; quad < kMaxQuads; ++quad) {
@@ -136,6 +137,12 @@ void Renderer::createDeviceObjects() {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
+
+    // Each batch is copied here to be drawn, so GL reads the vertices where they are.
+    const Vertex& first = m_vertices.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
     for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -288,11 +295,7 @@ void Renderer::draw(const Batch& batch) {
     glUniform2f(program.projection, 2 / m_target.design.width, 2 / m_target.design.height);
     glBindTexture(GL_TEXTURE_2D, batch.material.texture);
     applyBlend(batch.material.blend);
-    // GL reads the vertices where they are, during the call.
-    const Vertex& first = batch.vertices.front();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+    std::copy(batch.vertices.begin(), batch.vertices.end(), m_vertices.begin());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++m_drawCalls;
 }

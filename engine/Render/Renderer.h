@@ -99,6 +99,7 @@ private:
     Program m_grey;
     Ref<Texture> m_white;
     Target m_target;
+    std::vector<Vertex> m_vertices;  ///< what GL draws from
     std::vector<Batch> m_batches;
     size_t m_pending = 0;  ///< the first batches, in drawing order
     int m_drawCalls = 0;
