@@ -11,6 +11,8 @@ namespace {
 
 /// As many as 16-bit indices reach.
 constexpr size_t kMaxQuads = 16384;
+/// How many batches back a quad may join one. Each quad is tested against the bounds of those it passes.
+constexpr size_t kLookBack = 16;
 
 enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
@@ -92,6 +94,12 @@ GLint whole(float value) {
     return static_cast<GLint>(std::lround(value));
 }
 
+Rect unite(const Rect& a, const Rect& b) {
+    const float left = std::min(a.x, b.x);
+    const float bottom = std::min(a.y, b.y);
+    return {left, bottom, std::max(a.maxX(), b.maxX()) - left, std::max(a.maxY(), b.maxY()) - bottom};
+}
+
 std::array<Vec2, 4> cornersOf(const Rect& area) {
     return {{{area.x, area.y}, {area.maxX(), area.y}, {area.x, area.maxY()}, {area.maxX(), area.maxY()}}};
 }
@@ -130,7 +138,7 @@ void Renderer::createDeviceObjects() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
 
-    // The vertices change every frame and never move in memory, so GL reads them where they are.
+    // Each batch is copied here to be drawn, so GL reads the vertices where they are.
     const Vertex& first = m_vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
@@ -251,25 +259,44 @@ void Renderer::addQuad(const DrawState& state, Texture& texture, Blend blend, co
     if (texture.m_context != m_context || texture.m_staleEnd > 0) upload(texture);
 
     const Material material{texture.m_name, blend, state.grey};
-    if (material != m_material || m_quads == kMaxQuads) {
-        flush();
-        m_material = material;
+    const Rect bounds(left, bottom, right - left, top - bottom);
+    // Drawn earlier than its place, the quad must cover nothing drawn between.
+    Batch* batch = nullptr;
+    for (size_t i = m_pending; i-- > 0;) {
+        Batch& earlier = m_batches[i];
+        if (earlier.material == material && earlier.vertices.size() < kMaxQuads * 4) {
+            batch = &earlier;
+            batch->bounds = unite(batch->bounds, bounds);
+            break;
+        }
+        if (earlier.bounds.intersects(bounds)) break;
+    }
+    if (!batch) {
+        if (m_pending == kLookBack) flush();
+        if (m_pending == m_batches.size()) m_batches.emplace_back();
+        batch = &m_batches[m_pending++];
+        batch->material = material;
+        batch->bounds = bounds;
+        batch->vertices.clear();
     }
     const std::array<Vec2, 4> texelCorners = cornersOf(texels);
     const Color4 shade = premultiplied(color);
-    Vertex* vertices = &m_vertices[m_quads++ * 4];
-    for (size_t i = 0; i < 4; ++i) vertices[i] = {placed[i], texelCorners[i], shade};
+    for (size_t i = 0; i < 4; ++i) batch->vertices.push_back({placed[i], texelCorners[i], shade});
 }
 
 void Renderer::flush() {
-    if (m_quads == 0) return;
-    const Program& program = m_material.grey ? m_grey : m_plain;
+    for (size_t i = 0; i < m_pending; ++i) draw(m_batches[i]);
+    m_pending = 0;
+}
+
+void Renderer::draw(const Batch& batch) {
+    const Program& program = batch.material.grey ? m_grey : m_plain;
     glUseProgram(program.name);
     glUniform2f(program.projection, 2 / m_target.design.width, 2 / m_target.design.height);
-    glBindTexture(GL_TEXTURE_2D, m_material.texture);
-    applyBlend(m_material.blend);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(m_quads * 6), GL_UNSIGNED_SHORT, nullptr);
-    m_quads = 0;
+    glBindTexture(GL_TEXTURE_2D, batch.material.texture);
+    applyBlend(batch.material.blend);
+    std::copy(batch.vertices.begin(), batch.vertices.end(), m_vertices.begin());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
     ++m_drawCalls;
 }
 

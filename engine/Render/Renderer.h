@@ -10,7 +10,8 @@ namespace engine {
 
 class Stage;
 
-/// Draws through OpenGL ES 2. Consecutive quads of one texture, blend and shader go out in one draw call.
+/// Draws through OpenGL ES 2. Quads of one texture, blend and shader go out in one draw call: consecutive ones, and
+/// also a later one whose batch is among the last few, when it overlaps none of the quads drawn since that batch.
 /// Making one needs no GL; everything from beginFrame() on needs the context to be current.
 class Renderer {
 public:
@@ -62,6 +63,12 @@ private:
 
         friend bool operator==(Material, Material) = default;
     };
+    /// Quads waiting to be drawn with one material. Kept from frame to frame, so that drawing allocates nothing.
+    struct Batch {
+        Material material;
+        Rect bounds;  ///< around all its quads, in design units
+        std::vector<Vertex> vertices;
+    };
     struct Program {
         unsigned name = 0;
         int projection = -1;
@@ -83,16 +90,18 @@ private:
     Rect toPixels(const Rect& area) const;
     void addQuad(const DrawState& state, Texture& texture, Blend blend, const std::array<Vec2, 4>& corners,
                  const Rect& texels, Color4 color);
+    /// Draws the pending batches in order.
     void flush();
+    void draw(const Batch& batch);
 
     std::shared_ptr<TextureNames> m_context;  ///< null until the first frame in a context
     Program m_plain;
     Program m_grey;
     Ref<Texture> m_white;
     Target m_target;
-    Material m_material;
-    std::vector<Vertex> m_vertices;
-    size_t m_quads = 0;
+    std::vector<Vertex> m_vertices;  ///< what GL draws from
+    std::vector<Batch> m_batches;
+    size_t m_pending = 0;  ///< the first batches, in drawing order
     int m_drawCalls = 0;
 };
 

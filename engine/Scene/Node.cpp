@@ -6,21 +6,30 @@
 #include "Scene/Stage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <tuple>
 
 namespace engine {
 namespace {
 uint64_t arrivals = 0;
+std::atomic<size_t> living = 0;
 
 Scheduler& scheduler() {
     return Stage::instance().scheduler();
 }
 }  // namespace
 
-Node::Node() = default;
+Node::Node() {
+    living.fetch_add(1, std::memory_order_relaxed);
+}
 
 Node::~Node() {
+    living.fetch_sub(1, std::memory_order_relaxed);
     for (Node* child : m_children) child->m_parent = nullptr;
+}
+
+size_t Node::livingCount() {
+    return living.load(std::memory_order_relaxed);
 }
 
 void Node::attach(Node* child) {

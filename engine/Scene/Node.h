@@ -30,6 +30,9 @@ public:
     Node();
     ~Node() override;
 
+    /// How many nodes exist, in the tree or not: a long run watches it for growth.
+    static size_t livingCount();
+
     // The tree
 
     /// Returns the child. Null is ignored, so that a picture that failed to load needs no test of its own.

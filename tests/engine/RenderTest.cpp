@@ -86,6 +86,28 @@ TEST_F(Render, SpritesAreUprightFlipAndShareADrawCall) {
     EXPECT_EQ(renderer().drawCalls(), 1);
 }
 
+TEST_F(Render, AQuadJoinsAnEarlierBatchOfItsTextureOnlyOverWhatIsDrawnBetween) {
+    writePicture("red.png", tiles({{kRed}}));
+    writePicture("green.png", tiles({{kGreen}}));
+    // Red, green and red again, in drawing order; the last red shifted by `shift`.
+    const struct {
+        float shift;
+        int drawCalls;
+        Color3 overlap;
+    } cases[] = {{100, 2, kGreen}, {5, 3, kRed}};
+    for (const auto& [shift, drawCalls, overlap] : cases) {
+        root()->removeAllChildren();
+        place(Sprite::create("red.png"), {0, 0});
+        place(Sprite::create("green.png"), {50, 0});
+        place(Sprite::create("red.png"), {50 + shift, 0});
+        render();
+        EXPECT_EQ(renderer().drawCalls(), drawCalls) << shift;
+        EXPECT_THAT(pixel(57, 5), IsColor(overlap)) << shift;
+        EXPECT_THAT(pixel(5, 5), IsColor(kRed)) << shift;
+        EXPECT_THAT(pixel(52, 5), IsColor(kGreen)) << shift;
+    }
+}
+
 TEST_F(Render, GreyCoversASubtreeAndKeepsAlpha) {
     place(make<ColorLayer>(kBlue), {});
     writePicture("glass.png", tiles({{kRed, kGreen}, {{255, 255, 255, 0}, {255, 0, 0, 128}}}));
