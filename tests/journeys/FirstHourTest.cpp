@@ -33,8 +33,6 @@ constexpr uint8_t kSkillSteps = 5;
 
 class FirstHour : public testing_support::InWorld {
 protected:
-    FirstHour() { server().settings().guideNewRoles = true; }
-
     static NewbieGuide& guide() { return *NewbieGuide::singleton(); }
 
     static bool guiding(GuideStep step) { return guide().IsInit() && guide().IsGuiding(step); }
@@ -54,6 +52,7 @@ protected:
             }
             run(kBeat);
             if (done()) return;
+            if (m_holdAt && guiding(*m_holdAt)) throw Held{};
             if (guide().IsInit() && guide().IsGuiding() && isShowing("NewbieGuideUI")) {
                 const Node& area = widget("NewbieGuideUI", kGuideArea);
                 if (area.isShowing()) {
@@ -95,6 +94,7 @@ protected:
     }
 
     void registerAndEnter() {
+        server().settings().guideNewRoles = true;
         launch();
         waitUntil("the version check",
                   [] { return Account::singleton()->IsLoadedServerList() && !TimeLostView::IsWaiting(); });
@@ -152,6 +152,29 @@ protected:
 
     bool atHome() const { return isShowing("HomePageView") && !isShowing("BattleManagerView"); }
 
+    // Free play, stage after stage, until the first task is done and the guide comes back for its reward.
+    void playUntilTheFirstTaskIsDone() {
+        const auto taskDone = [] { return guide().HasStepActived(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU); };
+        for (uint32_t stage = kFirstStage + 1; !taskDone(); ++stage) {
+            if (stage > kLastStageOfChapter) throw std::runtime_error("the guide never came back for the task");
+            if (newcomer().stages.count(stage) == 0) playStage(stage);
+            play(
+                "a moment on the map", [this, &taskDone] { return atRest() || taskDone(); }, 10);
+        }
+    }
+
+    // Follows the guide until it shows the step, playing freely where it leaves the player to it.
+    void playUntilGuiding(GuideStep step) {
+        m_holdAt = step;
+        try {
+            play("the end of the lessons", [] { return past(GSN_EARLY_END_TIPS) && !guide().IsGuiding(); });
+            playUntilTheFirstTaskIsDone();
+            play("step " + std::to_string(step), [step] { return guiding(step); });
+        } catch (const Held&) {
+        }
+        m_holdAt.reset();
+    }
+
     std::vector<std::pair<int, int>> reports(uint8_t type) {
         std::vector<std::pair<int, int>> steps;
         for (const auto& report : server().requests<MSG_CG_NEWBIE_GUIDE_FINISH_STEP_C2G>()) {
@@ -163,6 +186,11 @@ protected:
     sandbox::Role& newcomer() { return *server().findRole("newcomer"); }
 
     static constexpr float kBeat = 0.25F;
+
+private:
+    // Ends play wherever it is, once the guide shows this step.
+    std::optional<GuideStep> m_holdAt;
+    struct Held {};
 };
 
 std::vector<std::pair<int, int>> EachStepOnce(uint8_t count) {
@@ -199,14 +227,7 @@ TEST_F(FirstHour, TheArrowsLeadFromRegisteringToTheEndOfTheFirstChapter) {
     EXPECT_EQ(newcomer().stages.count(kFirstStage), 1U);
     EXPECT_EQ(newcomer().heroes.size(), 3U);
 
-    // Free play, until the first task is done and the guide leads to its reward.
-    const auto taskDone = [] { return guide().HasStepActived(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU); };
-    for (uint32_t stage = kFirstStage + 1; !taskDone(); ++stage) {
-        ASSERT_LE(stage, kLastStageOfChapter) << "the guide never came back for the task's reward";
-        playStage(stage);
-        play(
-            "a moment on the map", [this, &taskDone] { return atRest() || taskDone(); }, 10);
-    }
+    playUntilTheFirstTaskIsDone();
     play("the task's reward", [] { return past(GSN_EARLY_GET_SOUL_COMMIT_TASK); });
     shot("first-hour-task");
     EXPECT_EQ(Player::singleton()->GetMisssionManager()->FindMission(kFirstTask), nullptr);
@@ -226,5 +247,36 @@ TEST_F(FirstHour, TheArrowsLeadFromRegisteringToTheEndOfTheFirstChapter) {
     for (uint32_t stage = kFirstStage; stage <= kLastStageOfChapter; ++stage)
         EXPECT_EQ(newcomer().stages.count(stage), 1U) << stage;
 }
+
+// Quits while the step is shown, starts again and logs in: the guide picks up where the server has it, and goes on.
+class QuittingTheGuide : public FirstHour, public testing::WithParamInterface<GuideStep> {};
+
+TEST_P(QuittingTheGuide, NeverLeavesItStuck) {
+    const GuideStep quitAt = GetParam();
+    earlierRun([&] {
+        registerAndEnter();
+        playUntilGuiding(quitAt);
+    });
+    const uint8_t stored = newcomer().guideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE);
+    launch();
+    waitUntil("the version check",
+              [] { return Account::singleton()->IsLoadedServerList() && !TimeLostView::IsWaiting(); });
+    tap("LaunchView1", kEnter);
+    play("the step after the one left", [quitAt] { return past(quitAt); });
+    EXPECT_GE(newcomer().guideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE), stored);
+    EXPECT_GT(newcomer().guideProgress(NEWBIE_GUIDE_TYPE_EARLIER_STAGE), quitAt);
+}
+
+// Each stretch of the chain that starts again at one step, at its start and further in.
+INSTANTIATE_TEST_SUITE_P(Steps, QuittingTheGuide,
+                         testing::Values(GSN_EARLY_START_NEWBIE_BATTLE, GSN_EARLY_ACTIVE_SKILL_3,
+                                         GSN_EARLY_BATTLE2_RULAI_SAY, GSN_EARLY_STORY_2, GSN_EARLY_STORY_3,
+                                         GSN_EARLY_GOT_FIRST_HERO, GSN_EARLY_PRAY_GET_FIRST_HERO,
+                                         GSN_EARLY_PRAY_CONFIRM_FIRST_HERO, GSN_EARLY_PRAY_CLOSE_SECOND_HERO_RESULT,
+                                         GSN_EARLY_PRAY_END, GSN_EARLY_FIGHT_CLOSE_STAGE_INFO,
+                                         GSN_EARLY_FIGHT_FIGHT_FIRST_STAGE, GSN_EARLY_FIGHT_START_NEXT_WAVE,
+                                         GSN_EARLY_FIGHT_CLOSE_WININFO, GSN_EARLY_EQUIP_SELECT_HERO,
+                                         GSN_EARLY_EQUIP_CLOSE_HERO_INFO, GSN_EARLY_GET_SOUL_OPEN_TASK),
+                         [](const auto& step) { return std::to_string(step.param); });
 
 }  // namespace
