@@ -35,8 +35,7 @@ void startGuide(Role& role, const RoleCreated&) {
 
 // Past the shop, the rest of the new-building guide counts as done, so that the next guide of the chain follows.
 void passUnservedBuildings(Role& role) {
-    const uint8_t steps = role.guideProgress(kNewBuildingGuide);
-    if (steps >= kNewBuildingStepsToShops && steps != Role::kGuideFinished)
+    if (role.guideProgress(kNewBuildingGuide) == kNewBuildingStepsToShops)
         role.setGuideProgress(kNewBuildingGuide, Role::kGuideFinished);
 }
 
@@ -45,7 +44,7 @@ void finishStep(Role& role, const MSG_CG_NEWBIE_GUIDE_FINISH_STEP_C2G& request) 
     if (request.step >= role.guideProgress(request.guideType) && request.step < Role::kGuideFinished) {
         role.setGuideProgress(request.guideType, request.step + 1);
     }
-    passUnservedBuildings(role);
+    if (request.guideType == kNewBuildingGuide) passUnservedBuildings(role);
     MSG_CG_NEWBIE_GUIDE_FINISH_STEP_G2C reply;
     reply.guideType = request.guideType;
     reply.step = request.step;
