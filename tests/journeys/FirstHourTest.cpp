@@ -42,8 +42,9 @@ protected:
         return guide().IsInit() && (at.type != NEWBIE_GUIDE_TYPE_EARLIER_STAGE || at.Id() > step);
     }
 
-    // Does what the screen asks for: the guide's pointer, a dialogue, the next wave, the way out of a won battle.
-    // Nothing else is touched, so a step that waits for something that never comes ends the journey.
+    // Does what a new player would: the guide's pointer first, then reading on, closing what pops up, a glowing head,
+    // the next wave and the way out of a won battle, until `done`. A guide step that waits for what never comes, or a
+    // defeat, ends the journey.
     void play(std::string_view what, const std::function<bool()>& done, float limit = 600) {
         for (float waited = 0; !done(); waited += kBeat) {
             if (waited > limit) {
@@ -149,8 +150,6 @@ protected:
         const eNEWBIE_GUIDE_TYPE at = guide().GetExecuteProgress().type;
         return guide().IsInit() && at != NEWBIE_GUIDE_TYPE_EARLIER_STAGE && at != NEWBIE_GUIDE_TYPE_SKILL_UPGRADE;
     }
-
-    bool atHome() const { return isShowing("HomePageView") && !isShowing("BattleManagerView"); }
 
     // Free play, stage after stage, until the first task is done and the guide comes back for its reward.
     void playUntilTheFirstTaskIsDone() {
