@@ -38,7 +38,7 @@ struct Settings {
     bool payOpen = true;
     uint16_t channelId = 1;
     // Whether a new role is led through the newbie guide, rather than starting with it finished.
-    bool guideNewRoles = false;
+    bool guideNewRoles = true;
 
     bool compressEveryFrame = false;
     size_t maxBytesPerWrite = SIZE_MAX;

@@ -12,16 +12,31 @@ constexpr uint8_t kOpeningGuide = 0;
 constexpr uint8_t kFirstHeroStep = 13;
 constexpr uint32_t kFirstHero = 212000;
 
+// The new-building guide's first step leads into the first shop; its later ones, and the whole climb guide, lead
+// into the arena, the peach garden, the tower and the climb, which this server does not run.
+constexpr uint8_t kNewBuildingGuide = 2;
+constexpr uint8_t kNewBuildingStepsToShops = 1;
+constexpr uint8_t kClimbGuide = 4;
+
 void giveFirstHero(Role& role) {
     if (role.findHero(kFirstHero)) return;
     role.grant(kFirstHero);
     role.lineUps.try_emplace(TEAM_TYPE::Attack, LineUp{kFirstHero});
 }
 
-void skipGuide(Role& role, const RoleCreated&) {
-    if (role.world.settings.guideNewRoles) return;
-    role.finishGuide();
-    giveFirstHero(role);
+void startGuide(Role& role, const RoleCreated&) {
+    if (!role.world.settings.guideNewRoles) {
+        role.finishGuide();
+        giveFirstHero(role);
+        return;
+    }
+    role.setGuideProgress(kClimbGuide, Role::kGuideFinished);
+}
+
+// Past the shop, the rest of the new-building guide counts as done, so that the next guide of the chain follows.
+void passUnservedBuildings(Role& role) {
+    if (role.guideProgress(kNewBuildingGuide) == kNewBuildingStepsToShops)
+        role.setGuideProgress(kNewBuildingGuide, Role::kGuideFinished);
 }
 
 void finishStep(Role& role, const MSG_CG_NEWBIE_GUIDE_FINISH_STEP_C2G& request) {
@@ -29,6 +44,7 @@ void finishStep(Role& role, const MSG_CG_NEWBIE_GUIDE_FINISH_STEP_C2G& request) 
     if (request.step >= role.guideProgress(request.guideType) && request.step < Role::kGuideFinished) {
         role.setGuideProgress(request.guideType, request.step + 1);
     }
+    if (request.guideType == kNewBuildingGuide) passUnservedBuildings(role);
     MSG_CG_NEWBIE_GUIDE_FINISH_STEP_G2C reply;
     reply.guideType = request.guideType;
     reply.step = request.step;
@@ -42,7 +58,7 @@ void restartGuide(Role& role, const MSG_CG_NEWBIE_GUIDE_RESET_C2G& request) {
 }
 
 const Feature feature([](Registry& on) {
-    on.event(skipGuide);
+    on.event(startGuide);
     on.request(finishStep);
     on.request(restartGuide);
 });

@@ -130,9 +130,10 @@ TEST_F(SandboxRole, TheGuideOnlyMovesOnAndBringsTheFirstHero) {
     EXPECT_TRUE(role.heroes.empty());
     EXPECT_THAT(finish(0, 13), HasSubstr("43/1 11/20"));
     EXPECT_EQ(finish(0, 2), "43/1");
-    finish(2, 4);
+    EXPECT_EQ(role.dwordValues[22], 0x000000FFu) << "the climb guide starts finished";
+    finish(2, 0);  // the new-building guide's first shop ends it: the buildings after it are not served
     finish(17, 0);
-    EXPECT_EQ(role.dwordValues[20], 0x0005000Eu);
+    EXPECT_EQ(role.dwordValues[20], 0x00FF000Eu);
     EXPECT_EQ(role.dwordValues[25], 0x00000100u);
 }
 

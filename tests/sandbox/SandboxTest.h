@@ -46,6 +46,7 @@ protected:
         engine::WallClock::setSource([seconds = std::mktime(&noon)] { return int64_t{seconds} * 1000; });
         options.tableDirectory = testing_support::contentDirectory();
         options.underTest = true;
+        options.settings.guideNewRoles = false;  // a test leads a role through the guide by itself
         restart();
     }
     ~SandboxTest() override {

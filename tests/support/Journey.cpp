@@ -15,7 +15,9 @@ Journey::Journey()
     : Driver({.game = {.contentDirectory = contentDirectory(), .dataDirectory = m_files.path() / "data"},
               .sandbox = {.tableDirectory = contentDirectory(),
                           .seedDirectory = sourceDirectory() / "content/sandbox/accounts",
-                          .underTest = true},
+                          .underTest = true,
+                          // Journeys prepare their roles at the guide steps that they play.
+                          .settings = {.guideNewRoles = false}},
               .updateDirectory = m_files.path() / "updates"}) {
     std::filesystem::create_directories(dataDirectory());
     std::filesystem::create_directories(updateDirectory());

@@ -31,6 +31,11 @@ void PrepareFirstTaskReward() {
     if (task && task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done)
         guide->SetStepActive(GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU, true);
 }
+// A battle covers the title bar: a lesson that begins with its menu would point at a button that cannot be reached,
+// and the overlay it keeps would hold the game. Such a lesson waits for the battle's end.
+bool TitleBarReachable() {
+    return !GuiMgr::singleton()->getFightSceneView();
+}
 }  // namespace
 
 bool AdditionalStepActiveCondition(GuideStep step) {
@@ -44,5 +49,8 @@ bool AdditionalStepActiveCondition(GuideStep step) {
 bool GuidePreActiveProcess(GuideStep step) {
     if (step == GSN_EARLY_PRAY_CHECK_SECOND_HERO) return PrepareSecondDraw();
     if (step == GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU) PrepareFirstTaskReward();
+    if (step == GSN_EARLY_EQUIP_OPEN_RIGHT_MENU || step == GSN_EARLY_GET_SOUL_OPEN_RIGHT_MENU ||
+        step == GSN_SKILL_OPEN_RIGHT_MENU)
+        return TitleBarReachable();
     return true;
 }
