@@ -22,6 +22,7 @@ enum GuideTag { kGuideArea = 2 };
 enum StageTag { kInfoFight = 14, kTeamFight = 27, kLeaveWin = 6, kBackButton = 61 };
 enum LevelUpTag { kCloseLevelUp = 72 };
 enum TaskTag { kCloseTasks = 2 };
+enum RewardTag { kCloseReward = 13 };
 enum BondsTag { kCloseBonds = 2 };
 
 constexpr const char* kBattle = "FightSceneView";
@@ -54,7 +55,8 @@ protected:
             run(kBeat);
             if (done()) return;
             if (m_holdAt && guiding(*m_holdAt)) throw Held{};
-            if (guide().IsInit() && guide().IsGuiding() && isShowing("NewbieGuideUI")) {
+            // A one-step tip, such as the stage tips, may come over a pop-up outside any guide.
+            if (guide().IsInit() && isShowing("NewbieGuideUI")) {
                 const Node& area = widget("NewbieGuideUI", kGuideArea);
                 if (area.isShowing()) {
                     // Where it points, whatever lies there: in a battle, a hero's head takes the touch.
@@ -74,8 +76,11 @@ protected:
                 run(1);
                 shot("first-hour-bonds");
                 tap("ActiveXianYuanView", kCloseBonds);  // the guide's look at the fate bonds
+            } else if (isShowing("SignSuccessView")) {
+                tap("SignSuccessView", kCloseReward);  // what a handed-in task paid
             } else if (isShowing("PlayerUpgrade")) {
                 run(1);
+                if (isShowing("NewbieGuideUI")) continue;  // a tip came over it: that first
                 shot("first-hour-level-up");
                 tap("PlayerUpgrade", kCloseLevelUp);
             } else if (isShowing("DialogView")) {
@@ -115,6 +120,7 @@ protected:
     void playStage(uint32_t stageId) {
         const auto ready = [this](std::string_view screen) { return atRest() && isShowing(screen); };
         play("the town or the map", [&] { return ready("BattleManagerView") || ready("HomePageView"); });
+        if (isShowing("SignSuccessView")) tap("SignSuccessView", kCloseReward);
         if (isShowing("TaskView")) tap("TaskView", kCloseTasks);
         if (!isShowing("BattleManagerView")) tap("HomePageView", kBuildingBattle);
         play("the map", [&] { return ready("BattleManagerView") && !inLesson(); });
