@@ -100,6 +100,7 @@ void Scroller::update(float dt) {
 }
 
 void Scroller::travel(float dt) {
+    if (!m_journey) return;
     m_journey->elapsed += dt;
     const Vec2 end = clamped(m_journey->to);
     if (m_journey->elapsed + kTimeTolerance < m_journey->seconds) {
