@@ -107,7 +107,8 @@ void Scroller::travel(float dt) {
         const float progress = applyEase(Ease::SineOut, m_journey->elapsed / m_journey->seconds);
         return moveTo(m_journey->from + (end - m_journey->from) * progress);
     }
-    const std::function<void()> onArrived = std::exchange(m_journey, std::nullopt)->onArrived;
+    const std::function<void()> onArrived = std::move(m_journey->onArrived);
+    m_journey.reset();
     moveTo(end);
     if (onArrived) onArrived();
 }
