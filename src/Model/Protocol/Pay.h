@@ -77,4 +77,3 @@ struct [[gnu::packed]] MSG_CG_PAY_SUCCESS_G2C_CMD : Message<MsgCategory::Pay, 9>
 };
 static_assert(sizeof(MSG_CG_PAY_SUCCESS_G2C_CMD) == 139);
 WIRE_OFFSET(MSG_CG_PAY_SUCCESS_G2C_CMD, diamonds, 131);
-
