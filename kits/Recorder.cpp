@@ -29,6 +29,7 @@ std::vector<std::string> Recorder::take() {
 
 std::string Recorder::describe(const TextMap& map) {
     std::vector<std::string> pairs;
+    pairs.reserve(map.size());
     for (const auto& [key, value] : map) pairs.push_back(key + "=" + value);
     return "{" + join(pairs, "; ") + "}";
 }

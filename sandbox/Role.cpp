@@ -111,8 +111,10 @@ bool Role::spend(std::span<const TableReward> prices) {
     for (const auto& [itemId, count] : totals) {
         if (uint32_t* amount = counter(itemId)) {
             *amount -= count;
-        } else if ((bag[itemId] -= count) == 0) {
-            bag.erase(itemId);
+        } else {
+            auto& held = bag[itemId];
+            held -= count;
+            if (held == 0) bag.erase(itemId);
         }
     }
     for (const auto& [itemId, count] : totals) emit(Spent{itemId, static_cast<uint32_t>(count)});

@@ -131,12 +131,14 @@ void pushPossessions(Connection& line, const Role& role) {
     }
 
     std::vector<_tagCLIENT_ITEM_INFO_PACKET> items;
+    items.reserve(role.bag.size());
     for (const auto& [itemId, count] : role.bag) items.push_back(itemRecord(itemId, count));
     line.sendList(MSG_CG_CHARINFO_ITEM_G2C_CMD(), items);
 }
 
 void pushStages(Connection& line, const Role& role) {
     std::vector<StageRecordPacket> stages;
+    stages.reserve(role.stages.size());
     for (const auto& [stageId, stage] : role.stages) stages.push_back(role.stageRecord(stageId));
     line.sendList(MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD(), stages);
 }

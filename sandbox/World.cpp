@@ -116,6 +116,7 @@ Role* World::findRoleByName(std::string_view name) {
 
 std::vector<Role*> World::roles() {
     std::vector<Role*> all;
+    all.reserve(m_roles.size());
     for (const auto& [id, role] : m_roles) all.push_back(role.get());
     return all;
 }

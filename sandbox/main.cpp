@@ -30,26 +30,26 @@ void serve(const sandbox::Options& options, uint16_t httpPort, const std::string
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The ports are those of content/config/ServerConfig.plist.
-    sandbox::Options options{.tableDirectory = "build/release/content",
-                             .seedDirectory = "content/sandbox/accounts",
-                             .databaseFile = "",
-                             .loginPort = 14000};
-    uint16_t httpPort = 14080;
-    std::string updateDirectory = "build/updates";
-
-    CLI::App app("Melquin's login, game and HTTP servers, on loopback. A port of 0 takes a free one.");
-    app.option_defaults()->always_capture_default();
-    app.add_option("--content", options.tableDirectory, "The packed content");
-    app.add_option("--seeds", options.seedDirectory, "The accounts to create when they are missing");
-    app.add_option("--database", options.databaseFile, "Where accounts and roles are kept; without it, in memory");
-    app.add_option("--updates", updateDirectory, "The update packages to serve");
-    app.add_option("--login-port", options.loginPort);
-    app.add_option("--game-port", options.gamePort);
-    app.add_option("--http-port", httpPort);
-    CLI11_PARSE(app, argc, argv);
-
     try {
+        // The ports are those of content/config/ServerConfig.plist.
+        sandbox::Options options{.tableDirectory = "build/release/content",
+                                 .seedDirectory = "content/sandbox/accounts",
+                                 .databaseFile = "",
+                                 .loginPort = 14000};
+        uint16_t httpPort = 14080;
+        std::string updateDirectory = "build/updates";
+
+        CLI::App app("Melquin's login, game and HTTP servers, on loopback. A port of 0 takes a free one.");
+        app.option_defaults()->always_capture_default();
+        app.add_option("--content", options.tableDirectory, "The packed content");
+        app.add_option("--seeds", options.seedDirectory, "The accounts to create when they are missing");
+        app.add_option("--database", options.databaseFile, "Where accounts and roles are kept; without it, in memory");
+        app.add_option("--updates", updateDirectory, "The update packages to serve");
+        app.add_option("--login-port", options.loginPort);
+        app.add_option("--game-port", options.gamePort);
+        app.add_option("--http-port", httpPort);
+        CLI11_PARSE(app, argc, argv);
+
         if (!std::filesystem::is_directory(options.tableDirectory)) {
             throw std::runtime_error("there is no packed content in " + options.tableDirectory);
         }

@@ -39,6 +39,7 @@ std::vector<Ref<Layer>> TouchRouter::listeners() const {
     });
 
     std::vector<Ref<Layer>> layers;
+    layers.reserve(ranks.size());
     for (const Rank& rank : ranks) layers.emplace_back(rank.layer);
     return layers;
 }

@@ -66,7 +66,7 @@ bool Armature::play(std::string_view movement, const PlayOptions& options) {
     m_blendSeconds = m_movement ? std::min(options.blendSeconds.value_or(next->blendSeconds), next->seconds) : 0;
     for (Joint& joint : m_joints) joint.blendedFrom = joint.pose;
     m_movement = next;
-    m_stretch = options.seconds.value_or(0) > 0 ? *options.seconds / next->seconds : 1;
+    m_stretch = options.seconds && *options.seconds > 0 ? *options.seconds / next->seconds : 1;
     m_loops = options.loop.value_or(next->loops);
     m_time = 0;
     m_nextEvent = 0;

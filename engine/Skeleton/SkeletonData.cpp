@@ -19,8 +19,12 @@ constexpr std::array<std::string_view, 6> kEaseNames = {"linear", "smooth", "in"
 constexpr float kShortestMovement = 0.001F;
 constexpr double kLargestNumber = 1e6;
 
+[[noreturn]] void fail(const char* problem) {
+    throw std::invalid_argument(problem);
+}
+
 void require(bool condition, const char* problem) {
-    if (!condition) throw std::invalid_argument(problem);
+    if (!condition) fail(problem);
 }
 
 const Json* find(const Json& object, const char* name) {
@@ -158,7 +162,7 @@ float Track::valueAt(float time) const {
 std::shared_ptr<const SkeletonData> SkeletonData::read(std::string_view file) {
     try {
         const std::optional<std::string> bytes = Files::instance().read(file);
-        require(bytes.has_value(), "the file is missing");
+        if (!bytes) fail("the file is missing");
         rapidjson::Document json;
         json.Parse<rapidjson::kParseIterativeFlag>(bytes->data(), bytes->size());
         require(!json.HasParseError(), "the file is not JSON");

@@ -22,7 +22,7 @@ GlyphAtlas& GlyphAtlas::instance() {
 GlyphAtlas::Entry GlyphAtlas::get(const Key& key) {
     if (const auto found = m_entries.find(key); found != m_entries.end()) return found->second;
     const GlyphImage glyph = key.face->rasterize(key.index, key.size, key.shift, key.outline);
-    const Entry entry{
+    Entry entry{
         place(glyph.image),
         {static_cast<float>(glyph.left - kMargin), static_cast<float>(glyph.top - glyph.image.height() - kMargin)}};
     m_entries.emplace(key, entry);

@@ -463,6 +463,7 @@ std::optional<WidgetPlan> Theme::compileStyle(std::string_view style, std::vecto
 
 std::vector<std::string> Theme::styleNames() const {
     std::vector<std::string> names;
+    names.reserve(m_styles.size());
     for (const auto& [name, source] : m_styles) names.push_back(name);
     return names;
 }

@@ -100,13 +100,15 @@ void Scroller::update(float dt) {
 }
 
 void Scroller::travel(float dt) {
+    if (!m_journey) return;
     m_journey->elapsed += dt;
     const Vec2 end = clamped(m_journey->to);
     if (m_journey->elapsed + kTimeTolerance < m_journey->seconds) {
         const float progress = applyEase(Ease::SineOut, m_journey->elapsed / m_journey->seconds);
         return moveTo(m_journey->from + (end - m_journey->from) * progress);
     }
-    const std::function<void()> onArrived = std::exchange(m_journey, std::nullopt)->onArrived;
+    const std::function<void()> onArrived = std::move(m_journey->onArrived);
+    m_journey.reset();
     moveTo(end);
     if (onArrived) onArrived();
 }

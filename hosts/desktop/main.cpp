@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <iostream>
 #include <limits>
 #include <thread>
@@ -54,9 +55,7 @@ void runInWindow(GlWindow& window, uint64_t frames) {
     }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app("Melquin. The mouse is your finger, and Escape is the back key.", "melquin");
     HostOptions options;
     options.addTo(app);
@@ -84,4 +83,15 @@ int main(int argc, char** argv) {
     }
     melquin::stop();
     return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "melquin: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
 }

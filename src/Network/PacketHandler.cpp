@@ -9,6 +9,7 @@ PacketHandler* PacketHandler::singleton() {
 
 std::vector<MsgKey> PacketHandler::GetKeys() const {
     std::vector<MsgKey> keys;
+    keys.reserve(m_handlers.size());
     for (const auto& entry : m_handlers) keys.push_back(entry.first);
     return keys;
 }

@@ -158,7 +158,7 @@ Node& Driver::waitAtRest(const std::string& what, const std::function<Node*()>& 
     int framesFree = 0;
     const auto missing = [&]() -> std::string {
         node = find();
-        const std::string reason = node ? obstacle(*node) : "there is none";
+        std::string reason = node ? obstacle(*node) : "there is none";
         framesFree = reason.empty() ? framesFree + 1 : 0;
         if (!reason.empty()) return reason;
         // Something that bobs or pulses for ever is as good as at rest.

@@ -49,6 +49,7 @@ Job sheetJob(const std::shared_ptr<const Templates>& templates, const std::strin
     const std::string texture = name + ".png", list = name + ".plist";
     return {frames.front().picture.place, {texture, list}, fingerprint, [=](const fs::path& folder) {
                 std::vector<Canvas> pictures;
+                pictures.reserve(frames.size());
                 for (const Frame& frame : frames) pictures.push_back(templates->paint(frame.picture));
                 const Atlas atlas = packAtlas(pictures);
                 atlas.canvas.save(folder / texture);

@@ -90,6 +90,8 @@ void makeFont(const Font& font, const fs::path& listFile, const fs::path& pageFi
 
     std::vector<Canvas> glyphs;
     std::vector<Metrics> metrics;
+    glyphs.reserve(font.characters.size());
+    metrics.reserve(font.characters.size());
     for (const std::string& character : font.characters)
         glyphs.push_back(paintGlyph(font, character, ruler.pen(), metrics.emplace_back()));
     const Atlas atlas = packAtlas(glyphs);

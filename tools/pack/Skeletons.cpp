@@ -194,6 +194,7 @@ Atlas paintSkin(const Templates& templates, const std::vector<Picture>& pictures
     }
     Atlas atlas = packAtlas(canvases);
     std::vector<Area> areas;
+    areas.reserve(canvasOf.size());
     for (const size_t canvas : canvasOf) areas.push_back(atlas.areas[canvas]);
     return {std::move(atlas.canvas), std::move(areas)};
 }
@@ -213,6 +214,7 @@ Job skeletonJob(const std::shared_ptr<const Sources>& sources, const std::vector
     const std::string file = name + ".ExportJson", texture = name + "_skin.png";
     return {rows.front().place, {file, texture}, fingerprint, [=](const fs::path& folder) {
                 std::vector<Rig> layers;
+                layers.reserve(rows.size());
                 for (const Row& row : rows) layers.push_back(buildLayer(sources->rigs, row));
                 const Rig rig = mergeLayers(std::move(layers));
                 const Atlas skin = paintSkin(sources->templates, rig.pictures);

@@ -43,6 +43,7 @@ void Sox::encode(const std::vector<float>& samples, const fs::path& file) const 
 void Sox::run(std::vector<std::string> arguments) const {
     arguments.insert(arguments.begin(), {"sox", "-R", "-V1"});  // repeatable noise; errors only
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

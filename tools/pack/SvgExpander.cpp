@@ -208,8 +208,8 @@ private:
         if (isNew) {
             const std::string png = emojiPng(emoji);
             gchar* encoded = g_base64_encode(reinterpret_cast<const guchar*>(png.data()), png.size());
-            m_definitions += "<image id=\"" + entry->second + "\" x=\"" + formatNumber(-kEmojiWidth / 2) + "\" y=\"" +
-                             formatNumber(-kEmojiHeight / 2) + "\" width=\"" + formatNumber(kEmojiWidth) +
+            m_definitions += "<image id=\"" + entry->second + "\" x=\"" + formatNumber(-kEmojiWidth / 2.0) + "\" y=\"" +
+                             formatNumber(-kEmojiHeight / 2.0) + "\" width=\"" + formatNumber(kEmojiWidth) +
                              "\" height=\"" + formatNumber(kEmojiHeight) + "\" href=\"data:image/png;base64," +
                              encoded + "\"/>";
             g_free(encoded);

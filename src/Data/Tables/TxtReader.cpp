@@ -17,15 +17,15 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // memory. No real table comes near this.
 constexpr size_t kMaxTextCells = size_t{1} << 24;
 
-// Takes the next line off `text`. The rest of an overlong line comes as the next one.
-std::optional<std::string_view> TakeLine(std::string_view& text) {
-    if (text.empty()) return std::nullopt;
+// Takes the next line off `text` into `line`; false at the end. The rest of an overlong line comes as the next one.
+bool TakeLine(std::string_view& text, std::string_view& line) {
+    if (text.empty()) return false;
     const auto isLineEnd = [](char c) { return c == '\n' || c == '\r'; };
     const std::string_view window = text.substr(0, kMaxLineLength);
-    const std::string_view line(window.begin(), std::ranges::find_if(window, isLineEnd));
+    line = std::string_view(window.begin(), std::ranges::find_if(window, isLineEnd));
     text.remove_prefix(line.size());
     while (!text.empty() && isLineEnd(text.front())) text.remove_prefix(1);
-    return line;
+    return true;
 }
 
 CTxtReader::FIELD ConvertPiece(std::string_view piece, CTxtReader::FIELD_TYPE type, StringPool& pool) {
@@ -110,19 +110,21 @@ bool CTxtReader::OpenFromMemoryImpl_Text(std::string_view bytes) {
     std::string_view text = bytes.substr(0, bytes.find('\0'));
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
 
-    for (const std::string_view word : SplitAtTabs(TakeLine(text).value_or(""))) {
+    std::string_view line;
+    TakeLine(text, line);
+    for (const std::string_view word : SplitAtTabs(line)) {
         if (word.empty()) continue;
         const auto* name = std::ranges::find(kTypeNames, word);
         if (name == std::end(kTypeNames)) return false;
         m_types.push_back(static_cast<FIELD_TYPE>(name - kTypeNames));
     }
-    const bool hasNameLine = TakeLine(text).has_value();
+    const bool hasNameLine = TakeLine(text, line);
     if (m_types.empty() || !hasNameLine) return false;
 
     StringPool pool;
-    while (const auto line = TakeLine(text)) {
-        std::vector<std::string_view> pieces = SplitAtTabs(*line);
-        if (pieces.front().empty() || line->front() == '#') continue;
+    while (TakeLine(text, line)) {
+        std::vector<std::string_view> pieces = SplitAtTabs(line);
+        if (pieces.front().empty() || line.front() == '#') continue;
         if (m_cells.size() >= kMaxTextCells) return false;
         pieces.resize(m_types.size());
         for (size_t column = 0; column < pieces.size(); ++column)

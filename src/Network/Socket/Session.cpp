@@ -134,7 +134,9 @@ bool Session::ProcessRecvdPacket(size_t maxPacketSize) {
     // Only what is here now, so that a server that never pauses cannot hold the frame.
     size_t unread = m_recvBuffer.GetLength();
     while (m_peer && unread >= sizeof(FrameHeader)) {
-        const FrameHeader header = *m_recvBuffer.PeekHeader();
+        const std::optional<FrameHeader> peeked = m_recvBuffer.PeekHeader();
+        if (!peeked) break;
+        const FrameHeader header = *peeked;
         if (const FrameFault fault = CheckFrameHeader(header, maxPacketSize); fault != FrameFault::None) {
             LogBadFrame(fault, header, maxPacketSize);
             return false;

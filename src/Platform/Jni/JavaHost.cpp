@@ -37,7 +37,9 @@ HostValue Invoke(JNIEnv* env, const HostCall& call) {
         return env->CallStaticBooleanMethodA(type, method, arguments.data()) != JNI_FALSE;
     if (!ENGINE_CHECK(call.signature.ends_with(")Ljava/lang/String;"))) return {};
     const auto result = static_cast<jstring>(env->CallStaticObjectMethodA(type, method, arguments.data()));
-    return env->ExceptionCheck() || !result ? HostValue() : HostValue(*FromJavaText(env, result));
+    if (env->ExceptionCheck()) return {};
+    const std::optional<std::string> text = FromJavaText(env, result);
+    return text ? HostValue(*text) : HostValue();
 }
 
 }  // namespace

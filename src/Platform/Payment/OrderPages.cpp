@@ -23,9 +23,9 @@ int VivoAmount(const Purchase& purchase) {
 
 std::string getVivoPushUrl(const Purchase& purchase) {
     const int amount = VivoAmount(purchase);
-    const std::string url = "http://" + PlatformSettings::HttpHost("VivoPayHost") + kVivoPath +
-                            "cpOrderNumber=" + purchase.Serial() + "&orderAmount=" + to_string(amount) +
-                            "&extInfo=" + purchase.ShortExtra(amount);
+    std::string url = "http://" + PlatformSettings::HttpHost("VivoPayHost") + kVivoPath +
+                      "cpOrderNumber=" + purchase.Serial() + "&orderAmount=" + to_string(amount) +
+                      "&extInfo=" + purchase.ShortExtra(amount);
     logInfo("getVivoPushUrl Url = %s", url.c_str());
     return url;
 }

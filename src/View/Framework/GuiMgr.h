@@ -13,7 +13,9 @@ enum class eMISSION_CLASSIFY_TYPE : uint32_t;
 enum class eTYPE_MALL_VIEW : uint32_t;
 enum class TEAM_TYPE : uint32_t;
 
-// A screen of which at most one is open: declares its slot, getX() and setX().
+// A screen of which at most one is open: declares its slot, getX() and setX(). X names a class, which takes no
+// parentheses.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define GUI_SCREEN(X)                                                                                                  \
 private:                                                                                                               \
     ScreenSlot<class X> m_##X;                                                                                         \
@@ -26,6 +28,7 @@ public:                                                                         
     void set##X(std::type_identity_t<T>* screen) {                                                                     \
         m_##X.Set(screen);                                                                                             \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 
 // A screen put aside while a battle runs.
 struct UI_MEMORY_OPEN_TAG {
