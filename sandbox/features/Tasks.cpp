@@ -2,6 +2,7 @@
 // finished one pays its rewards when it is handed in.
 
 #include "Model/Protocol/Mission.h"
+#include "Model/Protocol/MissionKinds.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Tips.h"
 #include "sandbox/World.h"
@@ -9,29 +10,9 @@
 namespace sandbox {
 namespace {
 
-// The kinds of the table's "targetKind" column that the sandbox counts, by the deed that counts for them.
-enum Kind : uint32_t {
-    kClearStage = 3,
-    kClearEliteStage = 4,
-    kLevelHeroes = 14,
-    kWinStages = 17,
-    kWinEliteStages = 18,
-    kFightArena = 19,
-    kFete = 22,
-    kFetchCoins = 23,
-    kPray = 24,
-    kZorevEvadid = 25,
-    kRecharge = 26,
-    kBuyStamina = 27,
-    kEscort = 29,
-    kFaction = 30,
-    kEscortAgain = 32,
-    kVip = 33,
-};
+using namespace mission;
+
 constexpr uint32_t kFirstEliteStage = 20000;
-// Daily tasks that stay in the list, handed in, until the next day.
-constexpr uint16_t kMonthlyCard = 23001;
-constexpr uint16_t kDailyLogin = 31001;
 constexpr const char* kNotFinished = "That task is not finished yet.";
 
 struct TaskState {
@@ -55,10 +36,6 @@ struct Tasks {
 
 bool isDaily(const _tagRES_MISSION& row) {
     return row.classify == static_cast<uint32_t>(eMISSION_CLASSIFY_TYPE::Daily);
-}
-
-bool keptWhenHandedIn(uint16_t id) {
-    return id == kMonthlyCard || id == kDailyLogin;
 }
 
 eMISSION_STATUS_TYPE statusOf(const TaskState& task) {
@@ -95,7 +72,7 @@ uint32_t countFor(const _tagRES_MISSION& row, uint16_t id, const Done& done) {
 }
 
 bool isStageTask(const _tagRES_MISSION& row) {
-    return row.targetKind == kClearStage || row.targetKind == kClearEliteStage;
+    return IsStageKind(row.targetKind);
 }
 
 // A stage task's target is the stage; it is done once that is won.
@@ -138,7 +115,7 @@ const _tagRES_MISSION* nextMainTask(const Role& role, uint16_t after) {
 void giveDailyTasks(Role& role, bool push) {
     for (const _tagRES_MISSION& row : role.tables().mission()) {
         if (!isDaily(row)) continue;
-        if (push && role.state<Tasks>().held.contains(row.id) && keptWhenHandedIn(row.id)) {
+        if (push && role.state<Tasks>().held.contains(row.id) && StaysWhenHandedIn(row.id)) {
             TaskState& task = role.state<Tasks>().held[row.id];
             if (statusOf(task) != eMISSION_STATUS_TYPE::HandedIn) continue;
             task.status = static_cast<uint8_t>(eMISSION_STATUS_TYPE::Taken);
@@ -186,7 +163,7 @@ void handIn(Role& role, const MSG_CG_MISSION_COMMIT_C2G& request) {
     role.grant(row->rewards);
     MSG_CG_MISSION_COMMIT_G2C reply{.missionId = id};
     reply.reportKind = isDaily(*row) ? MissionReportKind::Daily : MissionReportKind::Other;
-    if (keptWhenHandedIn(id)) {
+    if (StaysWhenHandedIn(id)) {
         held->second.status = static_cast<uint8_t>(eMISSION_STATUS_TYPE::HandedIn);
     } else {
         tasks.held.erase(held);

@@ -3,13 +3,11 @@
 #include "Common/Format.h"
 #include "Data/ParserManager.h"
 #include "Model/Lookup.h"
+#include "Model/Protocol/MissionKinds.h"
 #include "Platform/PlatformHelpers.h"
 #include "View/Task/TaskNotices.h"
 
 namespace {
-
-// Stays in the open task screen's list once it is handed in.
-constexpr uint16_t kLingeringMission = 23001;
 
 bool TaskScreenShows(eMISSION_CLASSIFY_TYPE kind) {
     return kind != eMISSION_CLASSIFY_TYPE::None && ShownTaskKind() == kind;
@@ -64,7 +62,7 @@ bool MissionManager::DelMission(uint16_t id) {
     if (!mission) return true;
     const eMISSION_CLASSIFY_TYPE kind = mission->GetMissionClassifyType();
     const bool shown = TaskScreenShows(kind);
-    if (shown && id == kLingeringMission) {
+    if (shown && id == mission::kMonthlyCard) {
         mission->SetMissionStatus(eMISSION_STATUS_TYPE::HandedIn);
     } else {
         m_missions.erase(id);

@@ -3,6 +3,7 @@
 #include "Common/Format.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
+#include "Model/Protocol/MissionKinds.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Task/TaskView.h"
 #include "View/Widgets/Rewards.h"
@@ -20,14 +21,13 @@ enum Tag {
     kSecondIcon = 15,
 };
 enum Text : uint32_t { kItemLine = 10173, kMonthlyCardTitle = 10368, kLoginGiftTitle = 11172 };
-enum Mission : uint32_t { kMonthlyCardMission = 23001, kLoginGiftMission = 31001 };
 
 constexpr int kMissionTouchPriority = -20;
 
-std::string MissionTitle(const _tagRES_MISSION& mission) {
-    if (mission.id == kMonthlyCardMission) return GetMSG(kMonthlyCardTitle);
-    if (mission.id == kLoginGiftMission) return GetMSG(kLoginGiftTitle);
-    return mission.title;
+std::string MissionTitle(const _tagRES_MISSION& task) {
+    if (task.id == mission::kMonthlyCard) return GetMSG(kMonthlyCardTitle);
+    if (task.id == mission::kDailyLogin) return GetMSG(kLoginGiftTitle);
+    return task.title;
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/MissionKinds.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/PlatformHelpers.h"
@@ -38,47 +39,15 @@ enum BarTag {
 };
 enum Text : uint32_t { kDailyTitle = 10278, kNotYetDone = 10107, kHandedInForToday = 10973 };
 
-// Tasks that the client knows by id.
-enum SpecialTask : uint16_t { kVipTask = 22001, kMonthlyCard = 23001, kPromotion = 30001, kDailyLogin = 31001 };
-constexpr uint16_t kHiddenWithPromotions[] = {kVipTask, kMonthlyCard, kPromotion, kDailyLogin};
+using namespace mission;
 
-// Kinds of task, by what the player does for them.
-enum TaskKind : uint32_t {
-    kClearStage = 3,
-    kClearEliteStage = 4,
-    kLevelHeroes = 14,
-    kWinStages = 17,
-    kWinEliteStages = 18,
-    kFightArena = 19,
-    kPeach = 20,
-    kTower = 21,
-    kFete = 22,
-    kFetchCoins = 23,
-    kPray = 24,
-    kZorevEvadid = 25,
-    kRecharge = 26,
-    kNoGoto = 27,
-    kGiveStamina = 28,
-    kEscort = 29,
-    kFaction = 30,
-    kFriendCopy = 31,
-    kEscortAgain = 32,
-    kVip = 33,
-};
+constexpr uint16_t kHiddenWithPromotions[] = {kVipTask, kMonthlyCard, kPromotion, kDailyLogin};
 
 constexpr int kRowTouchPriority = -12;
 constexpr float kPressedScale = 0.95F;
 
-bool IsStageTask(uint32_t kind) {
-    return kind == kClearStage || kind == kClearEliteStage;
-}
-
 bool HasGoto(uint32_t kind) {
-    return kind == kLevelHeroes || (kind >= kWinStages && kind <= kVip && kind != kNoGoto);
-}
-
-bool ShowsProgressInTitle(uint16_t id) {
-    return id == kMonthlyCard || id == kDailyLogin;
+    return kind == kLevelHeroes || (kind >= kWinStages && kind <= kVip && kind != kBuyStamina);
 }
 
 TaskView* OpenScreen() {
@@ -118,15 +87,15 @@ void TaskBar::ShowTexts(const Mission& task, const _tagRES_MISSION& row) {
     const int progress = task.GetTargetRecentStatus();
     std::string title = row.title;
     std::string description = row.description;
-    if (ShowsProgressInTitle(m_missionId)) {
+    if (StaysWhenHandedIn(m_missionId)) {
         title = StringWithFormat(row.title, handedIn ? progress - 1 : progress);
         if (handedIn) description = GetMSG(kHandedInForToday);
     }
-    if (IsStageTask(m_kind)) description = TaskView::StageDescription(row.description, row.target);
+    if (IsStageKind(m_kind)) description = TaskView::StageDescription(row.description, row.target);
     SetText(kName, title);
     SetText(kDescription, description);
 
-    const bool counted = row.showsProgress != 0 && !IsStageTask(m_kind) && !done && !handedIn;
+    const bool counted = row.showsProgress != 0 && !IsStageKind(m_kind) && !done && !handedIn;
     EnableWidgt(kProgress, counted);
     if (counted) SetText(kProgress, StringWithFormat("%d/%d", progress, row.target));
     SetWidgetVisible(kFinished, done);
