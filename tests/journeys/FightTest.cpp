@@ -229,6 +229,40 @@ TEST_F(Fight, AFullHeadCastsAtATouchUnlessItsHeroIsStunned) {
     EXPECT_LT(head.Get<ProgressBar>(kAngerBar).getPercent(), 50);
 }
 
+TEST_F(Fight, AHarmlessBlowOnAnUntouchableHeroSaysImmune) {
+    constexpr uint32_t kUntouchable = 23831;
+    enterWith({kBarley, kOrla});
+    fight(kHardStage);
+    // The text of the one float text that `show` adds.
+    const auto textShownBy = [](const std::function<void()>& show) {
+        const std::vector<Node*> before = drive::findByClass("Float_TextView");
+        show();
+        for (Node* text : drive::findByClass("Float_TextView")) {
+            if (std::ranges::find(before, text) != before.end()) continue;
+            const std::vector<Node*> labels = drive::findByClass("BitmapLabel", text);
+            return labels.empty() ? std::string("nothing") : static_cast<const BitmapLabel&>(*labels[0]).getText();
+        }
+        return std::string("nothing");
+    };
+    MoveObject& hero = unit(Own, 1);
+    using enum eAttackObjectState;
+    const struct {
+        bool untouchable;
+        eAttackObjectState state;
+        uint32_t value;
+        std::string shown;
+    } cases[] = {{false, Damage, 0, "-0"},    {false, Critical, 0, "-0"},    {false, Critical, 12, "-12"},
+                 {true, Damage, 0, "Immune"}, {true, Critical, 0, "Immune"}, {true, Critical, 12, "-12"}};
+    for (const auto& [untouchable, state, value, shown] : cases) {
+        hero.RemoveAllBufferState();
+        if (untouchable) hero.AddBufferState(kUntouchable, &hero, 0);
+        ASSERT_EQ(hero.HasStatus(eABILITY_TYPE::Invulnerable), untouchable);
+        EXPECT_EQ(textShownBy([&] { screen().AddDamageInfoToScene(Own, hero.GetPosition(), state, value, &hero); }),
+                  shown)
+            << untouchable << " " << static_cast<int>(state) << " " << value;
+    }
+}
+
 TEST_F(Fight, TheFirstStageTeachesTheAngerSkillUntilItIsCast) {
     newRole().setGuideProgress(NEWBIE_GUIDE_TYPE_ACTIVE_SKILL_FORCE, 0);
     enterWorld();

@@ -69,7 +69,10 @@ void FightSceneView::AddDamageInfoToScene(eCampType camp, Vec2 at, eAttackObject
     at += kTextLift;
     switch (state) {
     case None: return;
-    case Critical: return m_texts->Show(damageKind, "-" + number, at, kCriticalScale);
+    case Critical:
+        // A critical blow that did nothing says so as a plain one does.
+        if (value != 0) return m_texts->Show(damageKind, "-" + number, at, kCriticalScale);
+        break;
     case Heal: return m_texts->Show(Float_TextView::kHeal, "+" + number, at);
     case Dodged: return ShowFloatTextView(camp, GetMSG(kDodged), at);
     case Missed: return ShowFloatTextView(camp, GetMSG(kMissed), at);
