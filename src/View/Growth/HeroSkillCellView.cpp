@@ -109,6 +109,8 @@ void HeroSkillCellView::InitUnActiveView(uint32_t heroId, size_t slot) {
     Get(kIcon).setGrey(true);
     EnableWidgt(kUpgradeParts, false);
     SetText(kCondition, ConditionText(Hero::GetSkillOpenCondition(slot)));
+    // A skill that comes with the hero has no condition under its name: the name alone is centred.
+    if (Get<Label>(kCondition).getText().empty()) Get(kName).setPositionY(Get(kBack).getSize().height / 2);
 }
 
 void HeroSkillCellView::InitActiveView() {
