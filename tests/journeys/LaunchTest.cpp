@@ -9,6 +9,11 @@
 #include "Platform/Channel/Channel.h"
 #include "Platform/HostEvents.h"
 #include "Platform/Update/GameUpdater.h"
+#include "Platform/Update/PackageFiles.h"
+#include "Platform/Update/UpdateManager.h"
+#include "Platform/Update/UpdateView.h"
+#include "Services/Files.h"
+#include "Services/Settings.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Login/GameUpdateView.h"
@@ -217,6 +222,36 @@ TEST_F(Launching, AResourceUpdateIsRetriedAndChangesATextWithoutARestart) {
     EXPECT_EQ(server().requests<MSG_CL_EXPLORE_STATUS_C2L>().size(), 1u);
     tap("LaunchView1", kEnter);
     EXPECT_TRUE(sees("Who goes there?"));
+}
+
+// The game itself opens GameUpdateView at the launch; this older view is shown over the launch screen as it would be.
+TEST_F(Launching, TheUpdateProgressViewFollowsAPackageToItsInstallation) {
+    enum ProgressTag { kProgressStatus = 1, kProgressBar = 2 };
+    launchFresh();
+    // A package as the sandbox offers it, with a new backdrop. The first try gets half of it, then the line stalls.
+    const std::string name = "res_1.0.0.1.zip";
+    const std::string picture = Files::instance().read("n_bg_common_ui_bk.jpg").value();
+    testing_support::writeZip(updateDirectory() / name, {{"n_bg_common_ui_bk.jpg", picture}});
+    std::string package = readWholeFile(updateDirectory() / name).value();
+    package.resize(package.size() / 2);
+    web().failOnce("/vq/vq-resource/" + name, {.body = package, .ending = sandbox::WebServer::Fault::Ending::Stalled});
+    std::string versions;
+    const Weak<UpdateView> view = GameView::singleton()->addChild(UpdateView::CreateGameUILayer(
+        [&](const std::string& from, const std::string& to) { versions = from + " to " + to; }));
+    UpdateManager::singleton()->Init(web().packageUrl(name));
+    waitInRealTime("half the package", [&] { return view->Get<ProgressBar>(kProgressBar).getPercent() == 50; });
+    run(0.1F);
+    const std::string kilobytes = std::to_string(package.size() / 1024);
+    EXPECT_EQ(text("UpdateView", kProgressStatus),
+              "Downloading the update: " + kilobytes + " KB of " + std::to_string(package.size() * 2 / 1024) + " KB");
+    shot("update-progress");
+
+    UpdateManager::cleanupSingleton();
+    UpdateManager::singleton()->Init(web().packageUrl(name));
+    waitInRealTime("the installation", [&] { return !view; });
+    EXPECT_EQ(versions, " to 1.0.0.1") << "nothing was installed before";
+    EXPECT_EQ(Settings::instance().getString(kCurrentVersionKey), "1.0.0.1");
+    EXPECT_EQ(UpdateManager::singleton()->GetLastestVersion(), "1.0.0.1");
 }
 
 struct ScriptedUpdater : _GAME_UPDATER {
