@@ -12,6 +12,7 @@
 namespace {
 enum Tag {
     kClose = 1,
+    kDialog = 95,
     kOutside = 96,
     kChangeHead = 97,
     kRename = 98,
@@ -38,7 +39,16 @@ bool PlayerInfoView::init() {
     SetWidgetVisible(kExchangeCode, codes);
     EnableWidgt(kExchangeCode, codes);
     SetText(kRoleId, std::to_string(ShownRoleId(Player::singleton()->GetRoleID())));
+    scheduleUpdate();
     return true;
+}
+
+// The smaller dialogs opened from here take its place while they are open, so that its frame does not show around them.
+void PlayerInfoView::update(float) {
+    const GuiMgr& gui = *GuiMgr::singleton();
+    const bool covered = m_exchangeCode || gui.getPlayerChangeNameView() || gui.getPlayerChangeSysConfigView() ||
+                         gui.getPlayerExchangeCodeRewardView();
+    SetWidgetVisible(kDialog, !covered);
 }
 
 void PlayerInfoView::UpdateData() {

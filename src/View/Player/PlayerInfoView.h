@@ -22,6 +22,7 @@ public:
     void setPlayerExchangeCodeView(PlayerExchangeCodeView* view);
 
     void close() override;
+    void update(float dt) override;
 
 private:
     bool init() override;
