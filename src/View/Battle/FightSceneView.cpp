@@ -94,7 +94,10 @@ void FightSceneView::After(float seconds, std::function<void()> callback) {
 
 void FightSceneView::update(float dt) {
     if (m_clock->isPaused()) return;
-    if (m_veilShown && (m_veilTime -= dt) <= kTimeTolerance) HideVeil();
+    if (m_veilShown) {
+        m_veilTime -= dt;
+        if (m_veilTime <= kTimeTolerance) HideVeil();
+    }
     if (Scene::singleton()->getWinCampType() != eCampType::None && !IsNewbieScene(m_sceneType)) return;
 
     if (m_state == ECLientSceneState::Fighting && !IsNewbieScene(m_sceneType)) CountDown(dt);

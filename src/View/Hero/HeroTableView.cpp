@@ -80,7 +80,8 @@ std::optional<Vec2> HeroTableView::ScrollToHero(uint32_t heroId) {
 }
 
 uint32_t HeroTableView::HeroAt(int row, int place) const {
-    const auto index = static_cast<size_t>(row * kPlaces + place);
+    if (row < 0 || place < 0 || place >= kPlaces) return 0;
+    const size_t index = static_cast<size_t>(row) * size_t{kPlaces} + static_cast<size_t>(place);
     return index < m_heroIds.size() ? m_heroIds[index] : 0;
 }
 

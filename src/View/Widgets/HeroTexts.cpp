@@ -68,6 +68,7 @@ std::vector<std::string> SortedItemAttributeLines(const _tagRES_ITEM_TYPE& item)
     values.erase(static_cast<uint32_t>(eHERO_ADDVAL_TYPE::None));
     values.erase(static_cast<uint32_t>(eHERO_ADDVAL_TYPE::ExpBonus));
     std::vector<std::string> lines;
+    lines.reserve(values.size());
     for (const auto& [type, value] : values) lines.push_back(AttributeLine(type, value));
     return lines;
 }
