@@ -31,9 +31,6 @@ public:
     VipGiftBagView* GetVipGiftBagView() const { return m_giftBags.get(); }
     UIElemTouchEffect& TouchEffect() { return m_effect; }
 
-    int GetShownPage() const { return m_pageLevel; }
-    int GetCurrentLevel() const { return m_currentLevel; }
-
 private:
     bool init() override;
     void OnTap(int tag) override;

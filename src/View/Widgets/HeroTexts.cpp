@@ -2,7 +2,6 @@
 
 #include "Common/Msg.h"
 #include "Data/Tables/ItemRecords.h"
-#include "Model/Hero/Hero.h"
 #include "Model/Protocol/ItemIds.h"
 
 #include <map>
@@ -42,11 +41,6 @@ uint32_t GetHeroQualityAdv(eHERO_QUALITY quality) {
 
 Color3 GetHeroQualityColor(eHERO_QUALITY quality) {
     return BandOf(quality).color;
-}
-
-std::string HeroNameWithAdvance(uint32_t heroId, eHERO_QUALITY quality) {
-    const uint32_t step = GetHeroQualityAdv(quality);
-    return Hero::GetHeroName(heroId) + (step > 0 ? " +" + std::to_string(step) : "");
 }
 
 std::string AttributeLine(uint32_t type, uint32_t value) {
