@@ -191,12 +191,12 @@ void SignView::SignSuccess(uint32_t newState) {
     if (const _tagRES_SIGN_REWARD* row = m_touched.row) {
         uint32_t count = 0;
         const SIGN_STATE now{newState};
-        if (now == SIGN_STATE::Signed || now == SIGN_STATE::VipShareWaiting) {
+        const bool shared = now == SIGN_STATE::SignedWithVipShare;
+        if (now == SIGN_STATE::Signed || now == SIGN_STATE::VipShareWaiting ||
+            (shared && m_touched.state == SIGN_STATE::VipShareWaiting)) {
             count = row->count;
-        } else if (now == SIGN_STATE::SignedWithVipShare && m_touched.state == SIGN_STATE::VipShareWaiting) {
-            count = row->count;
-        } else if (now == SIGN_STATE::SignedWithVipShare && m_touched.state == SIGN_STATE::NotSigned) {
-            count = row->count * 2;
+        } else if (shared && m_touched.state == SIGN_STATE::NotSigned) {
+            count = row->count * 2;  // the sign and the share at once
         }
         SignSuccessView::OpenSignSuccessView(this, row->itemId, count);
         if (SignItemView* item = ItemOfDay(m_touched.day))
