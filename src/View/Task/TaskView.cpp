@@ -253,7 +253,7 @@ void TaskView::OnTaskTouched(int index) {
         return;
     }
     if (id == kVipTask) {
-        GuiMgr::singleton()->OpenVipViewWithTouchPriority(-12);
+        GuiMgr::singleton()->OpenVipViewWithTouchPriority(kRowTouchPriority);  // level with the rows, so above the list
         return;
     }
     SoundMgr::singleton()->playEffect("ui_task_touch.mp3");

@@ -54,10 +54,15 @@ constexpr Vec2 kSelectionPoint{42, 39};
 constexpr float kTipSeconds = 2.5F;
 constexpr uint8_t kFirstPurchaseOnly = 1;
 
+// The box of a bag, by the highest level of each kind.
+constexpr int kLastWoodBox = 4;
+constexpr int kLastIronBox = 8;
+constexpr int kLastSilverBox = 12;
+
 const char* BoxPicture(int level) {
-    if (level <= 4) return "n_icon_box_wood.png";
-    if (level <= 8) return "n_icon_box_iron.png";
-    if (level <= 12) return "n_icon_box_silver.png";
+    if (level <= kLastWoodBox) return "n_icon_box_wood.png";
+    if (level <= kLastIronBox) return "n_icon_box_iron.png";
+    if (level <= kLastSilverBox) return "n_icon_box_silver.png";
     return "n_icon_box_gold.png";
 }
 
