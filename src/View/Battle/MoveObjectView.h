@@ -41,6 +41,7 @@ public:
     bool getWalkOutScreen() const { return m_walkedOut; }
     // The status that keeps an own unit from casting, or 0.
     uint32_t getStunSkill() const { return m_stunStatus; }
+    bool IsTransformed() const { return m_disguise != nullptr; }
 
     void update(float dt) override;
 

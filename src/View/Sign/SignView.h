@@ -18,6 +18,9 @@ public:
     void SignSuccess(uint32_t newState);
     static void OpenVipChargeView();
 
+    uint32_t GetMonth() const { return m_month; }
+    uint32_t GetMonthDays() const { return m_monthDays; }
+
 private:
     struct Touched {
         uint32_t day = 0;

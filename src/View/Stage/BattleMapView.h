@@ -12,6 +12,8 @@ public:
     void InitView();
     // Moves the light to a stage; one of another chapter, or 0, puts it out.
     void SetFightingGuide(uint32_t stageId);
+    // 0 without a light.
+    uint32_t getGuideStage() const { return m_guideStage; }
 
     void close() override {}
 

@@ -39,6 +39,8 @@ public:
 
     void InitView(eMISSION_CLASSIFY_TYPE kind);
     eMISSION_CLASSIFY_TYPE getMissionType() const { return m_kind; }
+    // In the order shown.
+    const std::vector<uint16_t>& GetShownMissions() const { return m_shown; }
     // Null before the first build.
     const Node* GetTableView() const { return m_rows.get(); }
 

@@ -29,6 +29,7 @@ public:
 
     // Once, before the screen is added.
     void InitView(TEAM_TYPE team);
+    void SetTarget(const LineUpTarget& target) { m_target = target; }
     TEAM_TYPE getTeamType() const { return m_team; }
     // In stand order.
     std::vector<uint32_t> GetAllSelectHero() const;

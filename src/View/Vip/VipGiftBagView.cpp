@@ -190,7 +190,7 @@ void VipGiftBagView::OpenPrizeView() {
 
 void VipGiftBagPrizeCellView::InitView(uint32_t itemId, uint32_t count) {
     ShowReward(Get(kCellIcon), itemId, count);
-    SetText(kCellText, ItemRow(itemId) ? StringWithFormat("%s*%d", RewardName(itemId), count) : std::string());
+    SetText(kCellText, ItemRow(itemId) ? RewardLine(itemId, count) : std::string());
 }
 
 VipGiftBagPrizeListView* VipGiftBagPrizeListView::OpenVipGiftBagPrizeListView(Node* parent) {

@@ -31,6 +31,8 @@ public:
     VipGiftBagView* GetVipGiftBagView() const { return m_giftBags.get(); }
     UIElemTouchEffect& TouchEffect() { return m_effect; }
 
+    int GetShownPage() const { return m_pageLevel; }
+
 private:
     bool init() override;
     void OnTap(int tag) override;
