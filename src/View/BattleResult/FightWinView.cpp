@@ -215,6 +215,7 @@ void FightWinView::ShowDropItem() {
         if (drop->itemId != 0) counts[drop->itemId] += drop->count;
     }
     std::vector<Node*> icons;
+    icons.reserve(counts.size());
     for (const auto& [itemId, count] : counts) icons.push_back(CreateRewardIcon(itemId, count, true));
 
     FadeIn(Get(kDropsBox));

@@ -160,7 +160,9 @@ void MallView::update(float dt) {
     m_second += dt;
     if (m_second < 1) return;
     m_second = 0;
-    if (Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type)) == 0) {
+    const auto countdown = SecretMallCountdown(m_type);
+    if (!countdown) return unscheduleUpdate();
+    if (Player::singleton()->GetWORDVAL(*countdown) == 0) {
         unscheduleUpdate();
         return GuiMgr::singleton()->OnBackClicked();
     }
@@ -168,7 +170,9 @@ void MallView::update(float dt) {
 }
 
 void MallView::ShowSecretTimeLeft() {
-    const uint32_t left = Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type));
+    const auto countdown = SecretMallCountdown(m_type);
+    if (!countdown) return;
+    const uint32_t left = Player::singleton()->GetWORDVAL(*countdown);
     SetText(kRefreshTime, FormatMSG(kSecretTimeLeft, left / 60, left % 60));
 }
 

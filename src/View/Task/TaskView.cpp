@@ -168,13 +168,11 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
     case kVip: return gui.OpenVipView();
     // Until these screens exist the task screen stays.
     case kFightArena:
-        // TODO(wiring): open the arena
-        return false;
     case kPeach:
     case kTower:
-        // TODO(wiring): open the peach and the tower activities
-        return false;
     case kZorevEvadid:
+        // TODO(wiring): open the arena
+        // TODO(wiring): open the peach and the tower activities
         // TODO(wiring): open the ZorevEvadid map
         return false;
     case kGiveStamina:

@@ -130,20 +130,13 @@ void VipGiftBagView::OnEventChooseVip(int level) {
     const auto* row = ParserManager::singleton()->Get_RES_VIP_GIFT_BAG_Data(static_cast<uint32_t>(level));
     if (!row) return;
     const bool first = VipGiftBagManager::singleton()->JudgeFirstByVIPLevel(BagOf(level));
-    if (first) {
-        const bool reachable = m_playerVip >= level;
-        SetWidgetVisible(kChosenFirstMark, reachable);
-        Get(kBuy).setBright(reachable);
-        SetText(kListPrice, StringWithFormat(GetMSG(kListPriceFormat), row->firstListPrice));
-        SetText(kPrice, StringWithFormat(GetMSG(kPriceFormat), row->firstPrice));
-        m_price = row->firstPrice;
-    } else {
-        SetWidgetVisible(kChosenFirstMark, false);
-        Get(kBuy).setBright(true);
-        SetText(kListPrice, StringWithFormat(GetMSG(kListPriceFormat), row->listPrice));
-        SetText(kPrice, StringWithFormat(GetMSG(kPriceFormat), row->price));
-        m_price = row->price;
-    }
+    // The first purchase of a bag, at its own price, waits for its VIP level.
+    const bool reachable = !first || m_playerVip >= level;
+    SetWidgetVisible(kChosenFirstMark, first && reachable);
+    Get(kBuy).setBright(reachable);
+    m_price = first ? row->firstPrice : row->price;
+    SetText(kListPrice, StringWithFormat(GetMSG(kListPriceFormat), first ? row->firstListPrice : row->listPrice));
+    SetText(kPrice, StringWithFormat(GetMSG(kPriceFormat), m_price));
     ShowGiftItem(*row, first);
 }
 
