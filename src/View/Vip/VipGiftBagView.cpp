@@ -10,12 +10,12 @@
 #include "Model/Reward/VipGiftBagManager.h"
 #include "View/Framework/Layering.h"
 #include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/GraySprite.h"
 #include "View/Widgets/IconView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/Rewards.h"
 #include "View/Widgets/ScrollBorder.h"
-#include "View/Widgets/StaticControl.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace {
