@@ -251,7 +251,8 @@ void TaskView::OnTaskTouched(int index) {
         return;
     }
     if (id == kVipTask) {
-        GuiMgr::singleton()->OpenVipViewWithTouchPriority(kRowTouchPriority);  // level with the rows, so above the list
+        // At the rows' priority: added after them, the VIP screen is asked first.
+        GuiMgr::singleton()->OpenVipViewWithTouchPriority(kRowTouchPriority);
         return;
     }
     SoundMgr::singleton()->playEffect("ui_task_touch.mp3");
