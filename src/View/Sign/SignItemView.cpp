@@ -5,7 +5,6 @@
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "View/Widgets/IconView.h"
-#include "View/Widgets/ItemView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/Rewards.h"
 
