@@ -6,6 +6,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Sign/SignDate.h"
 #include "View/Sign/SignInfoView.h"
 #include "View/Sign/SignSuccessView.h"
 #include "View/Widgets/ComnPopView.h"
@@ -54,9 +55,8 @@ void SignView::InitView() {
 bool SignView::UpdateSignTime() {
     const Player& player = *Player::singleton();
     const uint32_t date = player.GetDWORDVAL(eUSERDWORDVAL_TYPE::SignDate);
-    uint32_t month = date % 1000000 / 10000;
-    const uint32_t day = date % 10000 / 100;
-    const uint32_t hour = date % 100;
+    const auto [storedMonth, day, hour] = ReadSignDate(date);
+    uint32_t month = storedMonth;
     if (month < 1 || month > kMonthDays.size()) {
         logWarning("the sign-in date %u names no month", date);
         return false;
