@@ -44,6 +44,7 @@ constexpr float kPlatformLogoSeconds = 3;
 constexpr float kLaunchScreenAfterSeconds = 4.5F;
 constexpr float kVeilSeconds = 0.4F;
 constexpr float kMinuteSeconds = 60;
+constexpr float kQuarterTurnBack = 270;  // degrees clockwise
 
 struct Logo {
     const char* picture;
@@ -58,7 +59,7 @@ void ShowLogo(Node& parent, const Logo& logo) {
     if (!sprite) return;
     const Vec2 middle = sprite->getContentSize().center();
     sprite->setPosition(logo.turned ? Vec2{middle.y, middle.x} : middle);
-    sprite->setRotation(logo.turned ? 270 : 0);
+    sprite->setRotation(logo.turned ? kQuarterTurnBack : 0);
     sprite->setOpacity(0);
     sprite->setVisible(false);
     sprite->runAction(act::sequence(act::delay(logo.start), act::show(), act::fadeIn(kLogoFadeSeconds),

@@ -182,6 +182,20 @@ TEST_F(Shopping, ASecretShopBelowItsVipLevelClosesWhenItsHourIsOut) {
     EXPECT_EQ(server().requests<MSG_CG_STORE_CAN_REFRESH_C2G>().size(), 1U);
 }
 
+// The secret shop's clock reads the countdown of whatever shop the screen holds, and a refresh may name another.
+TEST_F(Shopping, ASecretShopsClockSurvivesARefreshThatNamesAnotherShop) {
+    newRole().level = 40;
+    role().value(eUSERWORDVAL_TYPE::Shop2Countdown) = 30;
+    enterWorld();
+    GuiMgr::singleton()->getHomePageView()->ScrollToRight();
+    openShop(kBuildingShop2);
+    MSG_CG_STORE_REFRESH_ERO refresh;
+    refresh.goods.mallType = static_cast<uint32_t>(eTYPE_MALL_VIEW::Arena_XIANSHI);
+    server().push(refresh);
+    run(3);
+    EXPECT_EQ(count(kMall), 1U);
+}
+
 TEST_F(Shopping, ShortOfSilverThePromptLeadsToExchangesUntilNoneIsLeft) {
     newRole().level = 30;
     role().silver = 100;

@@ -113,7 +113,9 @@ void FightSceneView::UpdateFirstNewbieBattle(float dt) {
         m_loadingReleaseTime -= dt;
         if (LoadingView* loading = GameView::singleton()->getLoadingView()) loading->DisableCloseDelay();
     }
-    if (!m_nextAngerFill || m_angerFills >= kTeamSize || (*m_nextAngerFill -= dt) > 0) return;
+    if (!m_nextAngerFill || m_angerFills >= kTeamSize) return;
+    *m_nextAngerFill -= dt;
+    if (*m_nextAngerFill > 0) return;
     m_nextAngerFill.reset();
     MoveObject* unit = Scene::singleton()->GetFightingHeroByIndex(eCampType::Own, HeadOfFill(m_angerFills++));
     if (unit->IsAlive() && unit->getCurAnger() != kFullAnger) {

@@ -28,11 +28,13 @@ constexpr float kWalkOutDelay = 0.5F;
 constexpr float kMoveSignDelay = 1.5F;
 constexpr float kDoubleSpeed = 2;
 constexpr int kTextZOrder = 200;
+constexpr float kPopFromScale = 0.5F;
+constexpr float kPopSeconds = 0.3F;
 
 void Pop(Widget& counter) {
     counter.stopAllActions();
-    counter.setScale(0.5F);
-    counter.runAction(act::scaleTo(0.3F, 1));
+    counter.setScale(kPopFromScale);
+    counter.runAction(act::scaleTo(kPopSeconds, 1));
 }
 
 // A hero catches its breath between waves.
@@ -94,7 +96,10 @@ void FightSceneView::After(float seconds, std::function<void()> callback) {
 
 void FightSceneView::update(float dt) {
     if (m_clock->isPaused()) return;
-    if (m_veilShown && (m_veilTime -= dt) <= kTimeTolerance) HideVeil();
+    if (m_veilShown) {
+        m_veilTime -= dt;
+        if (m_veilTime <= kTimeTolerance) HideVeil();
+    }
     if (Scene::singleton()->getWinCampType() != eCampType::None && !IsNewbieScene(m_sceneType)) return;
 
     if (m_state == ECLientSceneState::Fighting && !IsNewbieScene(m_sceneType)) CountDown(dt);

@@ -3,7 +3,6 @@
 
 #include "Actions/Actions.h"
 #include "Model/Battle/Scene.h"
-#include "Model/Hero/Hero.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Widgets/LightObjectView.h"

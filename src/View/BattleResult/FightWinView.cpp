@@ -49,6 +49,9 @@ constexpr float kLevelUpDelay = 1.2F;
 constexpr float kHeroPitch = 148;
 constexpr float kDropPitch = 112;
 constexpr uint32_t kExploreContribution = 5;
+constexpr uint32_t kFriendCopyStageStep = 100;  // a friend copy's fights are numbered within their stage's hundred
+constexpr Vec2 kBannerRaysOffset{0, 30};
+constexpr float kBannerRaysScale = 0.9F;
 
 // The stage that ends with a last word before the player leaves.
 constexpr uint32_t kEpilogueStage = 10109;
@@ -158,7 +161,7 @@ void FightWinView::InitRoleExp(uint32_t amount) {
 
 void FightWinView::InitCurrency() {
     if (BattleKind() == eSceneType::FriendCopy) {
-        const uint32_t stageId = Scene::singleton()->getFightID() / 100 * 100;
+        const uint32_t stageId = Scene::singleton()->getFightID() / kFriendCopyStageStep * kFriendCopyStageStep;
         const auto* stage = ParserManager::singleton()->Get_RES_FRIENDCOPYGUANKA_DATA_Data(stageId);
         SetPicture(kCurrencyIcon, "n_icon_baozi30.png");
         SetNumber(kCoins, stage ? stage->reward : 0);
@@ -174,7 +177,7 @@ void FightWinView::InitCurrency() {
 void FightWinView::OnShowSpecialEffect(uint8_t stars) {
     using enum SpecialEffect;
     constexpr SpecialEffect kBanners[] = {WinTitle, WinOneStar, WinTwoStars, WinThreeStars};
-    if (stars > 0) LightObjectView::Decorate(PopupRays, &Get(kBanner), {0, 30}, 0.9F);
+    if (stars > 0) LightObjectView::Decorate(PopupRays, &Get(kBanner), kBannerRaysOffset, kBannerRaysScale);
     LightObjectView::Decorate(kBanners[stars], &Get(kBanner), {});
 }
 
@@ -212,6 +215,7 @@ void FightWinView::ShowDropItem() {
         if (drop->itemId != 0) counts[drop->itemId] += drop->count;
     }
     std::vector<Node*> icons;
+    icons.reserve(counts.size());
     for (const auto& [itemId, count] : counts) icons.push_back(CreateRewardIcon(itemId, count, true));
 
     FadeIn(Get(kDropsBox));

@@ -85,7 +85,8 @@ GameUILayer* GuiMgr::GetMemoryUI(eUITYPE type) const {
 
 bool GuiMgr::PopMemoryUI(eUITYPE type) {
     if (!m_memory || m_memory->type != type) return false;
-    UI_MEMORY_OPEN_TAG memory = *std::exchange(m_memory, std::nullopt);
+    UI_MEMORY_OPEN_TAG memory = std::move(*m_memory);
+    m_memory.reset();
     // TODO(wiring): bring back the peach, tower, climb, faction home and faction war screens, and stack them again
     return type == eUITYPE::HeroList && ShowHeroListView(memory);
 }

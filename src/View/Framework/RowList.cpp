@@ -26,7 +26,6 @@ void RowListBase::onEnter() {
 void RowListBase::SetCount(int count) {
     m_count = m_rowSize == Size{} ? 0 : std::max(count, 0);
     reload();
-    onTableScrolled(*this);
 }
 
 void RowListBase::Refresh() {
@@ -87,8 +86,4 @@ void RowListBase::onCellTapped(TableView&, TableCell& cell) {
         return;
     }
     if (m_onGapTapped) m_onGapTapped();
-}
-
-void RowListBase::onTableScrolled(TableView&) {
-    if (m_onScrolled) m_onScrolled();
 }

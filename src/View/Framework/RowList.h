@@ -14,12 +14,10 @@ class RowListBase : public BaseTableView2, private TableSource, private TableDel
 public:
     // Sets the number of entries and fills the rows in view again. The distance scrolled stays.
     void SetCount(int count);
-    int GetCount() const { return m_count; }
     // Fills the rows in view again, in place.
     void Refresh();
     void Refresh(int index);
     void ScrollTo(int index, float seconds = 0) { scrollToCell(index / m_shape.columns, seconds); }
-    void OnScrolled(std::function<void()> listener) { m_onScrolled = std::move(listener); }
     // For a tap between rows.
     void OnGapTapped(std::function<void()> listener) { m_onGapTapped = std::move(listener); }
 
@@ -40,13 +38,11 @@ private:
     Size cellSize(TableView&, int) override;
     TableCell* cellAt(TableView&, int index) override;
     void onCellTapped(TableView&, TableCell& cell) override;
-    void onTableScrolled(TableView&) override;
     Vec2 RowOrigin(int column);
 
     RowListShape m_shape;
     std::function<GameUILayer*()> m_makeRow;
     RowCallback m_fill;
-    std::function<void()> m_onScrolled;
     std::function<void()> m_onGapTapped;
     Ref<GameUILayer> m_spare;  // made to be measured, then used as the first row
     Size m_rowSize;

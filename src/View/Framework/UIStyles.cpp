@@ -6,6 +6,11 @@ namespace {
 constexpr float kSeconds = 0.4F;
 constexpr float kTinyScale = 0.01F;
 constexpr float kSidewaysFactor = 1.5F;
+// How far a screen travels as it comes in and as it leaves.
+constexpr float kSlideIn = 200;
+constexpr float kBounceIn = 160;
+constexpr float kSlideOut = 320;
+constexpr float kBounceOut = 240;
 
 bool Bounces(UIStyle style) {
     return style >= UIStyle::BounceUp;
@@ -37,12 +42,12 @@ Action* ShowMove(Node& layer, Vec2 offset, Ease ease) {
 
 Action* OpeningMovement(Node& layer, UIStyle style) {
     if (style == UIStyle::Popup) return ShowPopup(layer);
-    if (Bounces(style)) return ShowMove(layer, Travel(style, 160), Ease::BackOut);
-    return ShowMove(layer, Travel(style, 200), Ease::ExponentialOut);
+    if (Bounces(style)) return ShowMove(layer, Travel(style, kBounceIn), Ease::BackOut);
+    return ShowMove(layer, Travel(style, kSlideIn), Ease::ExponentialOut);
 }
 
 Action* ClosingMovement(Node& layer, UIStyle style) {
     if (style == UIStyle::Popup) return HidePopout(layer);
-    if (Bounces(style)) return act::moveBy(kSeconds, -Travel(style, 240), Ease::BackIn);
-    return act::moveBy(kSeconds, -Travel(style, 320), Ease::ExponentialOut);
+    if (Bounces(style)) return act::moveBy(kSeconds, -Travel(style, kBounceOut), Ease::BackIn);
+    return act::moveBy(kSeconds, -Travel(style, kSlideOut), Ease::ExponentialOut);
 }

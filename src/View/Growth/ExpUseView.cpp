@@ -28,9 +28,10 @@ constexpr int kBarStep = 10;
 constexpr int kBarLastStep = 90;
 
 enum EffectZOrder { kZItemUsed = 100, kZLevelUp = 200 };
+constexpr float kEffectLift = 6;  // above the head's lower edge
 
 void PlayOnHead(Widget& head, SpecialEffect effect, int zOrder) {
-    if (Node* light = LightObjectView::CreateLightObject(effect, &head, {head.getSize().width / 2, 6}))
+    if (Node* light = LightObjectView::CreateLightObject(effect, &head, {head.getSize().width / 2, kEffectLift}))
         light->setZOrder(zOrder);
 }
 }  // namespace

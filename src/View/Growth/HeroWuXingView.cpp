@@ -26,8 +26,11 @@ constexpr Color4 kFill{0, 0, 0, 128};
 constexpr float kValueStandOff = 0.85F;  // from its vertex, in sizes of the label
 constexpr float kDegree = std::numbers::pi_v<float> / 180;
 
+// The first element stands at the top, and the others follow clockwise.
 Vec2 Spoke(size_t element) {
-    const float angle = (90 - 72 * static_cast<float>(element)) * kDegree;
+    constexpr float kTop = 90;
+    constexpr float kTurn = 360.0F / kElements;
+    const float angle = (kTop - kTurn * static_cast<float>(element)) * kDegree;
     return {std::cos(angle), std::sin(angle)};
 }
 

@@ -15,9 +15,9 @@ enum Tag { kTable = 15, kEmptyHint = 16 };
 enum CellTag { kName = 21, kDescription = 22, kKind = 39, kValue = 41 };
 constexpr int kHeads[] = {24, 26, 27, 28, 29};
 
-constexpr Color3 kActiveText{51, 9, 10};
-constexpr Color3 kActiveBonus{250, 0, 6};
-constexpr Color3 kDormant{140, 71, 42};
+constexpr BondTexts kBondTexts{.name = kName, .description = kDescription, .kind = kKind, .value = kValue};
+constexpr BondColours kBondColours{
+    .name = {51, 9, 10}, .description = {51, 9, 10}, .bonus = {250, 0, 6}, .dormant = {140, 71, 42}};
 
 bool IsOwned(uint32_t heroId) {
     return Player::singleton()->GetHeroInfoFormHeroListByID(heroId) != nullptr;
@@ -25,14 +25,7 @@ bool IsOwned(uint32_t heroId) {
 }  // namespace
 
 void HeroXianYuanCellView::InitView(const BondRow& row, const HeadHandler& onMissingHero) {
-    const auto show = [&](int tag, std::string text, Color3 activeColor) {
-        SetText(tag, std::move(text));
-        Get(tag).setColor(row.active ? activeColor : kDormant);
-    };
-    show(kName, row.bond->name, kActiveText);
-    show(kDescription, row.bond->description, kActiveText);
-    show(kKind, row.bond->bonusText, kActiveBonus);
-    show(kValue, BondValueText(*row.bond), kActiveBonus);
+    ShowBondTexts(*this, row, kBondTexts, kBondColours);
 
     const std::vector<uint32_t> members = HeroXianYuanInfoManager::singleton()->GetXianYuanNeedsHeros(row.bond->id);
     for (size_t i = 0; i < std::size(kHeads); ++i) {

@@ -171,7 +171,7 @@ void ItemFeteView::OnEvent_MwSelected(eEQUIP_POS_INDEX slot) {
     if (piece->quality < kLeastFeteFactor) return Say(Speech::kTooPlain);
     m_slot = slot;
     SetMagicWeapon();
-    Say(m_plan->IsAtTop() ? Speech::kAtTop : Speech::kChooseMaterials);
+    if (m_plan) Say(m_plan->IsAtTop() ? Speech::kAtTop : Speech::kChooseMaterials);
 }
 
 // Starts over from the chosen slot as it stands now.
@@ -180,8 +180,7 @@ void ItemFeteView::SetMagicWeapon() {
     ShowFeteWidgets(piece);
     m_plan.reset();
     if (!piece) return;
-    m_plan.emplace(*piece, m_hero->GetItemLvl(m_slot), m_hero->GetItemExp(m_slot));
-    ShowMagicWeaponProp();
+    ShowMagicWeaponProp(m_plan.emplace(*piece, m_hero->GetItemLvl(m_slot), m_hero->GetItemExp(m_slot)));
     m_shownExp = 0;
     StartProgressAnimation();
 }
@@ -197,9 +196,9 @@ void ItemFeteView::ShowFeteWidgets(bool shown) {
     m_materialTable = nullptr;
 }
 
-void ItemFeteView::ShowMagicWeaponProp() const {
-    const _tagRES_ITEM_TYPE& piece = m_plan->GetPiece();
-    const uint32_t level = m_plan->GetLevel();
+void ItemFeteView::ShowMagicWeaponProp(const FetePlan& plan) const {
+    const _tagRES_ITEM_TYPE& piece = plan.GetPiece();
+    const uint32_t level = plan.GetLevel();
     SetText(kPieceName, piece.name);
     SetText(kPieceGrade, GetFetePrgrsDes(level));
     for (int i = 0; i < std::ssize(piece.attributes); ++i) {
@@ -214,10 +213,10 @@ void ItemFeteView::ShowMagicWeaponProp() const {
     }
 }
 
-void ItemFeteView::ShowAddProp(uint32_t level) const {
-    const auto& attributes = m_plan->GetPiece().attributes;
+void ItemFeteView::ShowAddProp(const FetePlan& plan, uint32_t level) const {
+    const auto& attributes = plan.GetPiece().attributes;
     for (int i = 0; i < std::ssize(attributes); ++i) {
-        SetWidgetVisible(kFirstBonus + i, level > m_plan->GetLevel() && attributes[i].valuePerLevel != 0);
+        SetWidgetVisible(kFirstBonus + i, level > plan.GetLevel() && attributes[i].valuePerLevel != 0);
         SetText(kFirstBonus + i, StringWithFormat("+%u", attributes[i].valuePerLevel * level));
     }
 }
@@ -240,53 +239,55 @@ void ItemFeteView::OnEvent_GetItem() {
 void ItemFeteView::OnFeteMaterialSelected(int index) {
     PlayClick();
     const auto* material = m_materialTable ? ItemRow(m_materials[index]) : nullptr;
-    if (!material || m_plan->IsAtTop()) return;
-    if (m_plan->GetReachableRange() == m_plan->GetTopRange()) return Say(Speech::kEnoughOffered);
+    if (!material || !m_plan) return;
+    FetePlan& plan = *m_plan;
+    if (plan.IsAtTop()) return;
+    if (plan.GetReachableRange() == plan.GetTopRange()) return Say(Speech::kEnoughOffered);
     Say(Speech::kChooseMaterials);
-    if (m_plan->GetSelected(material->id) >= Player::singleton()->GetItemManager()->GetItemNum(material->id)) return;
-    if (!m_plan->Add(*material)) return Say(Speech::kTooManyKinds);
+    if (plan.GetSelected(material->id) >= Player::singleton()->GetItemManager()->GetItemNum(material->id)) return;
+    if (!plan.Add(*material)) return Say(Speech::kTooManyKinds);
 
     if (const Node* cell = m_materialTable->GetRow(index)) {
         ShowFloatInfo(this, toLocal(cell->getWorldBox().center()), StringWithFormat("+%u", material->feteExp),
                       Float_TextView::kHeal);
     }
-    OnSelectionChanged(index);
-    if (!CanPay()) Say(Speech::kSilverShort);
+    OnSelectionChanged(plan, index);
+    if (!CanPay(plan)) Say(Speech::kSilverShort);
 }
 
 void ItemFeteView::DecreaseItemMaterial(int index) {
     const auto* material = m_materialTable ? ItemRow(m_materials[index]) : nullptr;
-    if (!material || !m_plan->Remove(*material)) return;
-    OnSelectionChanged(index);
-    if (CanPay()) Say(Speech::kChooseMaterials);
+    if (!material || !m_plan || !m_plan->Remove(*material)) return;
+    OnSelectionChanged(*m_plan, index);
+    if (CanPay(*m_plan)) Say(Speech::kChooseMaterials);
 }
 
-void ItemFeteView::OnSelectionChanged(int index) {
+void ItemFeteView::OnSelectionChanged(const FetePlan& plan, int index) {
     m_materialTable->Refresh(index);
     StartProgressAnimation();
-    ShowAddProp(m_plan->GetLevel() + m_plan->GetReachableRange());
+    ShowAddProp(plan, plan.GetLevel() + plan.GetReachableRange());
 }
 
-bool ItemFeteView::CanPay() const {
-    return Player::singleton()->GetSilverCoin() >= m_plan->GetCurMoneyCost();
+bool ItemFeteView::CanPay(const FetePlan& plan) {
+    return Player::singleton()->GetSilverCoin() >= plan.GetCurMoneyCost();
 }
 
 // The bar, the grades at its ends and the cost, as they would be with that experience.
-void ItemFeteView::SetFeteProgrs(uint64_t exp) const {
-    const uint32_t range = m_plan->GetRangeFeteTo(exp);
-    const bool full = range == m_plan->GetTopRange();
+void ItemFeteView::SetFeteProgrs(const FetePlan& plan, uint64_t exp) const {
+    const uint32_t range = plan.GetRangeFeteTo(exp);
+    const bool full = range == plan.GetTopRange();
     ProgressBar& bar = Get<ProgressBar>(kProgressBar);
     bar.setPicture(full ? "n_icon_itemfete_blue.png" : "n_icon_jilian_progress.png");
-    SetNumber(kCost, static_cast<int64_t>(m_plan->GetMoneyCost(exp)));
-    SetWidgetVisible(kTopLevel, m_plan->IsAtTop());
-    for (const int tag : {kProgressText, kGradeFrom, kGradeTo}) SetWidgetVisible(tag, !m_plan->IsAtTop());
-    if (m_plan->IsAtTop()) return bar.setPercent(100);
+    SetNumber(kCost, static_cast<int64_t>(plan.GetMoneyCost(exp)));
+    SetWidgetVisible(kTopLevel, plan.IsAtTop());
+    for (const int tag : {kProgressText, kGradeFrom, kGradeTo}) SetWidgetVisible(tag, !plan.IsAtTop());
+    if (plan.IsAtTop()) return bar.setPercent(100);
 
     const uint32_t from = full ? range - 1 : range;
-    const uint64_t total = m_plan->GetFeteRange(from + 1) - m_plan->GetFeteRange(from);
-    const uint64_t reached = full ? total : exp - m_plan->GetFeteRange(from);
-    SetText(kGradeFrom, GetFetePrgrsDes(m_plan->GetLevel() + from));
-    SetText(kGradeTo, GetFetePrgrsDes(m_plan->GetLevel() + from + 1));
+    const uint64_t total = plan.GetFeteRange(from + 1) - plan.GetFeteRange(from);
+    const uint64_t reached = full ? total : exp - plan.GetFeteRange(from);
+    SetText(kGradeFrom, GetFetePrgrsDes(plan.GetLevel() + from));
+    SetText(kGradeTo, GetFetePrgrsDes(plan.GetLevel() + from + 1));
     SetText(kProgressText, StringWithFormat("%u/%u", reached, total));
     bar.setPercent(static_cast<int>(reached * 100 / total));
 }
@@ -298,19 +299,22 @@ void ItemFeteView::StartProgressAnimation() {
 
 // Nothing moves beyond the top level, so the count leaps over what lies there.
 void ItemFeteView::ProgressAnimation(float dt) {
-    const auto top = static_cast<double>(m_plan->GetFeteRange(m_plan->GetTopRange()));
-    const double aim = std::min(static_cast<double>(m_plan->GetTargetExp()), top);
+    if (!m_plan) return unschedule(kProgressTimer);
+    const FetePlan& plan = *m_plan;
+    const auto top = static_cast<double>(plan.GetFeteRange(plan.GetTopRange()));
+    const double aim = std::min(static_cast<double>(plan.GetTargetExp()), top);
     const double shown = std::min(m_shownExp, top);
     const double step = dt * kExpPerSecond;
     if (std::abs(aim - shown) <= step) return StopProgressAnimation();
     m_shownExp = shown + std::copysign(step, aim - shown);
-    SetFeteProgrs(static_cast<uint64_t>(m_shownExp));
+    SetFeteProgrs(plan, static_cast<uint64_t>(m_shownExp));
 }
 
 void ItemFeteView::StopProgressAnimation() {
     unschedule(kProgressTimer);
+    if (!m_plan) return;
     m_shownExp = static_cast<double>(m_plan->GetTargetExp());
-    SetFeteProgrs(m_plan->GetTargetExp());
+    SetFeteProgrs(*m_plan, m_plan->GetTargetExp());
 }
 
 void ItemFeteView::OnEvent_Fete() {
@@ -318,7 +322,7 @@ void ItemFeteView::OnEvent_Fete() {
     PlayClick();
     if (m_plan->IsAtTop()) return Say(Speech::kAtTop);
     if (m_plan->GetSelection().empty()) return Say(Speech::kNothingOffered);
-    if (!CanPay()) return Say(Speech::kSilverShort);
+    if (!CanPay(*m_plan)) return Say(Speech::kSilverShort);
 
     StopProgressAnimation();
     const std::vector<std::pair<uint32_t, uint16_t>> offerings(m_plan->GetSelection().begin(),
@@ -354,13 +358,14 @@ void ItemFeteView::SetFeteResult(RC::eITEM_FETE_RESULT result, uint32_t material
 void ItemFeteView::OnFeted(const Request& request) {
     if (m_plan) SetMagicWeapon();
     if (request.hero.get() != m_hero.get()) return;
-    if (m_plan && m_slot == request.slot && m_plan->GetLevel() > request.levelBefore) return PlayResultEffects(request);
+    if (m_plan && m_slot == request.slot && m_plan->GetLevel() > request.levelBefore)
+        return PlayResultEffects(*m_plan, request);
     CreateEquipItemView(request.slot);
 }
 
-void ItemFeteView::PlayResultEffects(const Request& request) {
+void ItemFeteView::PlayResultEffects(const FetePlan& plan, const Request& request) {
     Widget& slot = Get(SlotTag(request.slot));
-    const uint32_t gained = m_plan->GetLevel() - request.levelBefore;
+    const uint32_t gained = plan.GetLevel() - request.levelBefore;
     const StarLevelView_2* stars = ItemView::In(slot).GetStarView();
     if (!stars || gained > kTopGrade) return CreateEquipItemView(request.slot);
 

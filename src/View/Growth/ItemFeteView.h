@@ -38,24 +38,24 @@ private:
     void OnEvent_MwSelected(eEQUIP_POS_INDEX slot);
     void SetMagicWeapon();
     void ShowFeteWidgets(bool shown);
-    void ShowMagicWeaponProp() const;
+    void ShowMagicWeaponProp(const FetePlan& plan) const;
     // What the piece would gain at that level; nothing unless it is above the present one.
-    void ShowAddProp(uint32_t level) const;
+    void ShowAddProp(const FetePlan& plan, uint32_t level) const;
 
     void OnEvent_GetItem();
     void OnFeteMaterialSelected(int index);
     void DecreaseItemMaterial(int index);
-    void OnSelectionChanged(int index);
-    bool CanPay() const;
+    void OnSelectionChanged(const FetePlan& plan, int index);
+    static bool CanPay(const FetePlan& plan);
 
-    void SetFeteProgrs(uint64_t exp) const;
+    void SetFeteProgrs(const FetePlan& plan, uint64_t exp) const;
     void StartProgressAnimation();
     void ProgressAnimation(float dt);
     void StopProgressAnimation();
 
     void OnEvent_Fete();
     void OnFeted(const Request& request);
-    void PlayResultEffects(const Request& request);
+    void PlayResultEffects(const FetePlan& plan, const Request& request);
 
     Ref<Hero> m_hero;
     Ref<HeroSelectingView> m_heroPicker;

@@ -150,17 +150,17 @@ void NewbieGuide::RemoveGuideSteps(const NewbieGuideSteps* steps) {
 
 void NewbieGuide::update() {
     if (!m_enabled || m_guided) return;
-    if (m_pendingTap) SimulateTap();
+    if (m_pendingTap) SimulateTap(*m_pendingTap);
     CloseGuideUI(m_keepOverlay);
     for (size_t context = 0; m_enabled && context < m_contexts.size(); ++context) {
         if (!m_contexts[context].IsFinished() && ExecuteGuide(context)) return;
     }
 }
 
-void NewbieGuide::SimulateTap() {
+void NewbieGuide::SimulateTap(Vec2 point) {
     if (m_overlay) m_overlay->SetRootTouchEnabled(false);
     Stage& stage = Stage::instance();
-    const Vec2 pixel = stage.worldToSurface(*m_pendingTap);
+    const Vec2 pixel = stage.worldToSurface(point);
     stage.touch(TouchPhase::Began, kSimulatedTouchId, pixel);
     stage.touch(TouchPhase::Ended, kSimulatedTouchId, pixel);
     m_pendingTap.reset();
@@ -194,7 +194,7 @@ void NewbieGuide::BeginGuide(const GuidedStep& guided) {
 }
 
 void NewbieGuide::FinishCurrentGuideStep(GuideStep step) {
-    if (!IsGuiding(step)) return;
+    if (!m_guided || m_guided->step != step) return;
     const GuidedStep guided = *m_guided;
     _GUIDE_EXE_CONTEXT& context = m_contexts[guided.context];
     const bool replayed = context.execute != context.recorded;  // the server has this step already
@@ -218,7 +218,7 @@ void NewbieGuide::EndGuide(const GuidedStep& guided) {
 }
 
 void NewbieGuide::CancelCurrentGuideStep(GuideStep step) {
-    if (!IsGuiding(step)) return;
+    if (!m_guided || m_guided->step != step) return;
     m_keepOverlay = m_guided->steps->GetStepState(step)->info->Has(_GUIDE_STEP_INFO::kKeep);
     SetStepActive(step, false);
     m_guided.reset();

@@ -82,7 +82,7 @@ private:
     void EndGuide(const GuidedStep& guided);
     void ShowGuideUI(const GuideDisplay& display);
     void CloseGuideUI(bool keep);
-    void SimulateTap();
+    void SimulateTap(Vec2 point);  // and forgets the pending tap
     const _GUIDE_EXE_CONTEXT* FindContext(eNEWBIE_GUIDE_TYPE type) const;
     NewbieGuideSteps* FindNextSteps(GuideStep step) const;
 

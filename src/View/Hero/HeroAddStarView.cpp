@@ -2,6 +2,7 @@
 
 #include "Common/Msg.h"
 #include "Data/ParserManager.h"
+#include "Model/Arithmetic.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/Layering.h"
@@ -24,7 +25,7 @@ constexpr float kHiddenSeconds = 1.5F;
 
 float StarFactor(uint32_t star) {
     const auto* row = ParserManager::singleton()->Get_RES_HERO_ADDSTAR_Data(star);
-    return row ? static_cast<float>(row->growthFactor) / 10000 : 1;
+    return row ? static_cast<float>(row->growthFactor) / kFixedPointOne : 1;
 }
 }  // namespace
 
@@ -51,7 +52,8 @@ void HeroAddStarView::InitView(uint32_t heroId, uint32_t oldStar, uint32_t newSt
     const float oldFactor = StarFactor(oldStar);
     const float newFactor = StarFactor(newStar);
     for (size_t i = 0; i < kBasePropertyCount; ++i) {
-        const float growth = hero->GetResHero() ? static_cast<float>(hero->GetResHero()->growths[i]) / 10000 : 0;
+        const float growth =
+            hero->GetResHero() ? static_cast<float>(hero->GetResHero()->growths[i]) / kFixedPointOne : 0;
         SetText(kRows[i].oldTag, StringWithFormat("%.2f", growth * oldFactor));
         SetText(kRows[i].newTag, StringWithFormat("%.2f", growth * newFactor));
         SetText(kRows[i].detailTag,

@@ -16,6 +16,13 @@ constexpr Color3 kCaptionColor{252, 194, 104};
 constexpr Color3 kGrowthColor{255, 130, 60};
 constexpr Color3 kBonusColor{84, 252, 26};
 constexpr float kFontSize = 19;
+constexpr float kTitleFontSize = 24;
+// Space above an element of the sheet.
+constexpr int kBelowTitle = 12;
+constexpr int kBetweenParagraphs = 16;
+constexpr int kBetweenSections = 20;
+constexpr int kBetweenGroups = 15;  // the growths, then the properties
+constexpr float kLargestBonus = 2e9F;
 constexpr uint32_t kWordGap = 5;
 
 using Property = eHERO_PROPERTY_TYPE;
@@ -70,7 +77,7 @@ uint32_t BonusOf(const Hero& hero, const PropertyRow& row) {
         hero.GetAttributeChange(row.property, base(Force, kRows[0]), base(Magic, kRows[1]), base(Skill, kRows[2]));
     bonus = bonus + PassiveFlat(hero, row.raise) - PassiveFlat(hero, row.lower);
     if (derived) bonus += worn(AddTypeFromPropertyType(row.property));
-    return static_cast<uint32_t>(std::clamp(bonus, 0.0F, 2e9F));
+    return static_cast<uint32_t>(std::clamp(bonus, 0.0F, kLargestBonus));
 }
 
 Label* Words(std::string text, Color3 color, std::string_view style = "small") {
@@ -84,7 +91,7 @@ Label* Words(std::string text, Color3 color, std::string_view style = "small") {
 
 Widget* Title(uint32_t message, Color3 color) {
     auto* band = make<ImageBox>("hero_sheet_title.png");
-    band->addChild(Words(GetMSG(message), color))->setFontSize(24);
+    band->addChild(Words(GetMSG(message), color))->setFontSize(kTitleFontSize);
     return band;
 }
 
@@ -121,16 +128,16 @@ void HeroDesView::InitView(const Hero& hero) {
 
     add(Title(kIntroduction, kIntroductionColor), 0);
     if (const auto* row = hero.GetResHero()) {
-        addStory(row->introduction.c_str(), 12);
-        addStory(row->story.c_str(), 16);
+        addStory(row->introduction.c_str(), kBelowTitle);
+        addStory(row->story.c_str(), kBetweenParagraphs);
     }
-    add(Title(kAttributes, kCaptionColor), 20);
+    add(Title(kAttributes, kCaptionColor), kBetweenSections);
     for (uint32_t i = 0; i < kBasePropertyCount; ++i) {
         const float growth = hero.GetMature(static_cast<eHERO_BASE_PROPERTY>(i));
         if (growth <= 0) continue;
         add(Line(width,
                  {Words(GetMSG(kFirstGrowth + i), kGrowthColor), Words(StringWithFormat("%.1f", growth), kWhite)}),
-            i == 0 ? 12 : 0);
+            i == 0 ? kBelowTitle : 0);
     }
     for (const PropertyRow& row : kRows) {
         const float value = hero.GetAttributeValue(row.property);
@@ -138,7 +145,7 @@ void HeroDesView::InitView(const Hero& hero) {
         if (value <= 0 && bonus == 0) continue;
         add(Line(width, {Words(GetMSG(row.caption), kCaptionColor), Words(StringWithFormat("%1.0f", value), kWhite),
                          bonus != 0 ? Words(StringWithFormat("+%u", bonus), kBonusColor) : nullptr}),
-            row.property == Property::Force ? 15 : 0);
+            row.property == Property::Force ? kBetweenGroups : 0);
     }
     TextScrollViewContentArrange().SetScrollView(scroll, gaps);
     if (std::exchange(m_heroId, hero.GetID()) != hero.GetID()) scroll.scrollToTop();

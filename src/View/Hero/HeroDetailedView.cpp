@@ -4,6 +4,7 @@
 #include "Common/Msg.h"
 #include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
+#include "Model/Arithmetic.h"
 #include "Model/Hero/HeroAdvanceMgr.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
@@ -181,7 +182,7 @@ void HeroDetailedView::setHeroSkeleton() {
     if (m_skeleton) m_skeleton->removeFromParent();
     m_skeleton = Get(kStage).addNode(SkeletonView::CreateArmature(m_hero->GetID(), "stand"));
     if (!m_skeleton) return;
-    m_skeleton->setScale(kFigureScale * static_cast<float>(m_skeleton->getSkeletonData()->scale) / 10000);
+    m_skeleton->setScale(kFigureScale * static_cast<float>(m_skeleton->getSkeletonData()->scale) / kFixedPointOne);
     m_skeleton->SetClr(m_skeleton->getSkeletonData()->tint);
     m_skeleton->setPosition({Get(kStage).getSize().width / 2, kFigureY});
 }

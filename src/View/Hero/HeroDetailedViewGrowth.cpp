@@ -89,7 +89,9 @@ void HeroDetailedView::OnHeroPushed() {
         scheduleOnce(kEffectDelay, [this] { OnShowEquipEffect(); });
         SoundMgr::singleton()->playEffect("ui_equip_success.mp3");
     } else if (m_unequipChanges && !worn) {
-        ShowPropChangeTips(*std::exchange(m_unequipChanges, std::nullopt), true);
+        const auto changes = std::move(*m_unequipChanges);
+        m_unequipChanges.reset();
+        ShowPropChangeTips(changes, true);
         TimeLostView::CloseTimeLostView();
     }
 }

@@ -35,6 +35,9 @@ constexpr eHeroPostion kFilters[] = {eHeroPostion::Any, eHeroPostion::Front, eHe
 constexpr int kFilterCount = std::size(kFilters);
 
 constexpr uint32_t kDefaultGuideHero = 212000;
+// The table against the list's backdrop: how much larger it is, and where it stands.
+constexpr Size kTableOverhang{30, -5};
+constexpr Vec2 kTablePlace{15, 25};
 
 uint32_t GuideHero(GuideStep step) {
     const auto parameter = NewbieGuide::singleton()->GetGuideParam(step);
@@ -51,10 +54,9 @@ void ConfirmCallHero(uint32_t heroId, HeroCallObstacle obstacle) {
 
 bool HeroListView::init() {
     const Size back = Get(kListBack).getSize();
-    m_table = Get(kListPanel).addNode(make<HeroTableView>(Size{back.width + 30, back.height - 5}, [this](uint32_t id) {
-        onHeroSelected(id);
-    }));
-    m_table->setPosition({15, 25});
+    const Size size{back.width + kTableOverhang.width, back.height + kTableOverhang.height};
+    m_table = Get(kListPanel).addNode(make<HeroTableView>(size, [this](uint32_t id) { onHeroSelected(id); }));
+    m_table->setPosition(kTablePlace);
     AddScrollViewTopBottomBorder(*m_table, {.xOffset = 20, .extraWidth = -40});
     setBtnImg(m_filter);
     reload();

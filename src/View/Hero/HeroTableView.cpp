@@ -13,6 +13,7 @@ constexpr Size kHeroRow{872, 150};
 constexpr Size kSeparatorRow{872, 60};
 constexpr int kGaps[kPlaces] = {30, 15};  // before each panel
 constexpr float kPressedScale = 0.96F;
+constexpr Color3 kSeparatorTitleColor{224, 175, 71};
 constexpr const char* kBuildTimer = "build";
 
 class SeparatorCell : public TableCell {
@@ -23,7 +24,7 @@ public:
         Label* title = band->addChild(Layouts::instance().create<Label>("heading"));
         if (!title) return;
         title->setText(GetMSG(kNotSummoned));
-        title->setColor({224, 175, 71});
+        title->setColor(kSeparatorTitleColor);
     }
 };
 }  // namespace
@@ -80,7 +81,8 @@ std::optional<Vec2> HeroTableView::ScrollToHero(uint32_t heroId) {
 }
 
 uint32_t HeroTableView::HeroAt(int row, int place) const {
-    const auto index = static_cast<size_t>(row * kPlaces + place);
+    if (row < 0 || place < 0 || place >= kPlaces) return 0;
+    const size_t index = static_cast<size_t>(row) * size_t{kPlaces} + static_cast<size_t>(place);
     return index < m_heroIds.size() ? m_heroIds[index] : 0;
 }
 

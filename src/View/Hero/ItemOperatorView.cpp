@@ -8,6 +8,7 @@ enum IconChildTag { kOverlay = 999, kCount = 1000 };
 
 constexpr int kZOrder = 100;
 constexpr float kOverhang = 7;
+constexpr Vec2 kCountBackInset{10, 6};  // from the icon's lower right corner
 constexpr HoldTiming kHoldTiming{.delay = 0.5F, .interval = 0.1F};
 
 Vec2 DockPosition(eITEM_OPRTR_VIEW_DOCK dock, Size icon, Size overlay) {
@@ -36,7 +37,7 @@ void ItemOperatorView::InitView(Node& icon, eITEM_OPRTR_VIEW_DOCK dock, float fo
     const Size size = icon.getContentSize();
     auto* back = icon.addChild(make<ImageBox>("n_bg_fete_mtcountbk.png"), kZOrder);
     back->setAnchor({1, 0});
-    back->setPosition({size.width - 10, 6});
+    back->setPosition({size.width - kCountBackInset.x, kCountBackInset.y});
 
     m_count = make<Label>(" ");
     if (const Label* themed = Layouts::instance().create<Label>("value")) m_count->setStyle(themed->getStyle());

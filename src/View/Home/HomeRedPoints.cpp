@@ -10,6 +10,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Home/HomePageView.h"
+#include "View/Sign/SignDate.h"
 
 namespace {
 enum Tag {
@@ -38,7 +39,7 @@ std::optional<bool> IsSignInWaiting(const Player& player) {
 
     const auto& rewards = ParserManager::singleton()->sign_reward();
     if (day > rewards.Size()) return std::nullopt;
-    const uint32_t month = date % 1000000 / 10000;
+    const uint32_t month = ReadSignDate(date).month;
     for (const _tagRES_SIGN_REWARD& reward : rewards) {
         if (reward.month == month && reward.day == day) return player.GetRoleVipType() >= reward.doubleVipLevel;
     }

@@ -1,6 +1,5 @@
 #include "View/Item/ActivityBoxPrizeListView.h"
 
-#include "Common/Format.h"
 #include "Model/Arena/ArenaManager.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/RowList.h"
@@ -15,7 +14,7 @@ enum RowTag { kIcon = 758, kLabel = 759 };
 
 void ActivityBoxPrizeCellView::InitView(uint32_t itemId, uint32_t count) {
     ShowReward(Get(kIcon), itemId);
-    SetText(kLabel, itemId != 0 ? StringWithFormat("%s*%d", RewardName(itemId), count) : "");
+    SetText(kLabel, RewardLine(itemId, count));
 }
 
 bool ActivityBoxPrizeListView::init() {

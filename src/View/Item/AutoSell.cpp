@@ -1,6 +1,5 @@
 #include "View/Item/AutoSell.h"
 
-#include "Common/Format.h"
 #include "Model/Item/ItemLore.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Requests/PackSend.h"
@@ -30,7 +29,7 @@ bool AutoSell::InitView() {
         const uint32_t owned = OwnedCount(itemId);
         if (owned == 0) continue;
         ShowReward(Get(kFirstIcon + shown), itemId, owned);
-        SetText(kFirstName + shown, StringWithFormat("%s*%d", RewardName(itemId), owned));
+        SetText(kFirstName + shown, RewardLine(itemId, owned));
         total += int64_t{kWorth[i]} * owned;
         ++shown;
     }

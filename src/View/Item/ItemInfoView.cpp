@@ -35,6 +35,7 @@ constexpr float kAdvanceGap = 4;
 
 std::vector<ItemInfoEntry> EntriesOf(const std::vector<uint32_t>& ids) {
     std::vector<ItemInfoEntry> entries;
+    entries.reserve(ids.size());
     for (const uint32_t id : ids) entries.push_back({id});
     return entries;
 }

@@ -10,5 +10,6 @@ enum : uint32_t { kMake = 10038, kSilverShort = 10039, kMaterialsShort = 10058 }
 
 // Of a count or a price, by whether the player has that much.
 constexpr Color3 AmountColor(bool enough) {
-    return enough ? Color3{255, 255, 255} : Color3{255, 90, 74};
+    constexpr Color3 kShortColor{255, 90, 74};
+    return enough ? kWhite : kShortColor;
 }

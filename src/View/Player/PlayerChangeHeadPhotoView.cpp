@@ -87,7 +87,7 @@ bool PlayerChangeHeadPhotoView::UpdateScrollView() {
                          .tag = static_cast<int>(code),
                          .listener = [this](Widget* sender, TouchPhase phase) { OnHeadTouched(sender, phase); }});
     if (!head) return m_built < total;
-    head->setColor(available ? Color3{255, 255, 255} : kLockedTint);
+    head->setColor(available ? kWhite : kLockedTint);
     head->setTouchEnabled(available);
     panel->addChild(head);
     return m_built < total;

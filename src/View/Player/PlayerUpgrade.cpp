@@ -21,6 +21,8 @@ enum Tag {
 enum RowTag { kLevel = 1, kStamina = 2, kStaminaLimit = 3, kHeroLevelLimit = 4 };
 
 constexpr int kTouchPriority = -30;
+constexpr Vec2 kRaysOffset{0, 13};
+constexpr float kRaysScale = 0.7F;
 constexpr std::string_view kNothingUnlocked = "NULL";
 }  // namespace
 
@@ -36,7 +38,7 @@ PlayerUpgrade* PlayerUpgrade::ShowObject(uint32_t oldLevel, uint32_t newLevel, u
 void PlayerUpgrade::InitView(uint32_t oldLevel, uint32_t newLevel, uint32_t oldStamina, uint32_t newStamina) {
     InitColumn(kOldColumn, oldLevel, oldStamina);
     InitColumn(kNewColumn, newLevel, newStamina);
-    LightObjectView::Decorate(SpecialEffect::PopupRays, &Get(kLight), {0, 13}, 0.7F);
+    LightObjectView::Decorate(SpecialEffect::PopupRays, &Get(kLight), kRaysOffset, kRaysScale);
 
     const _tagRES_PLAYER* row = ParserManager::singleton()->Get_RES_PLAYER_Data(newLevel);
     const std::string unlock = row ? std::string(row->unlockText) : "";

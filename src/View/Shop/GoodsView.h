@@ -13,7 +13,6 @@ public:
     static GoodsView* AddGoodsView(const _tagRES_SHOP_GOODS& row, bool buyable);
 
     const _tagRES_SHOP_GOODS& GetGoods() const { return *m_row; }
-    bool IsBuyable() const { return m_buyable; }
     void SetCellUnUseable();
     // Page 0 takes no touches: the slots of the second page are reached only while it shows.
     void SetUseTouch(int currentPage);

@@ -29,8 +29,10 @@ bool HasOwnMoney(eTYPE_MALL_VIEW type) {
 
 // The secret shop's hour starts, and its building shows.
 void OpenSecret(eTYPE_MALL_VIEW type) {
+    const auto countdown = SecretMallCountdown(type);
+    if (!countdown) return;
     PackSend::singleton()->SendMallCDTime(type);
-    Player::singleton()->SetWORDVAL(*SecretMallCountdown(type), kSecretMallSeconds);
+    Player::singleton()->SetWORDVAL(*countdown, kSecretMallSeconds);
     const bool guanYin = type == eTYPE_MALL_VIEW::GUANYINSHIZHE;
     if (HomePageView* home = GuiMgr::singleton()->getHomePageView())
         home->ShowBuilding(guanYin ? kBuildingShop2 : kBuildingShop3);

@@ -48,7 +48,11 @@ constexpr ShopLook kLooks[] = {
     {"n_icon_shop_taizi.png", "n_icon_store_longgong.png"}, {"n_icon_shop_xianshi.png", "n_icon_store_xianshi.png"},
     {"n_icon_shop_lishi.png", "n_icon_store_linshi.png"},   {"n_icon_shop_tudigong.png", "n_icon_store_bangpai.png"},
 };
+// The shops from the arena's on have a money of their own.
+constexpr eTYPE_MALL_VIEW kFirstWithOwnMoney = eTYPE_MALL_VIEW::Arena_XIANSHI;
 constexpr const char* kMoneyPictures[] = {"n_icon_xianshi.png", "n_icon_lingshi.png", "n_icon_banggong.png"};
+constexpr uint32_t kGoodsPerRow = kGoodsPerPage / 2;
+constexpr uint32_t kRefreshCodeOffset = 701;  // a refresh is reported under this plus the shop's type
 
 bool IsSecret(eTYPE_MALL_VIEW type) {
     return SecretMallCountdown(type).has_value();
@@ -61,7 +65,7 @@ uint32_t SecretMallVip(eTYPE_MALL_VIEW type) {
 
 void ReportRefresh(eTYPE_MALL_VIEW type, uint32_t price) {
     DataAnalysis& analytics = *DataAnalysis::singleton();
-    const std::string code = std::to_string(701 + static_cast<uint32_t>(type));
+    const std::string code = std::to_string(kRefreshCodeOffset + static_cast<uint32_t>(type));
     switch (type) {
     case eTYPE_MALL_VIEW::Arena_XIANSHI: analytics.sendLostArena(code, price); break;
     case eTYPE_MALL_VIEW::Tiangong_LINGSHI: analytics.sendLostRedFlower(code, price); break;
@@ -130,7 +134,9 @@ void MallView::OpenMall() {
     const auto index = static_cast<size_t>(type) - 1;
     SetPicture(kHead, kLooks[index].head);
     SetPicture(kTitle, kLooks[index].title);
-    if (ownMoney) SetPicture(kMoneyPicture, kMoneyPictures[index - 3]);
+    if (ownMoney) {
+        SetPicture(kMoneyPicture, kMoneyPictures[static_cast<size_t>(type) - static_cast<size_t>(kFirstWithOwnMoney)]);
+    }
     RefreshLabel();
 
     if (IsSecret(type) && Player::singleton()->GetRoleVipType() < SecretMallVip(type)) {
@@ -154,7 +160,9 @@ void MallView::update(float dt) {
     m_second += dt;
     if (m_second < 1) return;
     m_second = 0;
-    if (Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type)) == 0) {
+    const auto countdown = SecretMallCountdown(m_type);
+    if (!countdown) return unscheduleUpdate();
+    if (Player::singleton()->GetWORDVAL(*countdown) == 0) {
         unscheduleUpdate();
         return GuiMgr::singleton()->OnBackClicked();
     }
@@ -162,7 +170,9 @@ void MallView::update(float dt) {
 }
 
 void MallView::ShowSecretTimeLeft() {
-    const uint32_t left = Player::singleton()->GetWORDVAL(*SecretMallCountdown(m_type));
+    const auto countdown = SecretMallCountdown(m_type);
+    if (!countdown) return;
+    const uint32_t left = Player::singleton()->GetWORDVAL(*countdown);
     SetText(kRefreshTime, FormatMSG(kSecretTimeLeft, left / 60, left % 60));
 }
 
@@ -181,8 +191,8 @@ void MallView::CreateMallPage() {
             if (page > 0) goods->SetUseTouch(0);
             const Size size = goods->getContentSize();
             const float step = size.width + kSlotGap;
-            const bool upper = i <= 3;
-            const float column = static_cast<float>(upper ? i - 1 : i - 4);
+            const bool upper = i <= kGoodsPerRow;
+            const float column = static_cast<float>((i - 1) % kGoodsPerRow);
             const float x = step * column + (column == 0 ? kFirstSlotShift : 0);
             holder->addNode(goods)->setPosition({x, upper ? size.height - kRowLift : 0});
         }

@@ -4,8 +4,8 @@
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
+#include "View/Sign/SignDate.h"
 #include "View/Widgets/IconView.h"
-#include "View/Widgets/ItemView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/Rewards.h"
 
@@ -73,8 +73,9 @@ void SignItemView::ChangeSignItemState(SIGN_STATE state) {
         cover.setVisible(false);
         if (ParserManager::singleton()->sign_reward().Size() < signedDays) return;
         // The month of the stored date, not the calendar's: they differ only before 05:00 on the first.
-        const uint32_t month = PlayerValue(eUSERDWORDVAL_TYPE::SignDate) % 1000000 / 10000;
-        const auto* today = ParserManager::singleton()->sign_reward().FindData(month * 1000 + signedDays);
+        const uint32_t month = ReadSignDate(PlayerValue(eUSERDWORDVAL_TYPE::SignDate)).month;
+        const auto* today =
+            ParserManager::singleton()->sign_reward().FindData(_tagRES_SIGN_REWARD::kKey(month, signedDays));
         if (today && Player::singleton()->GetRoleVipType() >= today->doubleVipLevel)
             AddEffect(Get(kBackground), kVipShareEffectPoint, kVipShareEffect);
         break;

@@ -6,6 +6,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Sign/SignDate.h"
 #include "View/Sign/SignInfoView.h"
 #include "View/Sign/SignSuccessView.h"
 #include "View/Widgets/ComnPopView.h"
@@ -54,9 +55,8 @@ void SignView::InitView() {
 bool SignView::UpdateSignTime() {
     const Player& player = *Player::singleton();
     const uint32_t date = player.GetDWORDVAL(eUSERDWORDVAL_TYPE::SignDate);
-    uint32_t month = date % 1000000 / 10000;
-    const uint32_t day = date % 10000 / 100;
-    const uint32_t hour = date % 100;
+    const auto [storedMonth, day, hour] = ReadSignDate(date);
+    uint32_t month = storedMonth;
     if (month < 1 || month > kMonthDays.size()) {
         logWarning("the sign-in date %u names no month", date);
         return false;
@@ -191,12 +191,12 @@ void SignView::SignSuccess(uint32_t newState) {
     if (const _tagRES_SIGN_REWARD* row = m_touched.row) {
         uint32_t count = 0;
         const SIGN_STATE now{newState};
-        if (now == SIGN_STATE::Signed || now == SIGN_STATE::VipShareWaiting) {
+        const bool shared = now == SIGN_STATE::SignedWithVipShare;
+        if (now == SIGN_STATE::Signed || now == SIGN_STATE::VipShareWaiting ||
+            (shared && m_touched.state == SIGN_STATE::VipShareWaiting)) {
             count = row->count;
-        } else if (now == SIGN_STATE::SignedWithVipShare && m_touched.state == SIGN_STATE::VipShareWaiting) {
-            count = row->count;
-        } else if (now == SIGN_STATE::SignedWithVipShare && m_touched.state == SIGN_STATE::NotSigned) {
-            count = row->count * 2;
+        } else if (shared && m_touched.state == SIGN_STATE::NotSigned) {
+            count = row->count * 2;  // the sign and the share at once
         }
         SignSuccessView::OpenSignSuccessView(this, row->itemId, count);
         if (SignItemView* item = ItemOfDay(m_touched.day))

@@ -168,13 +168,11 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
     case kVip: return gui.OpenVipView();
     // Until these screens exist the task screen stays.
     case kFightArena:
-        // TODO(wiring): open the arena
-        return false;
     case kPeach:
     case kTower:
-        // TODO(wiring): open the peach and the tower activities
-        return false;
     case kZorevEvadid:
+        // TODO(wiring): open the arena
+        // TODO(wiring): open the peach and the tower activities
         // TODO(wiring): open the ZorevEvadid map
         return false;
     case kGiveStamina:
@@ -253,7 +251,8 @@ void TaskView::OnTaskTouched(int index) {
         return;
     }
     if (id == kVipTask) {
-        GuiMgr::singleton()->OpenVipViewWithTouchPriority(-12);
+        // At the rows' priority: added after them, the VIP screen is asked first.
+        GuiMgr::singleton()->OpenVipViewWithTouchPriority(kRowTouchPriority);
         return;
     }
     SoundMgr::singleton()->playEffect("ui_task_touch.mp3");

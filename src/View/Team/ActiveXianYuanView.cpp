@@ -21,10 +21,9 @@ enum CellTag {
     kValue = 1001860,
 };
 
-constexpr Color3 kActiveName{255, 255, 255};
-constexpr Color3 kActiveDescription{255, 255, 0};
-constexpr Color3 kActiveBonus{235, 193, 0};
-constexpr Color3 kDormant{182, 155, 160};
+constexpr BondTexts kBondTexts{.name = kName, .description = kDescription, .kind = kKind, .value = kValue};
+constexpr BondColours kBondColours{
+    .name = {255, 255, 255}, .description = {255, 255, 0}, .bonus = {235, 193, 0}, .dormant = {182, 155, 160}};
 }  // namespace
 
 void ActiveXianYuanCellView::InitView(uint32_t heroId) {
@@ -38,14 +37,7 @@ void ActiveXianYuanCellView::InitView(const BondRow& row) {
     SetWidgetVisible(kHeading, false);
     SetWidgetVisible(kBond, true);
     SetPicture(kBond, row.active ? "ui_row.png" : "ui_panel_dark.png");
-    const auto show = [&](int tag, std::string text, Color3 activeColor) {
-        SetText(tag, std::move(text));
-        Get(tag).setColor(row.active ? activeColor : kDormant);
-    };
-    show(kName, row.bond->name, kActiveName);
-    show(kDescription, row.bond->description, kActiveDescription);
-    show(kKind, row.bond->bonusText, kActiveBonus);
-    show(kValue, BondValueText(*row.bond), kActiveBonus);
+    ShowBondTexts(*this, row, kBondTexts, kBondColours);
 }
 
 void ActiveXianYuanView::InitView(const std::vector<uint32_t>& heroIds) {

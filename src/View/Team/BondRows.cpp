@@ -3,6 +3,7 @@
 #include "Data/Tables/HeroRecords.h"
 #include "Model/Bond/HeroXianYuanInfoManager.h"
 #include "Model/Protocol/BattleTypes.h"
+#include "View/Framework/GameUILayer.h"
 
 #include <algorithm>
 
@@ -23,4 +24,15 @@ std::string BondValueText(const _tagRES_XIANYUAN& bond) {
     case eRES_DATA_TYPE::PerTenThousand: return std::to_string(bond.value / 100) + "%";
     }
     return {};
+}
+
+void ShowBondTexts(const GameUILayer& row, const BondRow& bond, const BondTexts& tags, const BondColours& colours) {
+    const auto show = [&](int tag, std::string text, Color3 activeColour) {
+        row.SetText(tag, std::move(text));
+        row.Get(tag).setColor(bond.active ? activeColour : colours.dormant);
+    };
+    show(tags.name, bond.bond->name, colours.name);
+    show(tags.description, bond.bond->description, colours.description);
+    show(tags.kind, bond.bond->bonusText, colours.bonus);
+    show(tags.value, BondValueText(*bond.bond), colours.bonus);
 }

@@ -1,11 +1,14 @@
 // What the lists of fate bonds share.
 #pragma once
 
+#include "Common/Engine.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
 
+class GameUILayer;
 struct _tagRES_XIANYUAN;
 
 struct BondRow {
@@ -17,3 +20,13 @@ struct BondRow {
 std::vector<BondRow> ListBondsOf(uint32_t heroId, std::span<const uint32_t> group);
 // The amount of the bonus: "200" or "15%".
 std::string BondValueText(const _tagRES_XIANYUAN& bond);
+
+// Where a row shows a bond's texts, and in which colours while the bond is active.
+struct BondTexts {
+    int name, description, kind, value;
+};
+struct BondColours {
+    Color3 name, description, bonus, dormant;
+};
+// The bond's name, description, kind of bonus and amount; all in the dormant colour while it is not active.
+void ShowBondTexts(const GameUILayer& row, const BondRow& bond, const BondTexts& tags, const BondColours& colours);

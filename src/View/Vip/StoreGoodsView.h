@@ -13,7 +13,6 @@ public:
     void InitView(uint32_t packageId);
     // Whether the package has had its first recharge. Ids above 8 never have.
     static bool GetChargeFlag(uint32_t packageId);
-    uint32_t GetPackageId() const { return m_packageId; }
 
     void touchEvent(Widget* sender, TouchPhase phase) override;
 

@@ -10,12 +10,12 @@
 #include "Model/Reward/VipGiftBagManager.h"
 #include "View/Framework/Layering.h"
 #include "View/Widgets/FloatMsgView.h"
+#include "View/Widgets/GraySprite.h"
 #include "View/Widgets/IconView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/Rewards.h"
 #include "View/Widgets/ScrollBorder.h"
-#include "View/Widgets/StaticControl.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace {
@@ -54,10 +54,15 @@ constexpr Vec2 kSelectionPoint{42, 39};
 constexpr float kTipSeconds = 2.5F;
 constexpr uint8_t kFirstPurchaseOnly = 1;
 
+// The box of a bag, by the highest level of each kind.
+constexpr int kLastWoodBox = 4;
+constexpr int kLastIronBox = 8;
+constexpr int kLastSilverBox = 12;
+
 const char* BoxPicture(int level) {
-    if (level <= 4) return "n_icon_box_wood.png";
-    if (level <= 8) return "n_icon_box_iron.png";
-    if (level <= 12) return "n_icon_box_silver.png";
+    if (level <= kLastWoodBox) return "n_icon_box_wood.png";
+    if (level <= kLastIronBox) return "n_icon_box_iron.png";
+    if (level <= kLastSilverBox) return "n_icon_box_silver.png";
     return "n_icon_box_gold.png";
 }
 
@@ -125,20 +130,13 @@ void VipGiftBagView::OnEventChooseVip(int level) {
     const auto* row = ParserManager::singleton()->Get_RES_VIP_GIFT_BAG_Data(static_cast<uint32_t>(level));
     if (!row) return;
     const bool first = VipGiftBagManager::singleton()->JudgeFirstByVIPLevel(BagOf(level));
-    if (first) {
-        const bool reachable = m_playerVip >= level;
-        SetWidgetVisible(kChosenFirstMark, reachable);
-        Get(kBuy).setBright(reachable);
-        SetText(kListPrice, StringWithFormat(GetMSG(kListPriceFormat), row->firstListPrice));
-        SetText(kPrice, StringWithFormat(GetMSG(kPriceFormat), row->firstPrice));
-        m_price = row->firstPrice;
-    } else {
-        SetWidgetVisible(kChosenFirstMark, false);
-        Get(kBuy).setBright(true);
-        SetText(kListPrice, StringWithFormat(GetMSG(kListPriceFormat), row->listPrice));
-        SetText(kPrice, StringWithFormat(GetMSG(kPriceFormat), row->price));
-        m_price = row->price;
-    }
+    // The first purchase of a bag, at its own price, waits for its VIP level.
+    const bool reachable = !first || m_playerVip >= level;
+    SetWidgetVisible(kChosenFirstMark, first && reachable);
+    Get(kBuy).setBright(reachable);
+    m_price = first ? row->firstPrice : row->price;
+    SetText(kListPrice, StringWithFormat(GetMSG(kListPriceFormat), first ? row->firstListPrice : row->listPrice));
+    SetText(kPrice, StringWithFormat(GetMSG(kPriceFormat), m_price));
     ShowGiftItem(*row, first);
 }
 
@@ -185,7 +183,7 @@ void VipGiftBagView::OpenPrizeView() {
 
 void VipGiftBagPrizeCellView::InitView(uint32_t itemId, uint32_t count) {
     ShowReward(Get(kCellIcon), itemId, count);
-    SetText(kCellText, ItemRow(itemId) ? StringWithFormat("%s*%d", RewardName(itemId), count) : std::string());
+    SetText(kCellText, ItemRow(itemId) ? RewardLine(itemId, count) : std::string());
 }
 
 VipGiftBagPrizeListView* VipGiftBagPrizeListView::OpenVipGiftBagPrizeListView(Node* parent) {

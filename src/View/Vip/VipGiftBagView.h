@@ -21,8 +21,6 @@ public:
     // What the last purchase gave, on this screen's parent.
     void OpenPrizeView();
 
-    int GetChosenLevel() const { return m_level; }
-
 private:
     void OnTap(int tag) override;
     void ShowGiftItem(const _tagRES_VIP_GIFT_BAG& row, bool firstPurchase);

@@ -32,7 +32,6 @@ public:
     UIElemTouchEffect& TouchEffect() { return m_effect; }
 
     int GetShownPage() const { return m_pageLevel; }
-    int GetCurrentLevel() const { return m_currentLevel; }
 
 private:
     bool init() override;

@@ -12,6 +12,8 @@ constexpr float kMargin = 10;
 constexpr float kHighFromTop = 115;
 constexpr float kMaxTextWidth = 900;
 constexpr Color3 kTextColor{0, 188, 176};
+constexpr float kFontSize = 26;
+constexpr float kBoxCorner = 20;  // of the nine-slice box
 }  // namespace
 
 FloatMsgView* FloatMsgView::AddTips(const std::string& text, float seconds, bool high) {
@@ -32,14 +34,14 @@ FloatMsgView* FloatMsgView::AddTips(Node* parent, const std::string& text, float
 void FloatMsgView::InitView(const std::string& text, bool high) {
     auto* label = make<Label>(text);
     label->setFont("Marker Felt");
-    label->setFontSize(26);
+    label->setFontSize(kFontSize);
     label->setColor(kTextColor);
     if (label->getSize().width > kMaxTextWidth) label->setTextArea({kMaxTextWidth, 0});
     label->setAnchor({});
     label->setPosition({kMargin, kMargin});
 
     auto* box = make<ImageBox>("9sprite_popwindow_bg1.png");
-    box->setSlice({20, 20, 20, 20});
+    box->setSlice({kBoxCorner, kBoxCorner, kBoxCorner, kBoxCorner});
     box->setAnchor({});
     box->setSize({label->getSize().width + 2 * kMargin, label->getSize().height + 2 * kMargin});
     box->addChild(label);

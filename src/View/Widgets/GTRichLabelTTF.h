@@ -34,7 +34,6 @@ public:
     int getWidth() const { return static_cast<int>(getSize().width); }
     int getHeight() const { return static_cast<int>(getSize().height); }
     int getLineCount() const { return static_cast<int>(m_lines.size()); }
-    bool isTruncated() const { return m_truncated; }
 
 private:
     struct Line {

@@ -2,7 +2,6 @@
 
 #include "Common/Msg.h"
 #include "Data/Tables/ItemRecords.h"
-#include "Model/Hero/Hero.h"
 #include "Model/Protocol/ItemIds.h"
 
 #include <map>
@@ -44,11 +43,6 @@ Color3 GetHeroQualityColor(eHERO_QUALITY quality) {
     return BandOf(quality).color;
 }
 
-std::string HeroNameWithAdvance(uint32_t heroId, eHERO_QUALITY quality) {
-    const uint32_t step = GetHeroQualityAdv(quality);
-    return Hero::GetHeroName(heroId) + (step > 0 ? " +" + std::to_string(step) : "");
-}
-
 std::string AttributeLine(uint32_t type, uint32_t value) {
     return FormatMSG(kAttributeTexts + type, value);
 }
@@ -68,6 +62,7 @@ std::vector<std::string> SortedItemAttributeLines(const _tagRES_ITEM_TYPE& item)
     values.erase(static_cast<uint32_t>(eHERO_ADDVAL_TYPE::None));
     values.erase(static_cast<uint32_t>(eHERO_ADDVAL_TYPE::ExpBonus));
     std::vector<std::string> lines;
+    lines.reserve(values.size());
     for (const auto& [type, value] : values) lines.push_back(AttributeLine(type, value));
     return lines;
 }

@@ -16,8 +16,6 @@ std::string GetHeroAddPropName(eHERO_ADDVAL_TYPE type);
 uint32_t GetHeroQualityAdv(eHERO_QUALITY quality);
 // The colour of a hero's name.
 Color3 GetHeroQualityColor(eHERO_QUALITY quality);
-// "Name +2", or the name alone at step 0.
-std::string HeroNameWithAdvance(uint32_t heroId, eHERO_QUALITY quality);
 
 // A line such as "Force +3" for an add-value type.
 std::string AttributeLine(uint32_t type, uint32_t value);

@@ -37,6 +37,10 @@ std::string RewardName(uint32_t id) {
     return ItemId::IsHero(id) ? Hero::GetHeroName(id) : Item::GetName(id);
 }
 
+std::string RewardLine(uint32_t id, uint32_t count) {
+    return id != 0 ? StringWithFormat("%s*%d", RewardName(id), count) : std::string();
+}
+
 std::string SmallRewardPicture(uint32_t id) {
     if (ItemId::IsHero(id)) return Hero::GetHeroHeadName(id);
     if (ItemId::IsChip(id)) id = ItemId::ItemOfChip(id);

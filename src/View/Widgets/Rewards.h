@@ -11,6 +11,8 @@ IconView& ShowReward(Widget& slot, uint32_t id, uint32_t count = 0);
 Panel* CreateRewardIcon(uint32_t id, uint32_t count = 0, bool tip = false);
 
 std::string RewardName(uint32_t id);
+// "Name*3", as a list of prizes writes one; empty for id 0.
+std::string RewardLine(uint32_t id, uint32_t count);
 // The picture to stand beside an amount or in a line of text: a bare one where the id has it, as currencies do.
 // Others are full size, so show it in an image that has a size.
 std::string SmallRewardPicture(uint32_t id);

@@ -52,10 +52,12 @@ public:
     // Written in decimal as RRRGGGBBB.
     void SetClr(uint32_t color);
     void ChangeToGray();
-    Size GetSkeleteSize() const { return m_armature ? m_armature->getContentSize() : Size{40, 40}; }
+    Size GetSkeleteSize() const { return m_armature ? m_armature->getContentSize() : kStandInSize; }
     Bone* GetBone(std::string_view name) const { return m_armature ? m_armature->getBone(name) : nullptr; }
 
 private:
+    static constexpr Size kStandInSize{40, 40};  // of a skeleton that failed to load
+
     void StandAfterHit();
 
     std::string m_skeletonName;

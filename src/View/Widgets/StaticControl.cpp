@@ -2,18 +2,6 @@
 
 #include "Render/RenderTexture.h"
 
-Sprite* GraySprite::create(std::string_view picture) {
-    Sprite* sprite = Sprite::create(picture);
-    if (sprite) sprite->setGrey(true);
-    return sprite;
-}
-
-Sprite* GraySprite::addGrayToButton(Widget& button, std::string_view picture, int tag) {
-    Sprite* sprite = create(picture);
-    if (sprite) sprite->setPosition(button.getLocalBox().center());
-    return button.addNode(sprite, 0, tag);
-}
-
 Sprite* StaticControl::createMaskedSprite(Sprite* sprite, std::string_view maskPicture, float scale) {
     Sprite* mask = Sprite::create(maskPicture);
     if (!sprite || !mask) return nullptr;
