@@ -41,7 +41,7 @@ struct ScreenTraits {
 // that is scrolled out of its list.
 class GameUITouchGroup : public TouchGroup {
 public:
-    Vec2 GetTouchBeganPoint() const { return m_began; }
+    Vec2 GetTouchBegPt() const { return m_began; }
     Vec2 GetTouchEndedPoint() const { return m_ended; }
 
     bool onTouchBegan(const Touch& touch) override;
