@@ -3,6 +3,7 @@
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Battle/FightReplayManager.h"
 #include "Model/Battle/FightStatisticsManager.h"
+#include "Model/Battle/HitResult.h"
 #include "Model/Battle/ReplayTransfer.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Hero/Hero.h"
@@ -191,6 +192,30 @@ TEST_F(Fight, ThreeWavesByTouchEndInOneReportAndItsLoot) {
     leave();
     EXPECT_EQ(server().requests<MSG_CG_SCENE_EXIT_SYNCH_C2G>().size(), 1U);
     EXPECT_EQ(rookie.silver, silver + won) << "the counter shows what the server pays";
+}
+
+TEST_F(Fight, NumbersThatLandTogetherCanBeRead) {
+    enterWith({kBarley, kOrla});
+    fight(kEasyStage);
+    const std::vector<std::string> numbers = {"-1111", "-2222", "-3333", "-4444"};
+    const Vec2 at = view(Enemy, 0).getPosition();
+    using enum eAttackObjectState;
+    for (const auto& [state, value] : {std::pair{Critical, 1111U}, {Critical, 2222U}, {Damage, 3333U}, {Damage, 4444U}})
+        screen().AddDamageInfoToScene(Enemy, at, state, value, nullptr);
+    for (const float seconds : {0.1F, 0.3F}) {
+        run(seconds);
+        std::vector<std::pair<std::string, Rect>> boxes;
+        for (Node* label : drive::findByClass("BitmapLabel")) {
+            const std::string shown = drive::textOf(*label).value_or("");
+            if (std::ranges::find(numbers, shown) != numbers.end()) boxes.emplace_back(shown, label->getWorldBox());
+        }
+        ASSERT_EQ(boxes.size(), numbers.size());
+        for (size_t a = 0; a < boxes.size(); ++a) {
+            for (size_t b = a + 1; b < boxes.size(); ++b)
+                EXPECT_FALSE(boxes[a].second.intersects(boxes[b].second))
+                    << boxes[a].first << " and " << boxes[b].first << " after " << seconds << " s";
+        }
+    }
 }
 
 TEST_F(Fight, AFullHeadCastsAtATouchUnlessItsHeroIsStunned) {
@@ -436,7 +461,8 @@ TEST_F(Fight, TheSampleHeroesShowEveryKindOfBlowAndNobodyStaysStuck) {
             note("shield", sees("Blocked"));
             note("dodge", sees("Dodge"));
             note("miss", sees("Miss"));
-            for (const Node* number : drive::findByClass("Float_TextView")) note("critical", number->getScaleX() > 1);
+            for (const Node* number : drive::findByClass("Float_TextView"))
+                note("critical", static_cast<const Float_TextView*>(number)->GetTextScale() > 1);
             screen().ForEachView([&](MoveObjectView& body) {
                 const MoveObject& fighter = body.getMoveData();
                 note("knock-up", body.getAttackedJumpUp());

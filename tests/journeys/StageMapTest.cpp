@@ -4,6 +4,7 @@
 #include "Model/Protocol/Scene.h"
 #include "Model/Protocol/Sweep.h"
 #include "Model/Stage/BattleRecordManager.h"
+#include "Model/Stage/Campaign.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/GuideStep.h"
@@ -71,6 +72,15 @@ protected:
         uint32_t lit = 0;
         for (Node* map : drive::findByClass("BattleMapView")) lit += static_cast<BattleMapView*>(map)->getGuideStage();
         return lit;
+    }
+
+    // The lit stage's button, picture and number, is drawn over its glow.
+    static bool litStageIsReadable() {
+        for (Node* glow : drive::findByClass("LightObjectView")) {
+            const Node* button = glow->getParent()->getChildByTag(Campaign::NumberOf(litStage()));
+            if (button && button->getZOrder() > glow->getZOrder()) return true;
+        }
+        return false;
     }
 };
 
@@ -200,6 +210,7 @@ TEST_F(StageMap, ClearingAChapterTurnsThePageAndTheLastStageLocksNothing) {
     pushWin(10112);
     EXPECT_EQ(text(kMap, kChapterTitle), "Chapter II: Mistfen Marsh");
     EXPECT_EQ(litStage(), 10201U);
+    EXPECT_TRUE(litStageIsReadable());
     shot("stage-map-2");
 
     for (uint32_t stage = 10201; stage <= 10212; ++stage) pushWin(stage);

@@ -5,7 +5,8 @@
 namespace {
 constexpr uint64_t kNumberFrames = 6;
 constexpr uint64_t kWordFrames = 24;
-constexpr Size kRoom{80, 26};
+constexpr float kLargestScale = 1.3F;  // the floating timeline's, as the text pops up
+constexpr float kGap = 2;
 constexpr int kMostLines = 4;
 }  // namespace
 
@@ -14,15 +15,20 @@ void FieldTexts::Show(Float_TextView::TAG_FIGHTEFFECTFONTS kind, std::string tex
     std::erase_if(m_fresh,
                   [now](const Fresh& other) { return now - other.frame > (other.word ? kWordFrames : kNumberFrames); });
 
-    const bool word = kind == Float_TextView::kEnemyText || kind == Float_TextView::kOwnText;
-    const auto inTheWay = [&](const Fresh& other) {
-        const Vec2 gap = other.at - at;
-        return other.word == word && std::abs(gap.x) < kRoom.width && std::abs(gap.y) < kRoom.height;
-    };
-    for (int line = 1; line < kMostLines && std::ranges::any_of(m_fresh, inTheWay); ++line) at.y += kRoom.height;
-    m_fresh.push_back({at, word, now});
-    Node* view = ShowFloatInfo(this, at, std::move(text), kind);
+    Float_TextView* view = ShowFloatInfo(this, at, std::move(text), kind);
     if (!view) return;
-    view->setScale(scale);
+    const bool word = kind == Float_TextView::kEnemyText || kind == Float_TextView::kOwnText;
+    view->SetTextScale(scale);
     view->setZOrder(word ? 1 : 0);
+
+    const Size size = view->GetTextSize() * kLargestScale;
+    Rect box{at.x - size.width / 2, at.y - size.height / 2, size.width, size.height};
+    const auto inTheWay = [&](const Fresh& other) { return other.word == word && other.box.intersects(box); };
+    for (int line = 1; line < kMostLines; ++line) {
+        const auto other = std::ranges::find_if(m_fresh, inTheWay);
+        if (other == m_fresh.end()) break;
+        box.y = other->box.maxY() + kGap;
+    }
+    view->setPosition(view->getPosition() + Vec2{0, box.y + size.height / 2 - at.y});
+    m_fresh.push_back({box, word, now});
 }

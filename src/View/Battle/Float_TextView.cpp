@@ -32,10 +32,22 @@ const char* Float_TextView::GetFontName(TAG_FIGHTEFFECTFONTS kind) {
 void Float_TextView::InitView(TAG_FIGHTEFFECTFONTS kind, std::string text, std::string_view timeline,
                               std::string_view font) {
     getTouchGroup()->setTouchEnabled(false);
-    Get(kCarrier).addChild(make<BitmapLabel>(std::move(text), font.empty() ? GetFontName(kind) : font));
+    m_text = Get(kCarrier).addChild(make<BitmapLabel>(std::move(text), font.empty() ? GetFontName(kind) : font));
     if (!Layouts::instance().playTimeline(getFileName(), timeline))
         logError("JsonName:%s,ActionName:%s", getFileName().c_str(), std::string(timeline).c_str());
     scheduleOnce(GetRunningSequenceTime(getFileName(), timeline), [this] { removeFromParent(); });
+}
+
+Size Float_TextView::GetTextSize() const {
+    return m_text ? m_text->getContentSize() * m_text->getScaleX() : Size{};
+}
+
+float Float_TextView::GetTextScale() const {
+    return m_text ? m_text->getScaleX() : 1;
+}
+
+void Float_TextView::SetTextScale(float scale) {
+    if (m_text) m_text->setScale(scale);
 }
 
 Float_TextView* ShowFloatInfo(Node* parent, Vec2 position, std::string text, Float_TextView::TAG_FIGHTEFFECTFONTS kind,

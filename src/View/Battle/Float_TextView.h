@@ -24,8 +24,15 @@ public:
 
     // Plays the layout's timeline, then removes the view. An empty font is the kind's own.
     void InitView(TAG_FIGHTEFFECTFONTS kind, std::string text, std::string_view timeline, std::string_view font = {});
+    // The text's size before its timeline's scale. Scaling the text, not the view, keeps it on the kind's path.
+    Size GetTextSize() const;
+    float GetTextScale() const;
+    void SetTextScale(float scale);
 
     void close() override {}
+
+private:
+    Node* m_text = nullptr;  // a child, which lives as long as the view
 };
 
 // Floats a text from a point of the parent, which is the view manager when null. Null when the layout is missing.

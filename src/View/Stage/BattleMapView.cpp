@@ -57,13 +57,15 @@ void BattleMapView::UpdateFightButtonState(const _tagRES_BATTLE& stage, Button& 
 }
 
 void BattleMapView::SetFightingGuide(uint32_t stageId) {
-    const Widget* button = Campaign::PageOf(stageId) == m_page ? GetWidgetByTag(Campaign::NumberOf(stageId)) : nullptr;
+    Widget* button = Campaign::PageOf(stageId) == m_page ? GetWidgetByTag(Campaign::NumberOf(stageId)) : nullptr;
     if (!button) stageId = 0;
     if (std::exchange(m_guideStage, stageId) == stageId) return;
     if (m_guideLight) m_guideLight->removeFromParent();
     if (!button) return;
     m_guideLight = LightObjectView::CreateLightObject(&Get(kMap), "uieffect_stage_target", button->getPosition(),
                                                       {.type = ELightType::Kept});
+    // The stage's picture and number stay readable over its glow.
+    if (m_guideLight) button->setZOrder(m_guideLight->getZOrder() + 1);
 }
 
 void BattleMapView::OnTap(int tag) {
