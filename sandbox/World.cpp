@@ -18,8 +18,7 @@ constexpr std::string_view kRoleDocumentPrefix = "role ";
 
 World::World(const Options& options)
     : settings(options.settings), tables(TableFilesIn(options.tableDirectory)),
-      random(options.underTest ? 1 : static_cast<uint32_t>(engine::WallClock::milliseconds())),
-      database(options.databaseFile, options.underTest) {
+      random(options.underTest ? 1 : engine::WallClock::seed()), database(options.databaseFile, options.underTest) {
     Feature::installAll(registry);
     for (const auto& [name, json] : database.documents()) {
         const Value document = parseJson(json, "saved " + name);

@@ -5,7 +5,8 @@
 namespace engine {
 namespace {
 std::function<int64_t()> injectedSource;
-}
+std::function<uint32_t()> injectedSeeds;
+}  // namespace
 
 int64_t WallClock::milliseconds() {
     if (injectedSource) return injectedSource();
@@ -15,6 +16,14 @@ int64_t WallClock::milliseconds() {
 
 void WallClock::setSource(std::function<int64_t()> source) {
     injectedSource = std::move(source);
+}
+
+uint32_t WallClock::seed() {
+    return injectedSeeds ? injectedSeeds() : static_cast<uint32_t>(milliseconds());
+}
+
+void WallClock::setSeedSource(std::function<uint32_t()> source) {
+    injectedSeeds = std::move(source);
 }
 
 }  // namespace engine

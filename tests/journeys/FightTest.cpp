@@ -10,6 +10,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/SceneReplies.h"
 #include "Model/Requests/PackSend.h"
+#include "Network/NetManager.h"
 #include "Scene/Stage.h"
 #include "View/Battle/AngerSkillView.h"
 #include "View/Battle/FightSceneTags.h"
@@ -370,7 +371,18 @@ TEST_F(Fight, EveryWayToLoseIsReportedOnce) {
              tap(kScreen, kBreak);
              server().push(MSG_CG_SCENE_TIMEOUT_G2C());
          }},
-        {"a cut line", kHardStage, [&] { server().cutLines(); }},
+        {"a cut line", kHardStage,
+         [&] {
+             server().cutLines();
+             // The game finds the line again at its next probe, up to half a minute on; the loss comes after that.
+             waitUntil("the cut", [] { return !NetManager::singleton()->IsActiveGameServer(); });
+             const auto holdOutUntilTheLineIsBack = [] {
+                 for (MoveObject* hero : Scene::singleton()->GetLivingUnits(Own))
+                     hero->ChangeHP(eOPERATE::Set, hero->GetMaxHP());
+                 return NetManager::singleton()->IsActiveGameServer();
+             };
+             waitUntil("the line again", holdOutUntilTheLineIsBack, 40);
+         }},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.name);

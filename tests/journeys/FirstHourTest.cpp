@@ -22,6 +22,7 @@ enum GuideTag { kGuideArea = 2 };
 enum StageTag { kInfoFight = 14, kTeamFight = 27, kLeaveWin = 6, kBackButton = 61 };
 enum LevelUpTag { kCloseLevelUp = 72 };
 enum TaskTag { kCloseTasks = 2 };
+enum TaskRowTag { kTaskDoneMark = 7 };
 enum RewardTag { kCloseReward = 13 };
 enum BondsTag { kCloseBonds = 2 };
 
@@ -233,6 +234,11 @@ TEST_F(FirstHour, TheArrowsLeadFromRegisteringToTheEndOfTheFirstChapter) {
     EXPECT_EQ(newcomer().heroes.size(), 3U);
 
     playUntilTheFirstTaskIsDone();
+    play("the task list", [] { return guiding(GSN_EARLY_GET_SOUL_COMMIT_TASK); });
+    run(0.5F);
+    // The arrow is over the row's mark that says the task is done, where a player would touch.
+    const Vec2 arrow = widget("NewbieGuideUI", kGuideArea).getWorldBox().center();
+    EXPECT_TRUE(widget("TaskBar", kTaskDoneMark).getWorldBox().contains(arrow));
     play("the task's reward", [] { return past(GSN_EARLY_GET_SOUL_COMMIT_TASK); });
     shot("first-hour-task");
     EXPECT_EQ(Player::singleton()->GetMisssionManager()->FindMission(kFirstTask), nullptr);

@@ -72,11 +72,13 @@ Driver::Driver(Setup setup)
           if (level == engine::LogLevel::Error) m_errors.emplace_back(line);
       }) {
     engine::WallClock::setSource([this] { return m_setup.startTime * 1000 + m_elapsedMs; });
+    engine::WallClock::setSeedSource([this] { return m_setup.firstSeed + m_seedsDrawn++; });
 }
 
 Driver::~Driver() {
     quit();
     engine::WallClock::setSource({});
+    engine::WallClock::setSeedSource({});
 }
 
 sandbox::Sandbox& Driver::server() {

@@ -34,6 +34,9 @@ public:
         std::string updateDirectory;
         /// Seconds since 1970; a Wednesday, at ten in the morning UTC.
         int64_t startTime = 1772618400;
+        /// The game's random streams are seeded with this and the numbers after it, in turn, so that a run plays the
+        /// same however long its waits for other threads take.
+        uint32_t firstSeed = 1;
     };
 
     explicit Driver(Setup setup);
@@ -128,6 +131,7 @@ private:
     void requireFocus() const;
 
     std::atomic<int64_t> m_elapsedMs = 0;
+    uint32_t m_seedsDrawn = 0;
     std::mutex m_errorsMutex;
     std::vector<std::string> m_errors;
     engine::LogListener m_logListener;

@@ -59,7 +59,7 @@ void FightReplayManager::BeginSide(eCampType camp) {
     if (scene.getSceneType() == eSceneType::Arena) {
         m_record.sceneId = scene.getSceneID();
         m_record.sceneType = scene.getSceneType();
-        if (camp == eCampType::Own) m_record.seed = static_cast<uint32_t>(WallClock::milliseconds());
+        if (camp == eCampType::Own) m_record.seed = WallClock::seed();
         ReplayRecord::Side& side = SideOf(camp) = {};
         for (const MoveObject* unit : scene.GetLivingUnits(camp))
             side.heroes[unit->getObjIndex()] = RecordOf(*unit->getHero());

@@ -12,7 +12,7 @@ std::string GetRandomName() {
         return "Hero";
     }
     engine::Random& random = engine::Random::shared();
-    random.seed(static_cast<uint32_t>(engine::WallClock::milliseconds()));
+    random.seed(engine::WallClock::seed());
     const std::string first = names.FindDataByIndex(random.below(names.Size()))->firstPart;
     return first + names.FindDataByIndex(random.below(names.Size()))->secondPart;
 }

@@ -41,7 +41,8 @@ void FightSceneView::SetExitBattleTime(float delay) {
     if (winner == eCampType::Own) SoundMgr::singleton()->playEffect("battle_cheer.mp3");
 
     const Outcome outcome = JudgeOutcome();
-    if (outcome == Outcome::NextWave) SetShowGoButton(true);
+    // The first scripted battle leaves its first wave by the guide's dialogue: the arrows would only tempt a tap.
+    if (outcome == Outcome::NextWave && m_sceneType != eSceneType::FirstNewbie) SetShowGoButton(true);
     if (outcome == Outcome::Loss) SetShowGoButton(false);
     // The server's time-out does not wait for a paused battle.
     if (delay <= 0) return ExitBattleScene(outcome);

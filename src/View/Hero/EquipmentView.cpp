@@ -1,10 +1,13 @@
 #include "View/Hero/EquipmentView.h"
 
 #include "Common/Msg.h"
+#include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Guide/NewbieGuideSteps.h"
+#include "View/Guide/NewbieGuideUI.h"
 #include "View/Hero/HeroDetailedView.h"
 #include "View/Item/MakeItemViewTwo.h"
 #include "View/Widgets/ComnPopView.h"
@@ -47,6 +50,9 @@ enum Text : uint32_t {
 constexpr Vec2 kBodyAlone{373, 45};
 constexpr Vec2 kBodyBeside{35, 45};
 constexpr Vec2 kMakeViewCorner{453, 45};
+// The guide's corner, turned to face left: she stands over the room beside the piece's attributes, clear of the button
+// and of the level that the piece needs.
+constexpr Vec2 kGuideSpeaker{1124, 241};
 constexpr float kBonusGap = 8;
 constexpr Color3 kUnmetColor{255, 122, 102};
 constexpr Color3 kMetColor{255, 208, 137};
@@ -199,7 +205,11 @@ void EquipmentView::SetNewbieGuidePoints() {
 }
 
 GuideDisplay EquipmentView::GetGuideUI(GuideStep step) {
-    return PointAt(step, kGuideEquip);
+    return {NewbieGuideUI::Create(step, {.speaker = eGUIDEUI_ROLE_DIALOGUE_TYPE::XianZi,
+                                         .text = GetMSG(kGuideEquip),
+                                         .guidePoint = GetGuideStepObj()->GetGuidePoint(step),
+                                         .speakerPoint = kGuideSpeaker,
+                                         .mirror = true})};
 }
 
 void EquipmentView::OnGuideStepFinished(GuideStep step) {

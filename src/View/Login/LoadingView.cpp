@@ -29,7 +29,7 @@ bool LoadingView::init() {
     m_closeDelayed =
         m_type == eLOADING_GUI_TYPE::IntoHome && NewbieGuide::singleton()->IsEnabled() && IsGuideAtItsStart();
     Random& random = Random::shared();
-    random.seed(static_cast<uint32_t>(WallClock::milliseconds()));
+    random.seed(WallClock::seed());
     random.next();  // the first draws of close seeds are alike
     if (GetWidgetByTag(kHint)) SetText(kHint, GetMSG(kFirstHint + random.below(kHintCount)));
     return true;

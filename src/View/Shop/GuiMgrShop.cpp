@@ -63,7 +63,7 @@ void GuiMgr::CloseMallView() {
 }
 
 void GuiMgr::OpenSecretMall() {
-    Random roll(static_cast<uint32_t>(WallClock::milliseconds()));
+    Random roll(WallClock::seed());
     const uint32_t drawn = roll.next() % kSecretMallRolls;
     const Player& player = *Player::singleton();
     const uint32_t vip = player.GetRoleVipType();

@@ -263,8 +263,11 @@ void TaskView::OnTap(int tag) {
     if (tag == kClose || tag == kOutside) CloseTaskScreen();
 }
 
-// The guide hands in the first task, which is the one that is done.
+// The guide hands in the first task, which is the one that is done: it points at the row's mark that says so.
 void TaskView::SetNewbieGuidePoints() {
-    if (const TaskBar* first = m_rows ? m_rows->GetRow(0) : nullptr)
-        SetGuidePoint(GSN_EARLY_GET_SOUL_COMMIT_TASK, first->getRootPanel()->getWorldBox().center());
+    const TaskBar* first = m_rows ? m_rows->GetRow(0) : nullptr;
+    if (!first) return;
+    const Widget* done = first->GetWidgetByTag(kFinished);
+    const Widget& target = done && done->isVisible() ? *done : *first->getRootPanel();
+    SetGuidePoint(GSN_EARLY_GET_SOUL_COMMIT_TASK, target.getWorldBox().center());
 }

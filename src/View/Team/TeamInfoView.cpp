@@ -14,6 +14,8 @@
 #include "View/Framework/RowList.h"
 #include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Guide/NewbieGuideSteps.h"
+#include "View/Guide/NewbieGuideUI.h"
 #include "View/Team/ActiveXianYuanView.h"
 #include "View/Team/HeroCellViewInTeamInfo.h"
 #include "View/Team/LineUpRules.h"
@@ -44,6 +46,8 @@ constexpr int kColumns = 5;
 constexpr float kHeadInterval = 0.025F;
 constexpr float kHeadFadeSeconds = 0.1F;
 constexpr uint8_t kBondGuideLevel = 5;
+// The guide's corner while she points at the bonds: over the list's empty right side, clear of the line-up below.
+constexpr Vec2 kBondsSpeaker{560, 230};
 // The heroes that the opening gives.
 constexpr uint32_t kFirstHeroes[] = {205000, 225000, 238000};
 
@@ -215,7 +219,11 @@ void TeamInfoView::ActiveFourthHeroGuide() {
 
 GuideDisplay TeamInfoView::GetGuideUI(GuideStep step) {
     if (step == GSN_FOURTH_HERO_SELECT_HERO) return PointAt(step, kFourthHeroHint);
-    return PointAt(step, step == GSN_YUANFEN_OPEN_UI ? uint32_t{kBondsHint} : 0);
+    if (step != GSN_YUANFEN_OPEN_UI) return PointAt(step);
+    return {NewbieGuideUI::Create(step, {.speaker = eGUIDEUI_ROLE_DIALOGUE_TYPE::XianZi,
+                                         .text = GetMSG(kBondsHint),
+                                         .guidePoint = GetGuideStepObj()->GetGuidePoint(step),
+                                         .speakerPoint = kBondsSpeaker})};
 }
 
 bool TeamInfoView::ExecuteGuideStepOperation(GuideStep step) {
