@@ -2,6 +2,7 @@
 
 #include "sandbox/World.h"
 
+#include <climits>
 #include <utility>
 
 namespace sandbox {
@@ -14,12 +15,15 @@ constexpr uint32_t kStaminaOverflow = 1000;
 constexpr std::array kGuideValues = {eUSERDWORDVAL_TYPE::GuideProgress0, eUSERDWORDVAL_TYPE::GuideProgress1,
                                      eUSERDWORDVAL_TYPE::GuideProgress2, eUSERDWORDVAL_TYPE::GuideProgress3};
 
+// Each stored value holds the progress of four guides, a byte each.
+constexpr uint32_t kGuidesPerValue = sizeof(uint32_t);
+
 eUSERDWORDVAL_TYPE guideValue(uint8_t guideType) {
-    return kGuideValues[std::min<size_t>(guideType / 4, kGuideValues.size() - 1)];
+    return kGuideValues[std::min<size_t>(guideType / kGuidesPerValue, kGuideValues.size() - 1)];
 }
 
 uint32_t guideShift(uint8_t guideType) {
-    return guideType % 4 * 8;
+    return guideType % kGuidesPerValue * CHAR_BIT;
 }
 
 uint32_t cappedSum(uint64_t a, uint64_t b, uint32_t cap = UINT32_MAX) {
