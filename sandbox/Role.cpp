@@ -82,7 +82,7 @@ Granted Role::grant(uint32_t itemId, uint32_t count) {
     } else if (itemId == ItemId::kRoleExp) {
         addExp(count);
     } else if (!ItemId::IsHero(itemId)) {
-        bag[itemId] = cappedSum(owned(itemId), count, UINT16_MAX);
+        bag[itemId] = cappedSum(owned(itemId), count, kFullStack);
     } else if (heroes.contains(itemId)) {
         const Granted souls = grant(ItemId::SoulOf(itemId), soulsToSummon(itemId) * count);
         return {souls.itemId, souls.count, itemId};
