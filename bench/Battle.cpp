@@ -4,6 +4,7 @@
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Hero/Hero.h"
+#include "Platform/Entry.h"
 #include "Render/Picture.h"
 #include "Render/Renderer.h"
 #include "Scene/Stage.h"
@@ -108,7 +109,7 @@ BENCHMARK(BattleStep)->Unit(benchmark::kMicrosecond)->MinTime(2);
 // A frame at double speed. Its time includes the rasterising; "submit_us" is the update and the draw calls without it,
 // and "update_us" the update alone. With software GL the draw calls also pay for the driver's vertex work.
 void BattleFrame(benchmark::State& state) {
-    const auto window = GlWindow::open(GlWindow::Kind::Offscreen, 1136, 640);
+    const auto window = GlWindow::open(GlWindow::Kind::Offscreen, melquin::kDesignWidth, melquin::kDesignHeight);
     if (!window) return state.SkipWithError("no GL context");
     Renderer renderer;
     Duel duel(2);

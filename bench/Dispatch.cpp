@@ -1,3 +1,4 @@
+#include "Network/NetManager.h"
 #include "Network/PacketHandler.h"
 #include "Network/ServerSessions.h"
 #include "Network/Socket/NetWorkService.h"
@@ -42,7 +43,7 @@ void Dispatch(benchmark::State& state) {
     std::vector<uint8_t> stream;
     for (size_t i = 0; i < kBatch; ++i) AppendFrame(stream, BytesOf(Probe{}));
     WakeSignal wake;
-    Session session(1, 64 * 1024, 512 * 1024, kMaxFrameSize, wake);
+    Session session(1, kNetSendRingSize, kNetRecvRingSize, kMaxFrameSize, wake);
     GameServerSession peer;
     session.BindNetworkObject(&peer);
 
@@ -86,9 +87,11 @@ void IdleConnections(benchmark::State& state) {
     }
 
     NetWorkService service;
-    service.Init(
-        {.maxSessions = 5, .sendRingSize = 64 * 1024, .recvRingSize = 512 * 1024, .maxPacketSize = kMaxFrameSize});
-    IdlePeer peers[5];
+    service.Init({.maxSessions = kNetSessions,
+                  .sendRingSize = kNetSendRingSize,
+                  .recvRingSize = kNetRecvRingSize,
+                  .maxPacketSize = kMaxFrameSize});
+    IdlePeer peers[kNetSessions];
     std::vector<int> accepted;
     for (IdlePeer& peer : peers) {
         service.Connect(&peer, "127.0.0.1", ntohs(address.sin_port));

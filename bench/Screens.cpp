@@ -2,6 +2,7 @@
 #include "Model/Hero/Hero.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
+#include "Platform/Entry.h"
 #include "Render/Picture.h"
 #include "Render/Renderer.h"
 #include "Scene/Stage.h"
@@ -51,7 +52,8 @@ public:
     }
 
 private:
-    std::unique_ptr<GlWindow> m_window = GlWindow::open(GlWindow::Kind::Offscreen, 1136, 640);
+    std::unique_ptr<GlWindow> m_window =
+        GlWindow::open(GlWindow::Kind::Offscreen, melquin::kDesignWidth, melquin::kDesignHeight);
     Renderer m_renderer;
 };
 

@@ -38,6 +38,7 @@ std::vector<Mover> makeMovers() {
     std::minstd_rand random;
     const auto between = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
     std::vector<Mover> movers;
+    movers.reserve(kSprites);
     for (int i = 0; i < kSprites; ++i) {
         movers.push_back(
             {{between(0, kWidth - kSide), between(0, kHeight - kSide)}, {between(-3, 3), between(-3, 3)}, i % kFrames});

@@ -38,6 +38,7 @@ struct WideRecord {
 std::string WideTableFile(uint32_t rows) {
     const auto& columns = RecordTypeOf<WideRecord>().columns;
     std::vector<uint32_t> words;
+    words.reserve(columns.size() * (rows + 1));
     for (const auto& column : columns) words.push_back(column.type);
     StringPool pool;
     for (uint32_t id = 1; id <= rows; ++id) {
@@ -48,7 +49,8 @@ std::string WideTableFile(uint32_t rows) {
     }
     words.insert(words.begin(), {CTxtReader::BinaryHeader::kMagic, static_cast<uint32_t>(columns.size()), rows,
                                  static_cast<uint32_t>(pool.Block().size())});
-    std::string bytes = std::string(reinterpret_cast<const char*>(words.data()), 4 * words.size()) + pool.Block();
+    std::string bytes =
+        std::string(reinterpret_cast<const char*>(words.data()), sizeof(uint32_t) * words.size()) + pool.Block();
     FileTool::UnitEncrypt(bytes.data(), bytes.size());
     return bytes;
 }

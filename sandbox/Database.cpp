@@ -28,7 +28,9 @@ std::vector<Row> run(sqlite3* sqlite, const char* sql, const Row& parameters = {
         if (step != SQLITE_ROW) fail(sqlite);
         Row& row = rows.emplace_back();
         for (int column = 0; column < sqlite3_column_count(statement); ++column) {
-            row.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, column)));
+            // A NULL, which a file made elsewhere may hold, reads as empty text.
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, column));
+            row.emplace_back(text ? text : "");
         }
     }
     return rows;

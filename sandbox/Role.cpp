@@ -2,6 +2,7 @@
 
 #include "sandbox/World.h"
 
+#include <climits>
 #include <utility>
 
 namespace sandbox {
@@ -14,12 +15,15 @@ constexpr uint32_t kStaminaOverflow = 1000;
 constexpr std::array kGuideValues = {eUSERDWORDVAL_TYPE::GuideProgress0, eUSERDWORDVAL_TYPE::GuideProgress1,
                                      eUSERDWORDVAL_TYPE::GuideProgress2, eUSERDWORDVAL_TYPE::GuideProgress3};
 
+// Each stored value holds the progress of four guides, a byte each.
+constexpr uint32_t kGuidesPerValue = sizeof(uint32_t);
+
 eUSERDWORDVAL_TYPE guideValue(uint8_t guideType) {
-    return kGuideValues[std::min<size_t>(guideType / 4, kGuideValues.size() - 1)];
+    return kGuideValues[std::min<size_t>(guideType / kGuidesPerValue, kGuideValues.size() - 1)];
 }
 
 uint32_t guideShift(uint8_t guideType) {
-    return guideType % 4 * 8;
+    return guideType % kGuidesPerValue * CHAR_BIT;
 }
 
 uint32_t cappedSum(uint64_t a, uint64_t b, uint32_t cap = UINT32_MAX) {
@@ -78,7 +82,7 @@ Granted Role::grant(uint32_t itemId, uint32_t count) {
     } else if (itemId == ItemId::kRoleExp) {
         addExp(count);
     } else if (!ItemId::IsHero(itemId)) {
-        bag[itemId] = cappedSum(owned(itemId), count, UINT16_MAX);
+        bag[itemId] = cappedSum(owned(itemId), count, kFullStack);
     } else if (heroes.contains(itemId)) {
         const Granted souls = grant(ItemId::SoulOf(itemId), soulsToSummon(itemId) * count);
         return {souls.itemId, souls.count, itemId};

@@ -64,8 +64,15 @@ public:
 
     // An `itemId` below is any reward id: a currency, stamina, experience, a bag item or a hero.
 
+    // A bag item stacks up to this many.
+    static constexpr uint32_t kFullStack = UINT16_MAX;
+
     uint32_t owned(uint32_t itemId) const;
     bool has(uint32_t itemId, uint32_t count) const { return owned(itemId) >= count; }
+    // Whether `count` more of a bag item fit its stack; anything that the bag does not hold yet fits.
+    bool hasRoomFor(uint32_t itemId, uint32_t count) const {
+        return !bag.contains(itemId) || owned(itemId) + count <= kFullStack;
+    }
     // What exceeds a cap is lost. Id 0, the tables' empty slot, grants nothing.
     Granted grant(uint32_t itemId, uint32_t count = 1);
     void grant(std::span<const TableReward> rewards);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Actions/Action.h"
-#include "Core/Color.h"
 #include "Core/Geometry.h"
 
 #include <functional>
@@ -15,17 +14,14 @@ IntervalAction* moveBy(float seconds, Vec2 offset, Ease ease = Ease::Linear);
 IntervalAction* moveTo(float seconds, Vec2 position, Ease ease = Ease::Linear);
 /// Along a cubic Bezier curve; the three points are offsets from the start.
 IntervalAction* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end, Ease ease = Ease::Linear);
-IntervalAction* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end, Ease ease = Ease::Linear);
 IntervalAction* scaleTo(float seconds, float scale, Ease ease = Ease::Linear);
 IntervalAction* scaleTo(float seconds, Vec2 scale, Ease ease = Ease::Linear);
 IntervalAction* rotateBy(float seconds, float degrees, Ease ease = Ease::Linear);
-IntervalAction* rotateTo(float seconds, float degrees, Ease ease = Ease::Linear);
 /// From fully transparent, whatever the opacity was.
 IntervalAction* fadeIn(float seconds);
 /// From fully opaque, whatever the opacity was.
 IntervalAction* fadeOut(float seconds);
 IntervalAction* fadeTo(float seconds, uint8_t opacity);
-IntervalAction* tintTo(float seconds, Color3 color);
 IntervalAction* delay(float seconds);
 /// Calls back every frame with the eased progress.
 IntervalAction* tween(float seconds, std::function<void(float)> onProgress, Ease ease = Ease::Linear);

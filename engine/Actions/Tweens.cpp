@@ -92,11 +92,6 @@ IntervalAction* bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end, 
     });
 }
 
-IntervalAction* bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end, Ease ease) {
-    return make<Tween>(seconds, ease,
-                       [=](const Node& node) { return curve(node.getPosition(), control1, control2, end); });
-}
-
 IntervalAction* scaleTo(float seconds, float scale, Ease ease) {
     return scaleTo(seconds, Vec2{scale, scale}, ease);
 }
@@ -115,10 +110,6 @@ IntervalAction* rotateBy(float seconds, float degrees, Ease ease) {
     return make<Tween>(seconds, ease, turnBy(degrees), turnBy(-degrees));
 }
 
-IntervalAction* rotateTo(float seconds, float degrees, Ease ease) {
-    return make<Tween>(seconds, ease, [=](const Node& node) { return turn(node.getRotation(), degrees); });
-}
-
 IntervalAction* fadeIn(float seconds) {
     return make<Tween>(seconds, Ease::Linear, always(fade(0, 255)), always(fade(255, 0)));
 }
@@ -129,15 +120,6 @@ IntervalAction* fadeOut(float seconds) {
 
 IntervalAction* fadeTo(float seconds, uint8_t opacity) {
     return make<Tween>(seconds, Ease::Linear, [=](const Node& node) { return fade(node.getOpacity(), opacity); });
-}
-
-IntervalAction* tintTo(float seconds, Color3 color) {
-    return make<Tween>(seconds, Ease::Linear, [=](const Node& start) -> Progress {
-        return [color, from = start.getColor()](Node& node, float t) {
-            node.setColor(
-                {mixChannel(from.r, color.r, t), mixChannel(from.g, color.g, t), mixChannel(from.b, color.b, t)});
-        };
-    });
 }
 
 IntervalAction* delay(float seconds) {

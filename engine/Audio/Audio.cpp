@@ -138,10 +138,6 @@ void Audio::stopAllEffects() {
     if (m_mixer) Mix_HaltChannel(kAnyChannel);
 }
 
-void Audio::pauseAllEffects() {
-    if (m_mixer) Mix_Pause(kAnyChannel);
-}
-
 void Audio::resumeAllEffects() {
     if (m_mixer) Mix_Resume(kAnyChannel);
 }

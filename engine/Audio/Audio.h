@@ -30,7 +30,6 @@ public:
 
     void playEffect(std::string_view name);
     void stopAllEffects();
-    void pauseAllEffects();
     void resumeAllEffects();
     /// The effect last started, or "" once all are stopped.
     const std::string& lastEffect() const { return m_lastEffect; }

@@ -120,7 +120,8 @@ void EditBox::notify(EditEvent event) {
 }
 
 bool EditBox::wraps() const {
-    return getContentSize().height > 4 * m_shown->getStyle().size;
+    constexpr float kThreeLines = 4;  // in font sizes, the line spacing included
+    return getContentSize().height > kThreeLines * m_shown->getStyle().size;
 }
 
 void EditBox::refresh() {

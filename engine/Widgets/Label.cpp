@@ -4,6 +4,8 @@ namespace engine {
 namespace {
 
 constexpr float kSmallestFontSize = 9;
+// Text that is too tall shrinks by this much a step; only a width gives a direct guess.
+constexpr float kTallShrink = 0.95F;
 
 /// The themes' outlines are dark, and would turn dark letters into blots.
 bool isDark(Color3 color) {
@@ -76,7 +78,7 @@ void Label::fitText() {
                Text::measure(getText(), m_text->getStyle(), {m_area.width, 0}).height > m_area.height;
     };
     while (fontSize > kSmallestFontSize && (tooWide() || tooTall())) {
-        const float guess = tooWide() ? fontSize * m_maxWidth / m_text->getContentSize().width : fontSize * 0.95F;
+        const float guess = tooWide() ? fontSize * m_maxWidth / m_text->getContentSize().width : fontSize * kTallShrink;
         fontSize = std::max(kSmallestFontSize, std::floor(std::min(guess, fontSize - 1)));
         showAt(fontSize);
     }

@@ -7,11 +7,6 @@ void ListView::addItem(Widget* item) {
     arrange();
 }
 
-void ListView::removeAllItems() {
-    removeAllWidgets();
-    arrange();
-}
-
 void ListView::arrange() {
     const bool horizontal = getDirection() == ScrollDirection::Horizontal;
     const auto length = [&](const Rect& box) { return horizontal ? box.width : box.height; };

@@ -14,7 +14,6 @@ public:
 
     void setGap(float gap) { m_gap = gap; }
     void addItem(Widget* item);
-    void removeAllItems();
     void arrange() override;
 
 protected:

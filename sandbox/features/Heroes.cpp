@@ -42,9 +42,10 @@ void equip(Role& role, const MSG_CG_HERO_EQUIP_C2G& request) {
 uint64_t emptySlot(const Role& role, HeroState& hero, size_t slot) {
     const auto* item = role.tables().items().FindData(std::exchange(hero.equipIds[slot], 0));
     const uint64_t level = std::exchange(hero.equipLevels[slot], 0);
-    const uint64_t exp = std::exchange(hero.equipExp[slot], 0);
-    // Level n took 10 x (quality + 1) x n.
-    return item ? exp + 10 * (item->quality + 1) * level * (level + 1) / 2 : 0;
+    uint64_t exp = std::exchange(hero.equipExp[slot], 0);
+    if (!item) return 0;
+    for (uint64_t reached = 1; reached <= level; ++reached) exp += GetFeteLevelCost(reached, item->quality);
+    return exp;
 }
 
 uint32_t refund(Role& role, uint64_t feteExp) {

@@ -29,6 +29,7 @@ void sendConstants(World& world, Connection& line) {
 
 std::vector<_tagCLIENT_SERVER_STATUS_PACKET> statuses(const World& world) {
     std::vector<_tagCLIENT_SERVER_STATUS_PACKET> all;
+    all.reserve(world.settings.servers.size());
     for (const GameServer& server : world.settings.servers) {
         all.push_back({server.serial, server.status != ServerStatus::Maintenance});
     }
@@ -37,6 +38,7 @@ std::vector<_tagCLIENT_SERVER_STATUS_PACKET> statuses(const World& world) {
 
 void listServers(World& world, Connection& line, const MSG_CL_EXPLORE_SERVERLIST_C2L&) {
     std::vector<ServerListEntry> entries;
+    entries.reserve(world.settings.servers.size());
     for (const GameServer& server : world.settings.servers) {
         entries.push_back({server.serial, server.serial, server.name, {}, static_cast<uint32_t>(server.status)});
     }

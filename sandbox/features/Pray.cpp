@@ -17,6 +17,7 @@ constexpr uint8_t kLastGuidedDrawStep = 23;
 constexpr uint32_t kDiamondHeroPercent = 6;
 constexpr uint32_t kFeaturedHeroPercent = 10;
 constexpr uint8_t kFeaturedStars = 3;
+constexpr uint32_t kMostSoulsOfAHero = 3;
 
 // What tells the coin draw from the diamond draw.
 struct Well {
@@ -71,7 +72,9 @@ MSG_CG_PRAY_GET_HEROPRAY_HEROS_G2C heroesOnOffer(const World& world) {
 
 std::vector<TableReward> drawFromOffer(World& world) {
     const auto offer = heroesOnOffer(world);
-    const auto souls = [&](uint32_t hero) { return TableReward{ItemId::SoulOf(hero), 1 + world.random.below(3)}; };
+    const auto souls = [&](uint32_t hero) {
+        return TableReward{ItemId::SoulOf(hero), 1 + world.random.below(kMostSoulsOfAHero)};
+    };
     std::vector<TableReward> prizes{drawFrom(world, kDiamondPrizes), drawFrom(world, kRareCoinPrizes)};
     for (const uint32_t hero : offer.others) prizes.push_back(souls(hero));
     prizes.push_back(chance(world, kFeaturedHeroPercent) ? TableReward{offer.featured, 1} : souls(offer.featured));

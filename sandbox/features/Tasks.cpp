@@ -134,6 +134,7 @@ void listTasks(Role& role, const EnteringWorld&) {
         giveDailyTasks(role, false);
     }
     std::vector<_tagCLIENT_MISSION_INFO_PACKET> packets;
+    packets.reserve(tasks.held.size());
     for (const auto& [id, task] : tasks.held) packets.push_back(packet(id, task));
     role.sendList(MSG_CG_CHARINFO_MISSION_G2C_CMD(), packets);
 }

@@ -44,9 +44,9 @@ bool NetManager::Init() {
     if (!InitNetConfig()) return false;
 
     auto service = std::make_unique<NetWorkService>();
-    const tagIOHANDLER_DESC description{.maxSessions = 5,
-                                        .sendRingSize = 64 * 1024,
-                                        .recvRingSize = 512 * 1024,
+    const tagIOHANDLER_DESC description{.maxSessions = kNetSessions,
+                                        .sendRingSize = kNetSendRingSize,
+                                        .recvRingSize = kNetRecvRingSize,
                                         .maxPacketSize = kMaxFrameSize,
                                         .onDisconnected = DestroyServerSideConnectedObject};
     if (!service->Init(description)) return false;

@@ -3,12 +3,18 @@
 #include "Network/NetObserver.h"
 #include "Network/Socket/LinkState.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
+
+// The sessions that the game keeps open at once, and the ring buffers of each.
+inline constexpr size_t kNetSessions = 5;
+inline constexpr size_t kNetSendRingSize = 64 * 1024;
+inline constexpr size_t kNetRecvRingSize = 512 * 1024;
 
 class GameServerSession;
 class LoginServerSession;

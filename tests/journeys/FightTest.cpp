@@ -445,7 +445,7 @@ TEST_F(Fight, TheSeedDecidesTheFight) {
     const auto play = [this](uint32_t seed) {
         fight(kHardStage);
         Random::shared().seed(seed);
-        const std::vector<HPChange> log = watch([] { return screen().getFightWaveNum() == 3; });
+        std::vector<HPChange> log = watch([] { return screen().getFightWaveNum() == 3; });
         quitBattle();
         return log;
     };

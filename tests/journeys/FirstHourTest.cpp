@@ -201,6 +201,7 @@ private:
 
 std::vector<std::pair<int, int>> EachStepOnce(uint8_t count) {
     std::vector<std::pair<int, int>> steps;
+    steps.reserve(count);
     for (int step = 0; step < count; ++step) steps.emplace_back(step, 0);
     return steps;
 }

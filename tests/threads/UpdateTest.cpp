@@ -33,7 +33,7 @@ protected:
     static std::string resource(const std::string& name) { return Files::instance().read(name).value_or("missing"); }
 
     std::string publish(const std::string& name, const std::vector<Entry>& entries) const {
-        const std::string path = m_updates.path() / name;
+        std::string path = m_updates.path() / name;
         testing_support::writeZip(path, entries);
         return path;
     }

@@ -40,7 +40,9 @@ void ArenaManager::AddArenaContestantInChallengeList(size_t slot, const ArenaCon
 }
 
 const ArenaContestant* ArenaManager::GetContestantInChallengeList(size_t slot) const {
-    return slot < kArenaOpponents && m_arena.opponents[slot] ? &*m_arena.opponents[slot] : nullptr;
+    if (slot >= kArenaOpponents) return nullptr;
+    const std::optional<ArenaContestant>& opponent = m_arena.opponents[slot];
+    return opponent ? &*opponent : nullptr;
 }
 
 void ArenaManager::AddArenaContestantInRanking(const ArenaContestant& contestant) {

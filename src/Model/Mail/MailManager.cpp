@@ -8,6 +8,7 @@
 
 std::string Mail::GetTimeString() const {
     constexpr std::string_view kFormat = "%02d-%02d  %02d:%02d";
+    // The server writes the time in decimal digits as ...MMDDhhmm.
     const uint64_t time = m_info.time;
     if (time != 0)
         return StringWithFormat(kFormat, time / 1000000 % 100, time / 10000 % 100, time / 100 % 100, time % 100);
