@@ -1,6 +1,7 @@
-// Messages from the game server, as the network manager hands them over, to a role in the town: the first byte picks a
-// screen to open first, or none; then come bodies, each after its length in two bytes, low byte first.
-// MELQUIN_FUZZ_SEEDS=FOLDER writes one input per registered message there, and ends.
+// Messages from the game server to a role in the town: the first byte picks a screen to open first, or none; then come
+// bodies, each after its length in two bytes, low byte first. Each body travels as a frame through the receive path
+// that a connection's bytes take, and the game runs a frame after each. The game starts once, and every input leaves
+// it in the town as it found it. MELQUIN_FUZZ_SEEDS=FOLDER writes one input per registered message there, and ends.
 
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +9,11 @@
 #include "Model/Protocol/Store.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
+#include "Network/Socket/NetworkObject.h"
+#include "Network/Socket/Session.h"
+#include "Network/Socket/WakeSignal.h"
+#include "Platform/Entry.h"
+#include "Scene/Stage.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Shop/CoinFetchingView.h"
@@ -53,28 +59,90 @@ const Screen kScreens[] = {
     {[] { return gui().OpenPlayerInfoView(); }, [] { gui().ClosePlayerInfoView(); }},
 };
 
+// The game connection's end of a line, but for one thing: each body is a copy of its own, so that the address sanitizer
+// sees a read past its end.
+class GamePeer final : public NetworkObject {
+public:
+    void OnDisconnect() override {}
+    void OnRecv(std::span<const uint8_t> body) override {
+        const std::vector<uint8_t> copy(body.begin(), body.end());
+        PacketHandler::singleton()->ParsePacket_CG(copy);
+    }
+    void OnConnect(bool /*success*/, unsigned /*sessionIndex*/) override {}
+    void OnLogString(const char* /*text*/) override {}
+};
+
+const int kFramesPerSecond = static_cast<int>(std::lround(1 / engine::Stage::kFrameSeconds));
+// After the last body, for what the messages began.
+constexpr int kFollowFrames = 4;
+// Long enough for the slowest closing movement.
+constexpr int kCloseFrames = 20;
+// Full screens that the messages opened, closed by the back action one at a time.
+constexpr int kBackPresses = 8;
+
 class World : public testing_support::InWorld {
 public:
-    World() { enterWorld(); }
+    World() : m_line(0, kRingSize, kRingSize, kMaxFrameSize, m_wake) {
+        enterWorld();
+        m_line.BindNetworkObject(&m_peer);
+    }
+    ~World() override { m_line.UnbindNetworkObject(); }
     void TestBody() override {}
 
     void Play(const uint8_t* data, size_t size) {
+        if (!inWorld()) enterWorld();  // an earlier input logged the role out
+        const size_t children = gui().getChildren().size();
         const Screen* screen = nullptr;
         if (data[0] % (std::size(kScreens) + 1) != 0) screen = &kScreens[data[0] % (std::size(kScreens) + 1) - 1];
         if (screen && !screen->open()) screen = nullptr;
-        step();
+        frame();
         for (size_t at = 1; at + 2 <= size;) {
             const size_t length = std::min<size_t>(data[at] | data[at + 1] << 8, size - at - 2);
-            // A copy of its own, so that a read past the body's end is seen.
-            const std::vector<uint8_t> body(data + at + 2, data + at + 2 + length);
-            PacketHandler::singleton()->ParsePacket_CG(body);
-            step();
+            deliver({data + at + 2, length});
+            frame();
             at += 2 + length;
         }
-        run(0.25F);
-        if (screen) screen->close();
-        run(0.25F);
+        for (int i = 0; i < kFollowFrames; ++i) frame();
+        answer();
+        if (screen && inWorld()) screen->close();
+        for (int press = 0; press < kBackPresses && inWorld() && !gui().UIOpendListEmpty(); ++press) {
+            gui().OnBackClicked();
+            frame();
+        }
+        for (int i = 0; i < kCloseFrames && inWorld() && gui().getChildren().size() > children; ++i) frame();
+        takeErrors();
     }
+
+private:
+    static constexpr size_t kRingSize = 64 * 1024;
+
+    // Logging out puts a new view manager in place of the one in the scene.
+    static bool inWorld() { return gui().isRunning(); }
+
+    // As the bytes of one frame that has just arrived, without a socket.
+    void deliver(std::span<const uint8_t> body) {
+        std::vector<uint8_t> stream;
+        if (!AppendFrame(stream, body)) return;
+        m_line.GetRecvBuffer().Enqueue(stream.data(), stream.size());
+        m_line.ProcessRecvdPacket(kMaxFrameSize);
+    }
+
+    // A frame of game time in which the sandbox does nothing: what the game sends waits for answer().
+    void frame() {
+        melquin::step();
+        if (++m_frames % kFramesPerSecond == 0) skipTime(1);
+    }
+
+    // The sandbox answers what the game has sent, and the game takes in the answers.
+    void answer() {
+        step();
+        step();
+    }
+
+    WakeSignal m_wake;
+    Session m_line;
+    GamePeer m_peer;
+    int m_frames = 0;
 };
 
 void WriteSeeds(const char* folder) {
