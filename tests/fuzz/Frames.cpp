@@ -1,7 +1,8 @@
 // Messages from the game server to a role in the town: the first byte picks a screen to open first, or none; then come
 // bodies, each after its length in two bytes, low byte first. Each body travels as a frame through the receive path
-// that a connection's bytes take, and the game runs a frame after each. The game starts once, and every input leaves
-// it in the town as it found it. MELQUIN_FUZZ_SEEDS=FOLDER writes one input per registered message there, and ends.
+// that a connection's bytes take, and the game runs a frame after each; the sandbox answers only once the bodies are
+// in. The game starts once: each input closes what it opened, and enters the world again if it was logged out.
+// MELQUIN_FUZZ_SEEDS=FOLDER writes starting inputs there, and ends.
 
 #include <cstdlib>
 #include <fstream>
@@ -145,16 +146,33 @@ private:
     int m_frames = 0;
 };
 
+// A body of 64 bytes, zero after the key, with its length in front.
+void AppendSeedBody(std::vector<uint8_t>& input, MsgKey key) {
+    const uint8_t start[] = {64, 0, static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>(key >> 8)};
+    input.insert(input.end(), std::begin(start), std::end(start));
+    input.resize(input.size() + 62);
+}
+
+void WriteSeed(const char* folder, std::string name, const std::vector<uint8_t>& input) {
+    std::ranges::replace(name, '/', '-');
+    std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
+        .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+}
+
+// One input per message, alone or over a screen; and, for each screen or none, one that carries every message.
 void WriteSeeds(const char* folder) {
-    for (const MsgKey key : PacketHandler::singleton()->GetKeys()) {
+    const std::vector<MsgKey> keys = PacketHandler::singleton()->GetKeys();
+    for (const MsgKey key : keys) {
         for (const uint8_t screen : {0, 1, 6}) {
-            std::vector<uint8_t> input{screen, 64, 0, static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>(key >> 8)};
-            input.resize(input.size() + 62);
-            std::string name = DescribeMsgKey(key) + "-" + std::to_string(screen);
-            std::ranges::replace(name, '/', '-');
-            std::ofstream(std::string(folder) + "/" + name, std::ios::binary)
-                .write(reinterpret_cast<const char*>(input.data()), static_cast<std::streamsize>(input.size()));
+            std::vector<uint8_t> input{screen};
+            AppendSeedBody(input, key);
+            WriteSeed(folder, DescribeMsgKey(key) + "-" + std::to_string(screen), input);
         }
+    }
+    for (uint8_t screen = 0; screen <= std::size(kScreens); ++screen) {
+        std::vector<uint8_t> input{screen};
+        for (const MsgKey key : keys) AppendSeedBody(input, key);
+        WriteSeed(folder, "every-message-" + std::to_string(screen), input);
     }
 }
 
