@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
+#include <string>
 
 #include "Model/Protocol/Store.h"
 #include "Model/Team/Team.h"
@@ -15,6 +17,7 @@
 #include "Network/Socket/WakeSignal.h"
 #include "Platform/Entry.h"
 #include "Scene/Stage.h"
+#include "View/Framework/GameUILayer.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Shop/CoinFetchingView.h"
@@ -76,8 +79,6 @@ public:
 const int kFramesPerSecond = static_cast<int>(std::lround(1 / engine::Stage::kFrameSeconds));
 // After the last body, for what the messages began.
 constexpr int kFollowFrames = 4;
-// Long enough for the slowest closing movement.
-constexpr int kCloseFrames = 20;
 // Full screens that the messages opened, closed by the back action one at a time.
 constexpr int kBackPresses = 8;
 
@@ -92,7 +93,8 @@ public:
 
     void Play(const uint8_t* data, size_t size) {
         if (!inWorld()) enterWorld();  // an earlier input logged the role out
-        const size_t children = gui().getChildren().size();
+        const std::multiset<std::string> before = openScreens();
+        const bool inBattle = gui().getFightSceneView() != nullptr;
         const Screen* screen = nullptr;
         if (data[0] % (std::size(kScreens) + 1) != 0) screen = &kScreens[data[0] % (std::size(kScreens) + 1) - 1];
         if (screen && !screen->open()) screen = nullptr;
@@ -105,20 +107,56 @@ public:
         }
         for (int i = 0; i < kFollowFrames; ++i) frame();
         answer();
-        if (screen && inWorld()) screen->close();
-        for (int press = 0; press < kBackPresses && inWorld() && !gui().UIOpendListEmpty(); ++press) {
-            gui().OnBackClicked();
-            frame();
+        if (inWorld()) {
+            if (screen) screen->close();
+            closeWhatTheMessagesOpened(before, inBattle);
         }
-        for (int i = 0; i < kCloseFrames && inWorld() && gui().getChildren().size() > children; ++i) frame();
         takeErrors();
     }
 
 private:
     static constexpr size_t kRingSize = 64 * 1024;
 
+    // The classes of the view manager's screens that are not on their way out.
+    static std::multiset<std::string> openScreens() {
+        std::multiset<std::string> names;
+        for (const Ref<Node>& child : gui().getChildren()) {
+            const auto* layer = dynamic_cast<const GameUILayer*>(child.get());
+            if (layer && !layer->IsClosing()) names.insert(layer->GetClsName());
+        }
+        return names;
+    }
+
     // Logging out puts a new view manager in place of the one in the scene.
     static bool inWorld() { return gui().isRunning(); }
+
+    // A battle, the full screens by the back action, then each other screen at once, as its own button would.
+    void closeWhatTheMessagesOpened(std::multiset<std::string> before, bool inBattle) {
+        if (!inBattle && gui().getFightSceneView()) {
+            gui().CloseFightSceneView();
+            gui().RevealHomePageView();
+        }
+        for (int press = 0; press < kBackPresses && !gui().UIOpendListEmpty(); ++press) {
+            gui().OnBackClicked();
+            frame();
+        }
+        // A screen that was rebuilt in place of one of its class stays.
+        std::vector<Ref<GameUILayer>> opened;
+        for (const Ref<Node>& child : gui().getChildren()) {
+            auto* layer = dynamic_cast<GameUILayer*>(child.get());
+            if (!layer || layer->IsClosing()) continue;
+            if (const auto kept = before.find(layer->GetClsName()); kept != before.end()) {
+                before.erase(kept);
+            } else {
+                opened.emplace_back(layer);
+            }
+        }
+        for (const Ref<GameUILayer>& layer : opened) {
+            layer->setCloseStyle(UIStyle::None);
+            layer->CloseWithStyle();
+        }
+        frame();
+    }
 
     // As the bytes of one frame that has just arrived, without a socket.
     void deliver(std::span<const uint8_t> body) {
