@@ -25,7 +25,14 @@ bool PacketHandler::Add(MsgKey key, Handler handler) {
 }
 
 void PacketHandler::Dispatch(ByteView body) const {
-    if (body.size() < sizeof(MSG_BASE)) return;
+    if (body.size() < sizeof(MSG_BASE)) {
+        engine::logWarning("A message of %zu bytes ignored: it has no whole head", body.size());
+        return;
+    }
     const auto found = m_handlers.find(KeyOf(body));
-    if (found != m_handlers.end()) found->second(body);
+    if (found == m_handlers.end()) {
+        engine::logWarning("Message %s ignored: nothing handles it", DescribeMsgKey(KeyOf(body)).c_str());
+        return;
+    }
+    found->second(body);
 }

@@ -35,7 +35,7 @@ public:
     bool _AddHandler_CL(MsgKey key, Handler handler) { return Add(key, handler); }
     bool _AddHandler_CG(MsgKey key, Handler handler) { return Add(key, handler); }
 
-    // A body without a whole head or without a handler is dropped.
+    // A body without a whole head or without a handler is dropped, with a warning.
     void ParsePacket_CL(ByteView body) const { Dispatch(body); }
     void ParsePacket_CG(ByteView body) const { Dispatch(body); }
 

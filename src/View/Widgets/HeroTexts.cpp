@@ -21,7 +21,9 @@ constexpr eHERO_QUALITY kBestQuality = 15;
 
 QualityBand BandOf(eHERO_QUALITY quality) {
     if (!ENGINE_CHECK(quality >= 1 && quality <= kBestQuality)) return {quality, kWhite};
-    return *std::find_if(std::rbegin(kBands), std::rend(kBands), [&](auto band) { return band.first <= quality; });
+    size_t band = 0;
+    while (band + 1 < std::size(kBands) && kBands[band + 1].first <= quality) ++band;
+    return kBands[band];
 }
 
 bool IsBonus(eHERO_ADDVAL_TYPE type) {

@@ -2,6 +2,7 @@
 #include "Network/PacketHandler.h"
 #include "Network/Wire/CompressionManager.h"
 #include "Network/Wire/Frame.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/RawServer.h"
 
 #include <gmock/gmock.h>
@@ -78,10 +79,14 @@ const bool kRegistered =
 
 TEST(PacketHandler, CallsTheFirstHandlerOfAKeyWithWholeMessagesOnly) {
     const PacketHandler& dispatcher = *PacketHandler::singleton();
+    const LogCapture log;
     for (const char* body : {"", "18", "18c8 070000", "18c9 07000000", "18c8 07000000 ff", "03c8 00 61"}) {
         dispatcher.ParsePacket_CG(fromHex(body));
     }
     EXPECT_THAT(g_calls, ElementsAre("list 7", "text a"));
+    // Every body that reaches no handler says why.
+    EXPECT_EQ(log.lines.size(), 4u);
+    EXPECT_TRUE(log.errors.empty());
     EXPECT_THAT(dispatcher.GetKeys(), testing::IsSupersetOf({0xc818, 0xc803}));
 }
 
