@@ -126,11 +126,14 @@ private:
     // Where a currency or stamina is counted; null for anything else.
     uint32_t* counter(uint32_t itemId);
     void notify(std::type_index type, const void* event);
+    // The heartbeat: the client's clock, which it shows and dates the day by, follows the server's.
+    void tellTime(Connection& line);
 
     FeatureStates m_states;
     Connection* m_line = nullptr;
     RoleState m_told;  // what the client believes
     std::optional<MSG_CG_CHARINFO_UPGRADE_G2C> m_untoldLevelUp;
+    int64_t m_timeToldAt = 0;  // when the client last heard the server's clock
 };
 
 }  // namespace sandbox

@@ -8,7 +8,8 @@
 namespace sandbox {
 namespace {
 
-constexpr size_t kHeroesPerMessage = 34;  // as many as fit a frame uncompressed
+constexpr int64_t kHeartbeatSeconds = 60;  // how often an online client hears the clock
+constexpr size_t kHeroesPerMessage = 34;   // as many as fit a frame uncompressed
 constexpr TEAM_TYPE kServerLineUps[] = {TEAM_TYPE::Attack, TEAM_TYPE::Defence, TEAM_TYPE::FriendCopy,
                                         TEAM_TYPE::ArenaMirror};
 
@@ -182,16 +183,23 @@ void Role::enter(Connection& line) {
     pushValues<MSG_CG_SYNCH_DWORDVAL_C2G_CMD>(line, dwordValues);
     pushValues<MSG_CG_SYNCH_WORDVAL_C2G_CMD>(line, wordValues);
     pushSkillTimer(line, *this);
-    MSG_CG_HEARTBEAT_G2C clock;
-    clock.serverTime = static_cast<uint32_t>(world.now());
-    line.send(clock);
+    tellTime(line);
 
     emit(EnteringWorld{});
     send(MSG_CG_CHAR_ENTERSERVER_G2C());
 }
 
+void Role::tellTime(Connection& line) {
+    m_timeToldAt = world.now();
+    MSG_CG_HEARTBEAT_G2C clock;
+    clock.serverTime = static_cast<uint32_t>(m_timeToldAt);
+    line.send(clock);
+}
+
 void Role::sync() {
-    if (!m_line || m_told == *this) return;
+    if (!m_line) return;
+    if (world.now() - m_timeToldAt >= kHeartbeatSeconds) tellTime(*m_line);
+    if (m_told == *this) return;
     pushDifferences<MSG_CG_ITEM_SYNCH_G2C_CMD>(*m_line, m_told.bag, bag, itemRecord);
     pushDifferences<MSG_CG_HERO_SYNCH_G2C_CMD>(*m_line, m_told.heroes, heroes, heroRecord);
     // The client works out the VIP level from the stored values when it gets the diamonds.

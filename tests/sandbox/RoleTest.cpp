@@ -86,11 +86,21 @@ TEST_F(SandboxRole, StaminaReturnsOnlineAndOfflineUpToTheMaximum) {
     EXPECT_EQ(hear(client), "");
     EXPECT_EQ(role.value(eUSERDWORDVAL_TYPE::ArenaCooldown), 89u);
     server->advanceTime(289);
-    EXPECT_EQ(hear(client), "25/4 25/0");
+    EXPECT_EQ(hear(client), "6/1 25/4 25/0");  // the clock too: a minute has passed
     EXPECT_EQ(role.stamina, 3u);
     server->advanceTime(100 * 24 * 3600);
     hear(client);
     EXPECT_EQ(role.stamina, role.maxStamina());
+}
+
+TEST_F(SandboxRole, AnOnlineClientHearsTheClockEveryMinute) {
+    Client& client = enter();
+    const uint32_t entered = client.last<MSG_CG_HEARTBEAT_G2C>()->serverTime;
+    server->advanceTime(59);
+    EXPECT_EQ(hear(client), "");
+    server->advanceTime(1);
+    EXPECT_EQ(hear(client), "6/1");
+    EXPECT_EQ(+client.last<MSG_CG_HEARTBEAT_G2C>()->serverTime, entered + 60);
 }
 
 TEST_F(SandboxRole, StaminaIsSoldUpToADailyLimitThatEndsAtFive) {
