@@ -207,8 +207,8 @@ void WriteSeeds(const char* folder) {
             WriteSeed(folder, DescribeMsgKey(key) + "-" + std::to_string(screen), input);
         }
     }
-    for (uint8_t screen = 0; screen <= std::size(kScreens); ++screen) {
-        std::vector<uint8_t> input{screen};
+    for (size_t screen = 0; screen <= std::size(kScreens); ++screen) {
+        std::vector<uint8_t> input{static_cast<uint8_t>(screen)};
         for (const MsgKey key : keys) AppendSeedBody(input, key);
         WriteSeed(folder, "every-message-" + std::to_string(screen), input);
     }
