@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "Core/Random.h"
-#include "Model/Arithmetic.h"
 #include "Model/Battle/MoveObject.h"
+#include "Model/Protocol/Arithmetic.h"
 
 inline constexpr int64_t kWholeShare = 10000;
 

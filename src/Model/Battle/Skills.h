@@ -3,7 +3,7 @@
 
 #include "Core/Geometry.h"
 #include "Data/Tables/HeroRecords.h"
-#include "Model/Arithmetic.h"
+#include "Model/Protocol/Arithmetic.h"
 #include "Model/Protocol/BattleTypes.h"
 
 enum class AttackType : uint32_t { Physical = 1, Magic = 2, Heal = 3, StatusOnly = 10 };

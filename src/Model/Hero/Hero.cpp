@@ -2,11 +2,11 @@
 
 #include "Common/Format.h"
 #include "Data/ParserManager.h"
-#include "Model/Arithmetic.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Arithmetic.h"
 #include "Model/Protocol/GrowthRules.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/SheetFrame.h"

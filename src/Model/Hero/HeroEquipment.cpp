@@ -2,11 +2,11 @@
 #include <map>
 
 #include "Data/ParserManager.h"
-#include "Model/Arithmetic.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Arithmetic.h"
 
 namespace {
 

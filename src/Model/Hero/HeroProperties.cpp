@@ -1,9 +1,9 @@
 // A hero's computed numbers. The server computes the same, so every step keeps its type, order and truncation.
 #include "Data/ParserManager.h"
-#include "Model/Arithmetic.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Hero/HeroFormulas.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Arithmetic.h"
 #include "Model/Status/StatusManager.h"
 
 namespace {

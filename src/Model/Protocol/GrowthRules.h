@@ -1,7 +1,7 @@
 // The amounts that the client shows and the server charges, which no table holds.
 #pragma once
 
-#include "Model/Arithmetic.h"
+#include "Model/Protocol/Arithmetic.h"
 #include "Model/Protocol/HeroTypes.h"
 #include "Model/Protocol/ItemIds.h"
 

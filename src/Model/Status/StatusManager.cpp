@@ -2,8 +2,8 @@
 
 #include "Common/Format.h"
 #include "Data/ParserManager.h"
-#include "Model/Arithmetic.h"
 #include "Model/Lookup.h"
+#include "Model/Protocol/Arithmetic.h"
 
 namespace {
 

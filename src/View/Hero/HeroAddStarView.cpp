@@ -2,9 +2,9 @@
 
 #include "Common/Msg.h"
 #include "Data/ParserManager.h"
-#include "Model/Arithmetic.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Arithmetic.h"
 #include "View/Framework/Layering.h"
 #include "View/Hero/HeroDisplay.h"
 #include "View/Widgets/HeroHeadView.h"
