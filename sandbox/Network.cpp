@@ -7,6 +7,7 @@
 #include "Core/Log.h"
 #include "Network/Wire/Frame.h"
 
+#include <deque>
 #include <utility>
 
 namespace sandbox {
@@ -55,12 +56,13 @@ public:
             if (error) return cut();
             m_loop.traffic.bytesReceived += length;
             bytesReceived += length;
-            const auto deliver = [&](ByteView body) {
-                if (!m_closing) m_loop.callbacks.onMessage(self, body);
-            };
-            if (m_frames.Feed({m_input.data(), length}, deliver)) return read();
-            engine::logWarning("sandbox: closing a line that sent a malformed frame");
-            cut();
+            const auto take = [&](ByteView body) { m_unanswered.emplace_back(body.begin(), body.end()); };
+            if (!m_frames.Feed({m_input.data(), length}, take)) {
+                engine::logWarning("sandbox: closing a line that sent a malformed frame");
+                return cut();
+            }
+            answer();
+            read();
         });
     }
 
@@ -98,14 +100,27 @@ private:
     // Beyond this the client has stopped reading.
     static constexpr size_t kMaxQueuedBytes = 16 << 20;
 
+    // In order; one at a time, when so set, once nothing is left to write.
+    void answer() {
+        const bool oneAtATime = m_loop.settings.oneRequestAtATime;
+        while (!m_unanswered.empty() && !m_closing && !(oneAtATime && isWriting())) {
+            const std::vector<uint8_t> body = std::move(m_unanswered.front());
+            m_unanswered.pop_front();
+            m_loop.callbacks.onMessage(shared_from_this(), body);
+        }
+    }
+
+    bool isWriting() const { return m_written < m_writing.size() || !m_queued.empty(); }
+
     void write() {
         if (m_written == m_writing.size()) {
             m_writing = std::exchange(m_queued, {});
             m_written = 0;
         }
         if (m_writing.empty()) {
-            if (m_closing) cut();
-            return;
+            if (m_closing) return cut();
+            // The answer may queue more to write, which that call writes.
+            return answer();
         }
         const auto piece = asio::buffer(asio::buffer(m_writing) + m_written, m_loop.settings.maxBytesPerWrite);
         m_socket.async_write_some(piece, [this, self = shared_from_this()](auto error, size_t length) {
@@ -120,6 +135,7 @@ private:
     tcp::socket m_socket;
     std::array<uint8_t, kMaxFrameSize> m_input{};
     FrameReader m_frames;
+    std::deque<std::vector<uint8_t>> m_unanswered;
     std::vector<uint8_t> m_queued;
     std::vector<uint8_t> m_writing;
     size_t m_written = 0;

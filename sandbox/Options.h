@@ -41,7 +41,10 @@ struct Settings {
     bool guideNewRoles = true;
 
     bool compressEveryFrame = false;
+    // A slow line: 1 writes every frame a byte at a time.
     size_t maxBytesPerWrite = SIZE_MAX;
+    // Whether a line's next request waits until the answer to the last one has been written.
+    bool oneRequestAtATime = false;
 };
 
 struct Options {

@@ -90,7 +90,22 @@ void Sandbox::push(ByteView body, Service service) {
 
 void Sandbox::release() {
     m_withheldKeys.clear();
-    for (const auto& [handle, body] : std::exchange(m_withheld, {})) {
+    answerWithheld([](MsgKey) { return true; });
+}
+
+void Sandbox::release(MsgKey request) {
+    m_withheldKeys.erase(request);
+    answerWithheld([request](MsgKey key) { return key == request; });
+}
+
+void Sandbox::answerWithheld(const std::function<bool(MsgKey)>& released) {
+    decltype(m_withheld) due;
+    std::erase_if(m_withheld, [&](auto& withheld) {
+        if (!released(KeyOf(withheld.second))) return false;
+        due.push_back(std::move(withheld));
+        return true;
+    });
+    for (const auto& [handle, body] : due) {
         if (const auto line = handle.lock()) answer(*line, body);
     }
 }

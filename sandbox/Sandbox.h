@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <set>
 
 #include "sandbox/Network.h"
@@ -66,7 +67,10 @@ public:
 
     // Requests of that kind wait, unanswered, until release().
     void withhold(MsgKey request) { m_withheldKeys.insert(request); }
+    // Answers every withheld request, in the order of arrival, and withholds nothing more.
     void release();
+    // The same for one kind only; the others still wait.
+    void release(MsgKey request);
 
     // Drops every connection. A client that comes back resumes, unless the permits were forgotten.
     void cutLines();
@@ -75,6 +79,7 @@ public:
 private:
     void receive(const std::shared_ptr<Connection>& line, ByteView body);
     void answer(Connection& line, ByteView body);
+    void answerWithheld(const std::function<bool(MsgKey)>& released);
     void save();
 
     World m_world;

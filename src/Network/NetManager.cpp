@@ -141,6 +141,7 @@ bool NetManager::IsActiveGameServer() const {
 }
 
 bool NetManager::SendPacket2LoginServer(std::span<const uint8_t> body) {
+    if (body.size() >= sizeof(MSG_BASE)) m_lastLoginRequest = KeyOf(body);
     return m_loginPeer && m_loginPeer->Send(body, false);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/Protocol/Message.h"
 #include "Network/NetObserver.h"
 #include "Network/Socket/LinkState.h"
 
@@ -52,6 +53,8 @@ public:
     // While a connect is under way, the message waits for it.
     bool SendPacket2LoginServer(std::span<const uint8_t> body);
     bool SendPacket2GameServer(std::span<const uint8_t> body);
+    // The key of the last message sent to the login server, which tells whose answer may end its line; 0 before any.
+    MsgKey GetLastLoginRequest() const { return m_lastLoginRequest; }
 
     void SetGameServerInfo(std::string address, uint16_t port);
     const std::string& GetLoginServerIP() const { return m_loginAddress; }
@@ -86,6 +89,7 @@ private:
     GameServerSession* m_pendingGamePeer = nullptr;
     GameServerSession* m_gamePeer = nullptr;
 
+    MsgKey m_lastLoginRequest = 0;
     std::string m_loginAddress;
     uint16_t m_loginPort = 14000;
     std::string m_gameAddress;

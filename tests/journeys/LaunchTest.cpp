@@ -1,10 +1,15 @@
 // From the logos to the launch screen's Enter button, and through it.
 
+#include "Controller/GameController.h"
 #include "Core/FileIo.h"
 #include "Data/Tables/FileTool.h"
 #include "Model/Account/Account.h"
+#include "Model/Player/Player.h"
 #include "Model/Protocol/Login.h"
+#include "Model/Protocol/LoginReplies.h"
+#include "Model/Protocol/MessageBuilder.h"
 #include "Model/Protocol/Role.h"
+#include "Model/Protocol/RoleRecords.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Platform/Channel/Channel.h"
 #include "Platform/HostEvents.h"
@@ -311,6 +316,51 @@ TEST_F(Launching, ASilentLoginServerIsAskedAgain) {
     EXPECT_EQ(server().requests<MSG_CL_EXPLORE_SERVERLIST_C2L>().size(), 1u);
     server().release();
     waitText("Jade Peak");
+}
+
+TEST_F(Launching, ALoginTappedWhileTheVersionAnswerIsUnderWayReachesTheTown) {
+    role();
+    server().withhold(MSG_CL_EXPLORE_VERSION_C2L::kKey);
+    server().withhold(MSG_CL_ACCOUNT_CHECK_C2L::kKey);
+    launch();
+    waitUntil("the server list", [&] { return Account::singleton()->GetChannelID() != 0; });
+    // On a slow line the servers' status, which lifts the launch screen's mask, comes ahead of the version answer.
+    MSG_CL_EXPLORE_STATUS_L2C_CMD status;
+    status.count = 1;
+    server().push(MessageBuilder(status).Append(_tagCLIENT_SERVER_STATUS_PACKET{sandbox::kFirstServer, 1}).Bytes(),
+                  sandbox::Service::Login);
+    tap("LaunchView1", kAccount);
+    submit("AccountView", {"veteran", "veteran1"});
+    server().release(MSG_CL_EXPLORE_VERSION_C2L::kKey);
+    step();
+    server().release(MSG_CL_ACCOUNT_CHECK_C2L::kKey);
+    waitGone("AccountView");
+    tapEnterAndArrive();
+}
+
+TEST_F(Launching, AServerThatWritesAByteAtATimeAndAnswersInTurnLetsThePlayerIn) {
+    server().settings().maxBytesPerWrite = 1;
+    server().settings().oneRequestAtATime = true;
+    enterWorld();
+    EXPECT_TRUE(sees("Veteran"));
+}
+
+TEST_F(Launching, ARoleMessageOnTheLoginLineDoesNotStopTheEntry) {
+    role();
+    server().withhold(MSG_CL_EXPLORE_SERVERLIST_C2L::kKey);
+    launch();
+    GameController::singleton()->OnSaveAccountandPSD("veteran", "veteran1", false, true, "");
+    waitUntil("the list's request", [&] { return !server().requests<MSG_CL_EXPLORE_SERVERLIST_C2L>().empty(); });
+    MSG_CG_CHARINFO_PROPERTY_G2C_CMD early;
+    early.roleId = 77;
+    server().push(MessageBuilder(early).Append(_tagCLIENT_PLAYER_INFO_PACKET{}).Bytes(), sandbox::Service::Login);
+    step();
+    EXPECT_EQ(Player::singleton()->GetRoleID(), 77u) << "both lines share one table of handlers";
+    server().release();
+    waitUntil("the version check",
+              [] { return Account::singleton()->IsLoadedServerList() && !TimeLostView::IsWaiting(); });
+    tapEnterAndArrive();
+    EXPECT_TRUE(sees("Veteran"));
 }
 
 TEST_F(Launching, ARefusedRoleLeadsBackToTheLaunchScreen) {

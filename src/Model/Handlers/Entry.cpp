@@ -42,6 +42,9 @@ void OnCG_HEARTBEAT_G2C(const Received<MSG_CG_HEARTBEAT_G2C>& push) {
 void OnCG_CONNECT_ENTERSERVER_G2C(const Received<MSG_CG_CONNECT_ENTERSERVER_G2C>& reply) {
     Player* player = Player::singleton();
     const auto roles = reply.Records<_tagCLIENT_CHARACTER_PART_PACKET>(reply->count);
+    // A role id that came before the first handshake, such as in a role message on the login line, names no role of
+    // this account; kept, it would be entered in place of the handshake's role, and refused every time.
+    if (player->SelectCharacter() == 0) player->SetRoleID(0);
     for (const auto& role : roles) player->SerializeCharacterPart(role);
     if (!roles.empty()) return PackSend::singleton()->sendRoleIDStartGameToGame(player->GetRoleID());
     // First, since the root view may ask for the role at once, and then moves the status on.

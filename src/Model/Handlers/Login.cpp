@@ -52,13 +52,27 @@ void CloseOverlay() {
     TimeLostView::CloseTimeLostView(true);
 }
 
+// A login that the player begins before the launch's answers are in goes out on their line, and its reply ends the
+// line then; an answer that stops the road for an update ends it anyway.
+void HangUpAfterLaunchAnswer(bool stopsTheRoad = false) {
+    const MsgKey lastRequest = NetManager::singleton()->GetLastLoginRequest();
+    const bool launchQuestion = (lastRequest & 0xFF) == static_cast<uint8_t>(MsgCategory::Explore);
+    if (launchQuestion || stopsTheRoad) HangUp();
+}
+
 template <class T>
 void OnRefusal(const Received<T>&) {
     HangUp();
 }
 
+template <class T>
+void OnLaunchRefusal(const Received<T>&) {
+    HangUpAfterLaunchAnswer();
+}
+
 void OnCL_EXPLORE_VERSION_L2C(const Received<MSG_CL_EXPLORE_VERSION_L2C>& reply) {
-    HangUp();
+    HangUpAfterLaunchAnswer(reply->result == VersionResult::ForcedUpdate ||
+                            reply->result == VersionResult::DownloadResources);
     Account::singleton()->SetLoadedServerList(true);
     Player::singleton()->SetChargeRate(reply->chargeRate);
     GameView::singleton()->OnVersionExplore(*reply);
@@ -73,7 +87,7 @@ void TakeStatuses(std::span<const _tagCLIENT_SERVER_STATUS_PACKET> statuses) {
 
 void OnCL_EXPLORE_STATUS_L2C(const Received<MSG_CL_EXPLORE_STATUS_L2C>& reply) {
     TakeStatuses(reply.Records<_tagCLIENT_SERVER_STATUS_PACKET>(reply->count));
-    HangUp();
+    HangUpAfterLaunchAnswer();
 }
 
 void OnCL_EXPLORE_STATUS_L2C_CMD(const Received<MSG_CL_EXPLORE_STATUS_L2C_CMD>& push) {
@@ -240,11 +254,12 @@ void OnCL_SDK_ACCOUNT_IS_EXIST_DB_L2C(const Received<MSG_CL_SDK_ACCOUNT_IS_EXIST
 
 const bool kHandlersRegistered =
     PacketHandler::_ResisterHandler_CL<
-        OnCL_EXPLORE_VERSION_L2C, OnRefusal<MSG_CL_EXPLORE_VERSION_ERO>, OnRefusal<MSG_CL_EXPLORE_STATUS_ERO>,
-        OnRefusal<MSG_CL_GUEST_LOGIN_ERO>, OnCL_EXPLORE_STATUS_L2C, OnCL_EXPLORE_STATUS_L2C_CMD,
-        OnCL_EXPLORE_SWITCH_L2C, OnCL_EXPLORE_CFGINFO_L2C, OnCL_EXPLORE_SERVERLIST_L2C, OnCL_EXPLORE_SERVERLISTOVER_L2C,
-        OnCL_ACCOUNT_SERVERMAINTAIN_L2C, OnCL_ACCOUNT_REGISTER_L2C, OnCL_ACCOUNT_REGISTER_ERO, OnCL_ACCOUNT_LOGIN_L2C,
-        OnCL_SDK_ACCOUNT_LOGIN_ERO, OnCL_SDK_ACCOUNT_LOGIN_QIHU_USERNAME, OnCL_SDK_ACCOUNT_IS_EXIST_DB_L2C>() &&
+        OnCL_EXPLORE_VERSION_L2C, OnLaunchRefusal<MSG_CL_EXPLORE_VERSION_ERO>,
+        OnLaunchRefusal<MSG_CL_EXPLORE_STATUS_ERO>, OnRefusal<MSG_CL_GUEST_LOGIN_ERO>, OnCL_EXPLORE_STATUS_L2C,
+        OnCL_EXPLORE_STATUS_L2C_CMD, OnCL_EXPLORE_SWITCH_L2C, OnCL_EXPLORE_CFGINFO_L2C, OnCL_EXPLORE_SERVERLIST_L2C,
+        OnCL_EXPLORE_SERVERLISTOVER_L2C, OnCL_ACCOUNT_SERVERMAINTAIN_L2C, OnCL_ACCOUNT_REGISTER_L2C,
+        OnCL_ACCOUNT_REGISTER_ERO, OnCL_ACCOUNT_LOGIN_L2C, OnCL_SDK_ACCOUNT_LOGIN_ERO,
+        OnCL_SDK_ACCOUNT_LOGIN_QIHU_USERNAME, OnCL_SDK_ACCOUNT_IS_EXIST_DB_L2C>() &&
     PacketHandler::singleton()->_AddHandler_CL(MSG_CL_ACCOUNT_LOGIN_ERO::kKey, OnCL_ACCOUNT_LOGIN_ERO);
 
 }  // namespace
