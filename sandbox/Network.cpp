@@ -8,6 +8,7 @@
 #include "Network/Wire/Frame.h"
 
 #include <deque>
+#include <optional>
 #include <utility>
 
 namespace sandbox {
@@ -41,6 +42,7 @@ struct Network::Loop {
     tcp::acceptor game;
     std::vector<std::shared_ptr<Connection>> lines;
     Traffic traffic;
+    std::optional<MsgKey> cutInside;
 };
 
 class Network::Line : public Connection, public std::enable_shared_from_this<Line> {
@@ -73,9 +75,15 @@ public:
         if (!AppendFrame(m_queued, body, always ? FrameCompression::Always : FrameCompression::WhenTooLarge)) {
             engine::logError("sandbox: a message of %zu bytes does not fit a frame", body.size());
         }
+        const bool cutsInside = m_loop.cutInside == KeyOf(body);
+        if (cutsInside) {
+            m_loop.cutInside.reset();
+            m_queued.resize(queuedBefore + (m_queued.size() - queuedBefore) / 2);
+        }
         bytesQueued += m_queued.size() - queuedBefore;
         if (m_queued.size() > kMaxQueuedBytes) return cut();
         if (m_writing.empty()) write();
+        if (cutsInside) close();
     }
 
     void close() override {
@@ -174,6 +182,10 @@ const Traffic& Network::traffic() const {
 
 std::vector<std::shared_ptr<Connection>> Network::connections() const {
     return m_loop->lines;
+}
+
+void Network::cutInside(MsgKey message) {
+    m_loop->cutInside = message;
 }
 
 bool Network::poll() {

@@ -35,6 +35,9 @@ public:
     const Traffic& traffic() const;
     std::vector<std::shared_ptr<Connection>> connections() const;
 
+    // The next line to send a message of that kind sends half of its frame, then closes.
+    void cutInside(MsgKey message);
+
     // Does all that can be done without waiting; returns whether there was anything.
     bool poll();
     // Serves for that long.

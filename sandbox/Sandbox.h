@@ -72,6 +72,8 @@ public:
     // The same for one kind only; the others still wait.
     void release(MsgKey request);
 
+    // The line that sends the next message of that kind breaks off in the middle of its frame.
+    void cutInside(MsgKey message) { m_network.cutInside(message); }
     // Drops every connection. A client that comes back resumes, unless the permits were forgotten.
     void cutLines();
     void forgetPermits() { m_world.permits.clear(); }

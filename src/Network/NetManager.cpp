@@ -20,8 +20,8 @@ namespace {
 
 constexpr uint32_t kProbeIntervalMs = 30000;
 
-void DestroyServerSideConnectedObject(NetworkObject* peer) {
-    NetManager::singleton()->OnDestroyConnectedObject(peer);
+void DestroyServerSideConnectedObject(NetworkObject* peer, bool insideAFrame) {
+    NetManager::singleton()->OnDestroyConnectedObject(peer, insideAFrame);
 }
 
 }  // namespace
@@ -78,6 +78,7 @@ bool NetManager::InitNetConfig() {
 
 void NetManager::Release() {
     m_observers.clear();
+    m_onLineBroken = nullptr;
     m_pendingGamePeer = m_gamePeer = nullptr;
     m_gamePeers.clear();
     m_loginPeer.reset();
@@ -198,10 +199,13 @@ void NetManager::OnConnect(bool success, NetworkObject* peer) {
     logInfo("GameServer NetWork Trace: 2.Connect Done, Status:%d", success);
 }
 
-void NetManager::OnDestroyConnectedObject(NetworkObject* peer) {
-    if (peer->GetServerType() != ServerType::Game) return;
-    DestroyGamePeer(peer);
-    logInfo("GameServer NetWork Trace: 4.Destroy GameServerSession");
+void NetManager::OnDestroyConnectedObject(NetworkObject* peer, bool insideAFrame) {
+    const ServerType server = peer->GetServerType();
+    if (server == ServerType::Game) {
+        DestroyGamePeer(peer);
+        logInfo("GameServer NetWork Trace: 4.Destroy GameServerSession");
+    }
+    if (insideAFrame && m_onLineBroken) m_onLineBroken(server);
 }
 
 void NetManager::DestroyGamePeer(NetworkObject* peer) {

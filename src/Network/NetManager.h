@@ -3,9 +3,11 @@
 #include "Model/Protocol/Message.h"
 #include "Network/NetObserver.h"
 #include "Network/Socket/LinkState.h"
+#include "Network/Socket/NetworkObject.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -19,7 +21,6 @@ inline constexpr size_t kNetRecvRingSize = 512 * 1024;
 
 class GameServerSession;
 class LoginServerSession;
-class NetworkObject;
 class NetWorkService;
 
 // The game's one entry to its two servers. Main thread only.
@@ -62,6 +63,9 @@ public:
     const std::string& GetGameServerIP() const { return m_gameAddress; }
     uint16_t GetGameServerPort() const { return m_gamePort; }
 
+    // Told when a connection ends in the middle of a message, which is then lost: what waited for it must say so.
+    void SetOnLineBroken(std::function<void(ServerType)> call) { m_onLineBroken = std::move(call); }
+
     void RegisterNetObserver(NetObserver* observer);
     // Removes the observer's first registration.
     void UnregisterNetObserver(NetObserver* observer);
@@ -70,7 +74,7 @@ public:
 
     // From the peers and the socket service.
     void OnConnect(bool success, NetworkObject* peer);
-    void OnDestroyConnectedObject(NetworkObject* peer);
+    void OnDestroyConnectedObject(NetworkObject* peer, bool insideAFrame);
 
 private:
     friend class NetObserver;
@@ -96,6 +100,7 @@ private:
     uint16_t m_gamePort = 14100;
 
     std::vector<NetObserver*> m_observers;
+    std::function<void(ServerType)> m_onLineBroken;
 
     std::optional<uint32_t> m_lastInGameMs;
     uint32_t m_msSinceProbe = 0;

@@ -64,6 +64,17 @@ protected:
         wait("HomePageView");
     }
 
+    // After a line broke off inside a message.
+    void retryTheRoad() {
+        waitText("The server cannot be reached.", 1);
+        EXPECT_EQ(count("ComnPopView"), 1u);
+        server().clearRequests();
+        tapText("Retry");
+        waitUntil("the version check", [&] {
+            return !server().requests<MSG_CL_EXPLORE_VERSION_C2L>().empty() && !TimeLostView::IsWaiting();
+        });
+    }
+
     // Ahead of the desktop's own plugins, which are then not loaded.
     static void useChannel(Channel channel) {
         host_events::ScriptPlugins({.customParam = std::to_string(channel),
@@ -316,6 +327,37 @@ TEST_F(Launching, ASilentLoginServerIsAskedAgain) {
     EXPECT_EQ(server().requests<MSG_CL_EXPLORE_SERVERLIST_C2L>().size(), 1u);
     server().release();
     waitText("Jade Peak");
+}
+
+TEST_F(Launching, AVersionAnswerThatBreaksOffIsToldAndRetriedIntoTheTown) {
+    server().cutInside(MSG_CL_EXPLORE_VERSION_L2C::kKey);
+    role();
+    launch();
+    GameController::singleton()->OnSaveAccountandPSD("veteran", "veteran1", false, true, "");
+    run(5);  // the logos, then the launch screen's first questions
+    retryTheRoad();
+    tapEnterAndArrive();
+}
+
+TEST_F(Launching, ALoginAnswerThatBreaksOffIsToldAndTheNextTryGetsIn) {
+    reachLaunchScreen();
+    server().cutInside(MSG_CL_ACCOUNT_LOGIN_ERO::kKey);
+    tap("LaunchView1", kAccount);
+    tap("ChangeAccountView", kConfirm);
+    submit("AccountView", {"veteran", "veteran1"});
+    retryTheRoad();
+    submit("AccountView", {"veteran", "veteran1"});
+    waitGone("AccountView");
+    tapEnterAndArrive();
+}
+
+TEST_F(Launching, HeroesThatBreakOffOnTheWayInAreToldAndRetriedIntoTheTown) {
+    reachLaunchScreen();
+    server().cutInside(MSG_CG_CHARINFO_HERO_G2C_CMD::kKey);
+    tap("LaunchView1", kEnter);
+    retryTheRoad();
+    tapEnterAndArrive();
+    EXPECT_TRUE(sees("Veteran"));
 }
 
 TEST_F(Launching, ALoginTappedWhileTheVersionAnswerIsUnderWayReachesTheTown) {

@@ -41,7 +41,8 @@ class Socket : public testing::Test {
 protected:
     Socket() {
         engine::setLogThreshold(engine::LogLevel::Error);
-        EXPECT_TRUE(service.Init({5, kSendRingSize, kRecvRingSize, kMaxFrameSize}));
+        EXPECT_TRUE(service.Init({5, kSendRingSize, kRecvRingSize, kMaxFrameSize,
+                                  [this](NetworkObject*, bool insideAFrame) { endings.push_back(insideAFrame); }}));
     }
 
     [[nodiscard]] bool updateUntil(const std::function<bool()>& done) {
@@ -68,6 +69,8 @@ protected:
     RawServer server;
     NetWorkService service;
     Peer peer;
+    /// For each connection that ended, whether it ended inside a frame.
+    std::vector<bool> endings;
 };
 
 TEST_F(Socket, WhatIsQueuedWhileConnectingIsFramedAndSentInOrder) {
@@ -138,6 +141,31 @@ TEST_F(Socket, AReplyFollowedByACloseIsDeliveredBeforeOneDisconnect) {
     EXPECT_THAT(peer.events, ElementsAre("message", "message", "closed"));
 }
 
+TEST_F(Socket, AnEndSaysWhetherAFrameWasLeftIncomplete) {
+    const std::pair<const char*, bool> cases[] = {
+        {"0100 4a47 01", false},
+        {"0100 4a47 01  0300 4a47 0a", true},
+        {"0100 4a47 01  03", true},
+    };
+    for (const auto& [stream, inside] : cases) {
+        RawLine line = connect(peer);
+        endings.clear();
+        line.write(fromHex(stream));
+        line.close();
+        awaitEvent(peer, "closed");
+        EXPECT_THAT(peer.events, ElementsAre("message", "closed")) << stream;
+        EXPECT_THAT(endings, ElementsAre(inside)) << stream;
+    }
+    // Ended from this side, what is left of a frame was not lost to a fault.
+    RawLine line = connect(peer);
+    endings.clear();
+    line.write(fromHex("0300 4a47 0a"));
+    ASSERT_TRUE(pumpUntil([] {}, [this] { return service.GetLinks().at(0).bytesReceived == 5; }));
+    peer.Disconnect(false);
+    awaitEvent(peer, "closed");
+    EXPECT_THAT(endings, ElementsAre(false));
+}
+
 TEST_F(Socket, ABadHeaderClosesTheConnectionAtOnce) {
     const std::pair<const char*, const char*> cases[] = {
         {"0000 4a47 0102", "size(0) category(1) protocol(2)"},
@@ -148,8 +176,10 @@ TEST_F(Socket, ABadHeaderClosesTheConnectionAtOnce) {
     for (const auto& [frame, logged] : cases) {
         const RawLine line = connect(peer);
         line.write(fromHex(std::string("0100 4a47 01") + frame + "0100 4a47 02"));
+        endings.clear();
         awaitEvent(peer, "closed");
         EXPECT_THAT(peer.events, ElementsAre("message", "closed")) << frame;
+        EXPECT_THAT(endings, ElementsAre(true)) << frame;
         EXPECT_THAT(peer.log, HasSubstr(logged));
         EXPECT_TRUE(line.read(1).empty());
     }

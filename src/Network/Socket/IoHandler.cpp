@@ -120,11 +120,12 @@ void IoHandler::KickDeadSessions() {
         if (!session->IsKilled()) continue;
         m_active.Erase(session);
         NetworkObject* peer = session->UnbindNetworkObject();
+        const bool insideAFrame = session->EndedInsideAFrame();
         FreeSession(session);
         WakeWorkers();
         if (!peer) continue;
         peer->OnDisconnect();
-        if (m_description.onDisconnected) m_description.onDisconnected(peer);
+        if (m_description.onDisconnected) m_description.onDisconnected(peer, insideAFrame);
     }
 }
 

@@ -12,8 +12,9 @@ struct tagIOHANDLER_DESC {
     size_t sendRingSize = 0;
     size_t recvRingSize = 0;
     size_t maxPacketSize = 0;  // frame header included
-    // After a peer's OnDisconnect. It may destroy the peer.
-    std::function<void(NetworkObject*)> onDisconnected;
+    // After a peer's OnDisconnect, and told whether the connection ended inside a frame, which is then lost. It may
+    // destroy the peer.
+    std::function<void(NetworkObject*, bool insideAFrame)> onDisconnected;
 };
 
 // Moves sessions through their life: free, connecting, active, and free again.

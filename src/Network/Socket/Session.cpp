@@ -62,7 +62,7 @@ void Session::Init(const std::string& address, uint16_t port) {
 
     const AutoLock guard(m_useLock);
     m_bytesQueued = m_bytesReceived = 0;
-    m_closeAfterDrain = m_killed = m_lineDown = false;
+    m_closeAfterDrain = m_endedInsideAFrame = m_killed = m_lineDown = false;
     m_recvError = 0;
     // Without a socket the connect fails, and is reported like any other that does.
     m_socket = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -123,7 +123,10 @@ void Session::Update(size_t maxPacketSize) {
         if (m_sendBuffer.GetLength() == 0) Remove();
     } else if (!ProcessRecvdPacket(maxPacketSize)) {
         OnLogString("ProcessRecvdPacket Error");
+        m_endedInsideAFrame = true;
         Remove();
+    } else if (lineDown && m_recvBuffer.GetLength() > 0) {
+        m_endedInsideAFrame = true;  // the rest of it will never come
     }
     if (!lineDown) return;
     if (const int error = m_recvError) OnLogString("recv error %d", error);

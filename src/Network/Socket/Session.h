@@ -45,6 +45,8 @@ public:
     void Remove() { m_killed = true; }
     bool IsKilled() const { return m_killed; }
     bool IsClosing() const { return m_killed || m_closeAfterDrain || m_lineDown; }
+    // Whether it ended on a bad frame, or with the other side gone before a frame was whole.
+    bool EndedInsideAFrame() const { return m_endedInsideAFrame; }
     bool IsActive() const;
     LinkState GetLinkState() const;
 
@@ -71,6 +73,7 @@ private:
     sockaddr_in m_address{};
     uint64_t m_bytesQueued = 0;
     bool m_closeAfterDrain = false;
+    bool m_endedInsideAFrame = false;
 
     mutable utility::MutexLock m_useLock;
     int m_socket = -1;

@@ -150,6 +150,7 @@ bool LaunchView1::init() {
     SpriteSheets::instance().load("Head.plist");
     SpriteSheets::instance().load("Item.plist");
     GuiMgr::singleton()->setLaunchView1(this);
+    NetManager::singleton()->SetOnLineBroken(guarded(this, [this](ServerType) { OnLineBroken(); }));
 
     SetText(kVersion, GNAppVersion());
     addMask();
@@ -236,6 +237,13 @@ void LaunchView1::OfferRetry(uint32_t reason) {
                                                             NetManager::singleton()->DisconnectLoginServer(false);
                                                             RequestServerList();
                                                         })});
+}
+
+// On the way in, a message that broke off midway will not come, whichever line it was on; the road starts again from
+// the server list.
+void LaunchView1::OnLineBroken() {
+    TimeLostView::CloseTimeLostView(true);
+    OfferRetry(kLoginServerUnreachable);
 }
 
 void LaunchView1::OnServerListComplete() {

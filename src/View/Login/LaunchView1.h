@@ -73,6 +73,7 @@ private:
     bool IsAwaitingServerList() const;
     void SetAwaitingServerList(bool awaiting);
     void OfferRetry(uint32_t reason);
+    void OnLineBroken();
     void ShowServer(const _tagRES_SERVER_LIST& server);
     void SetServerStatus();
     void UpdateVersionNum();
