@@ -4,6 +4,7 @@
 #include "Core/Log.h"
 #include "Model/Account/Account.h"
 #include "Model/Requests/PackSend.h"
+#include "Network/PacketHandler.h"
 #include "Network/ServerSessions.h"
 #include "Network/Socket/NetWorkService.h"
 #include "Network/Wire/Frame.h"
@@ -41,6 +42,7 @@ NetManager* NetManager::singleton() {
 
 bool NetManager::Init() {
     if (IsInit()) return true;
+    PacketHandler::singleton()->ReportConflicts();
     if (!InitNetConfig()) return false;
 
     auto service = std::make_unique<NetWorkService>();

@@ -2,6 +2,8 @@
 
 #include "Core/Log.h"
 
+#include <utility>
+
 PacketHandler* PacketHandler::singleton() {
     static PacketHandler instance;
     return &instance;
@@ -20,19 +22,24 @@ void PacketHandler::LogWrongSize(ByteView body) {
 }
 
 bool PacketHandler::Add(MsgKey key, Handler handler) {
-    m_handlers.try_emplace(key, handler);
+    const auto [found, added] = m_handlers.try_emplace(key, handler);
+    if (!added && found->second != handler) m_conflicts.push_back(key);
     return true;
 }
 
+void PacketHandler::ReportConflicts() {
+    for (const MsgKey key : std::exchange(m_conflicts, {})) {
+        engine::logError("Message %s has a second, different handler; only the first one is called",
+                         DescribeMsgKey(key).c_str());
+    }
+}
+
 void PacketHandler::Dispatch(ByteView body) const {
+    if (body.empty()) return;
     if (body.size() < sizeof(MSG_BASE)) {
         engine::logWarning("A message of %zu bytes ignored: it has no whole head", body.size());
         return;
     }
     const auto found = m_handlers.find(KeyOf(body));
-    if (found == m_handlers.end()) {
-        engine::logWarning("Message %s ignored: nothing handles it", DescribeMsgKey(KeyOf(body)).c_str());
-        return;
-    }
-    found->second(body);
+    if (found != m_handlers.end()) found->second(body);
 }

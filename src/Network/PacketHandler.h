@@ -15,7 +15,8 @@
 //
 //     const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_MAIL_G2C, OnCG_MAIL_REFRESH_G2C>();
 //
-// A handler is never called with a body that is too short for its message.
+// A handler is never called with a body that is too short for its message. A message that the client accepts and does
+// nothing with is registered with Ignore.
 class PacketHandler {
 public:
     using Handler = void (*)(ByteView body);
@@ -31,11 +32,16 @@ public:
         return (singleton()->_AddHandler_CG(KeyFor(Handlers), &CheckAndCall<Handlers>) && ...);
     }
 
-    // The two servers' categories do not overlap, so they share one table. A key keeps its first handler.
+    // The two servers' categories do not overlap, so they share one table. A key keeps its first handler; a second,
+    // different one is a mistake, which ReportConflicts names.
     bool _AddHandler_CL(MsgKey key, Handler handler) { return Add(key, handler); }
     bool _AddHandler_CG(MsgKey key, Handler handler) { return Add(key, handler); }
+    // Logs an error for each key that was given a second, different handler since the last call. Registration runs
+    // before anything can hear the log, so the game calls this as it starts.
+    void ReportConflicts();
 
-    // A body without a whole head or without a handler is dropped, with a warning.
+    // An empty body, or one without a handler, is dropped without a word; one byte, or too few for the handler's
+    // message, with a warning.
     void ParsePacket_CL(ByteView body) const { Dispatch(body); }
     void ParsePacket_CG(ByteView body) const { Dispatch(body); }
 
@@ -64,4 +70,9 @@ private:
     void Dispatch(ByteView body) const;
 
     std::map<MsgKey, Handler> m_handlers;
+    std::vector<MsgKey> m_conflicts;
 };
+
+// The handler of a message that asks nothing of the client, whatever its body holds.
+template <class T>
+void Ignore(const Received<T>&) {}

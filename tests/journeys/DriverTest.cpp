@@ -1,8 +1,10 @@
 #include "Common/Msg.h"
 #include "Core/Clock.h"
 #include "Model/Protocol/Login.h"
+#include "Model/Protocol/RoleReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/NetManager.h"
+#include "Network/PacketHandler.h"
 #include "Scene/Stage.h"
 #include "Services/Settings.h"
 #include "View/Framework/GuiMgr.h"
@@ -175,6 +177,14 @@ TEST_F(Driving, OnlyExpectedErrorsPass) {
     logError("a foreseen mishap");
     logError("a surprise");
     EXPECT_NONFATAL_FAILURE(TearDown(), "a surprise");
+}
+
+void OnAnotherHeartbeat(const Received<MSG_CG_HEARTBEAT_G2C>&) {}
+
+TEST_F(Driving, ASecondHandlerForAMessageFailsTheJourney) {
+    PacketHandler::_ResisterHandler_CG<OnAnotherHeartbeat>();
+    launch();
+    EXPECT_NONFATAL_FAILURE(TearDown(), "Message 6/1 has a second, different handler");
 }
 
 TEST_F(Driving, AnEarlierRunLeavesItsSavesAndTheServersState) {

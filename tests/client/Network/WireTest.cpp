@@ -10,6 +10,7 @@
 
 using namespace testing_support;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -74,20 +75,44 @@ void OnText(const Received<TextMessage>& message) {
     g_calls.push_back("text " + message->text.str());
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnList, OnListAgain>() && PacketHandler::_ResisterHandler_CL<OnText>();
+/// The game's own dispatcher, with these handlers beside the game's for as long as the test runs.
+class Dispatcher : public testing::Test {
+protected:
+    void SetUp() override {
+        g_calls.clear();
+        PacketHandler::_ResisterHandler_CG<OnList, OnList>();
+        PacketHandler::_ResisterHandler_CL<OnText>();
+    }
+    void TearDown() override { dispatcher = m_games; }
 
-TEST(PacketHandler, CallsTheFirstHandlerOfAKeyWithWholeMessagesOnly) {
-    const PacketHandler& dispatcher = *PacketHandler::singleton();
+    PacketHandler& dispatcher = *PacketHandler::singleton();
+
+private:
+    const PacketHandler m_games = dispatcher;
+};
+
+TEST_F(Dispatcher, CallsTheFirstHandlerOfAKeyWithWholeMessagesOnly) {
     const LogCapture log;
+    dispatcher.ReportConflicts();
     for (const char* body : {"", "18", "18c8 070000", "18c9 07000000", "18c8 07000000 ff", "03c8 00 61"}) {
         dispatcher.ParsePacket_CG(fromHex(body));
     }
     EXPECT_THAT(g_calls, ElementsAre("list 7", "text a"));
-    // Every body that reaches no handler says why.
-    EXPECT_EQ(log.lines.size(), 4u);
-    EXPECT_TRUE(log.errors.empty());
+    // A body too short for its head or its message says why; an empty one, or one of a key without a handler, not.
+    EXPECT_EQ(log.lines.size(), 2u);
+    EXPECT_TRUE(log.errors.empty()) << "the same handler twice is no conflict";
     EXPECT_THAT(dispatcher.GetKeys(), testing::IsSupersetOf({0xc818, 0xc803}));
+}
+
+TEST_F(Dispatcher, NamesEachKeyThatWasGivenASecondDifferentHandler) {
+    PacketHandler::_ResisterHandler_CG<OnListAgain>();
+    PacketHandler::_ResisterHandler_CL<OnText>();
+    const LogCapture log;
+    dispatcher.ReportConflicts();
+    dispatcher.ReportConflicts();
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("Message 24/200 has a second, different handler")));
+    dispatcher.ParsePacket_CG(fromHex("18c8 07000000"));
+    EXPECT_THAT(g_calls, ElementsAre("list 7"));
 }
 
 TEST(Frame, IsCompressedOnlyWhenItWouldNotFit) {
