@@ -2,13 +2,10 @@
 
 #include "Core/Clock.h"
 #include "Core/Log.h"
-#include "Model/Account/Account.h"
-#include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
 #include "Network/ServerSessions.h"
 #include "Network/Socket/NetWorkService.h"
 #include "Network/Wire/Frame.h"
-#include "Platform/Entry.h"
 #include "Services/PropertyList.h"
 
 #include <algorithm>
@@ -59,9 +56,9 @@ bool NetManager::Init() {
 }
 
 bool NetManager::InitNetConfig() {
-    if (const auto& chosen = melquin::serverOverride()) {
-        m_loginAddress = chosen->host;
-        m_loginPort = chosen->port;
+    if (m_serverOverride) {
+        m_loginAddress = m_serverOverride->host;
+        m_loginPort = m_serverOverride->port;
         return true;
     }
     const auto config = engine::loadPropertyList("ServerConfig.plist");
@@ -78,6 +75,11 @@ bool NetManager::InitNetConfig() {
     return true;
 }
 
+void NetManager::SetGameWorld(std::function<bool()> entered, std::function<void()> reconnect) {
+    m_inGameWorld = std::move(entered);
+    m_reconnect = std::move(reconnect);
+}
+
 void NetManager::Release() {
     m_observers.clear();
     m_onLineBroken = nullptr;
@@ -90,7 +92,7 @@ void NetManager::Release() {
 void NetManager::Update() {
     if (!IsInit()) return;
     m_service->Update();
-    if (Account::singleton()->GetAccountStatus() == eACCOUNT_STATUS_TYPE::InGame) WatchGameConnection();
+    if (m_inGameWorld && m_inGameWorld()) WatchGameConnection();
 }
 
 // Time outside the game world counts too, so the first frame after a long pause probes at once.
@@ -106,7 +108,7 @@ void NetManager::WatchGameConnection() {
 void NetManager::KeepAliveGameServer() {
     if (m_pendingGamePeer || IsActiveGameServer()) return;
     Connect2GameServer();
-    PackSend::singleton()->sendEnterGameToGame();
+    if (m_reconnect) m_reconnect();
 }
 
 bool NetManager::Connect2LoginServer() {

@@ -32,8 +32,17 @@ public:
     // Reads the configuration and starts the socket service, once.
     bool Init();
     bool IsInit() const { return m_service != nullptr; }
-    // Takes the login server's address from the host, or else from "ServerConfig.plist".
+    // Takes the login server's address from the override, or else from "ServerConfig.plist".
     bool InitNetConfig();
+    // The login server that the host asked for, if any.
+    struct Address {
+        std::string host;
+        uint16_t port = 0;
+    };
+    void SetServerOverride(std::optional<Address> server) { m_serverOverride = std::move(server); }
+    // What the game world hands in: whether the player is in it, while which Update probes the game connection every
+    // 30 s and rebuilds a dead one; and the call that enters the world again on a rebuilt connection.
+    void SetGameWorld(std::function<bool()> entered, std::function<void()> reconnect);
     // Closes every connection and stops the service. Init starts it again.
     void Release();
 
@@ -94,6 +103,9 @@ private:
     GameServerSession* m_gamePeer = nullptr;
 
     MsgKey m_lastLoginRequest = 0;
+    std::optional<Address> m_serverOverride;
+    std::function<bool()> m_inGameWorld;
+    std::function<void()> m_reconnect;
     std::string m_loginAddress;
     uint16_t m_loginPort = 14000;
     std::string m_gameAddress;

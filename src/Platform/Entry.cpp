@@ -3,6 +3,7 @@
 #include "Audio/Audio.h"
 #include "Common/Engine.h"
 #include "Core/Log.h"
+#include "Network/NetManager.h"
 #include "Platform/Host.h"
 #include "Platform/HostEvents.h"
 #include "Platform/Payment/PayOrderReminder.h"
@@ -56,6 +57,9 @@ bool start(const StartOptions& options) {
         return false;
     }
     chosenServer = options.server;
+    std::optional<NetManager::Address> login;
+    if (options.server) login = NetManager::Address{options.server->host, options.server->port};
+    NetManager::singleton()->SetServerOverride(std::move(login));
     PlatformSettings::LoadKeys(options.contentDirectory);
     if (options.host) Host::Install(options.host);
     Audio::instance().setAudible(options.sound);

@@ -6,8 +6,8 @@
 #include "Model/Battle/Scene.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Lookup.h"
+#include "Model/Notices/BattleOrigin.h"
 #include "Model/Requests/PackSend.h"
-#include "View/Battle/BattleOrigin.h"
 
 namespace {
 

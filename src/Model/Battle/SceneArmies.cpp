@@ -12,9 +12,9 @@
 #include "Model/Faction/FactionMember.h"
 #include "Model/Friend/FriendManager.h"
 #include "Model/Hero/Hero.h"
+#include "Model/Notices/BattleOrigin.h"
 #include "Model/Player/Player.h"
 #include "Model/Team/Team.h"
-#include "View/Battle/BattleOrigin.h"
 
 namespace {
 

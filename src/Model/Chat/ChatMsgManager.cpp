@@ -2,9 +2,9 @@
 
 #include "Data/GetMSG.h"
 #include "Model/Lookup.h"
+#include "Model/Notices/ChatNotices.h"
+#include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
-#include "View/Home/HomeNotices.h"
-#include "View/Widgets/GTRichLabelTTF.h"
 
 namespace {
 
@@ -56,9 +56,7 @@ std::string ChatMsg::Format() const {
 }
 
 int ChatMsg::getLineNum() const {
-    constexpr float kFontSize = 24;
-    constexpr Size kLineBox{941, 30};
-    return std::max(1, GTRichLabelTTF::create(Format(), "Helvetia", kFontSize, kWhite, kLineBox)->getLineCount());
+    return ChatLineCount(Format());
 }
 
 void ChatMsgManager::Release() {

@@ -2,10 +2,9 @@
 
 #include "Model/Hero/Hero.h"
 #include "Model/Lookup.h"
+#include "Model/Notices/HeroAdvanceNotices.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
-#include "View/Framework/UIChain.h"
-#include "View/Hero/HeroAdvanceResultView.h"
 
 HeroAdvanceMgr::HeroAdvanceMgr() = default;
 HeroAdvanceMgr::~HeroAdvanceMgr() = default;

@@ -3,9 +3,9 @@
 #include "Common/Format.h"
 #include "Data/ParserManager.h"
 #include "Model/Lookup.h"
+#include "Model/Notices/TaskNotices.h"
 #include "Model/Protocol/MissionKinds.h"
 #include "Platform/PlatformHelpers.h"
-#include "View/Task/TaskNotices.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
 #include "Common/Msg.h"
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
+#include "Model/Notices/RequestNotices.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/Sending.h"
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
 #include "Platform/Analytics/DataAnalysis.h"
-#include "View/Framework/GuiMgr.h"
-#include "View/Widgets/FloatMsgView.h"
 
 PackSend* PackSend::singleton() {
     static PackSend instance;
@@ -38,7 +37,7 @@ uint16_t PackSend::GetServerSerialNumber() {
 
 bool PackSend::_SendPacket2GameServer(std::span<const uint8_t> body) {
     const bool sent = NetManager::singleton()->SendPacket2GameServer(body);
-    if (!sent && GuiMgr::singleton()->getIsEnterGameWorld()) FloatMsgView::AddTips(GetMSG(Msg::kNotConnected));
+    if (!sent) NoticeNotSent();
     return sent;
 }
 

@@ -12,6 +12,7 @@
 class Hero;
 struct HUSONG_tag;
 struct _NWK_HERO_INFO;
+struct _tagRES_SHOP_GOODS;
 
 // Defined by the features they belong to.
 enum class eACTIVITY_CHECKPOINT : uint32_t;
@@ -136,7 +137,8 @@ public:
 
     // Store
     void SendDiamondPuchase(uint32_t packageId);
-    void SendBuyCommodity(uint32_t goodsId, uint8_t count, uint32_t price, eMONEY_TYPE moneyType, int slot);
+    // The goods row of the shop that the buy is made in; the count is reported as a byte.
+    void SendBuyCommodity(eTYPE_MALL_VIEW mallType, const _tagRES_SHOP_GOODS& goods, int slot);
     void SendMallRefresh(eTYPE_MALL_VIEW mallType, uint32_t price);
     void SendMallCanRefresh(eTYPE_MALL_VIEW mallType);
     void SendFactionChouJiang(uint8_t slot);
@@ -195,7 +197,8 @@ public:
     void SendArenaMirrorRankingList();
 
     // Pray
-    void SendPrayPurchase(uint8_t prayType, uint32_t drawCount);
+    // `guideDraw` is 1 or 2 for the newbie guide's two fixed draws, and otherwise 0.
+    void SendPrayPurchase(uint8_t prayType, uint32_t drawCount, uint8_t guideDraw);
     void SendHeroPrayHerosRequest();
     void SendSyncPrayCDTime();
 

@@ -1,8 +1,8 @@
 #include "Model/Account/Account.h"
+#include "Model/Notices/RequestNotices.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Pay.h"
 #include "Model/Requests/Sending.h"
-#include "View/Widgets/TimeLostView.h"
 
 #include "Core/Log.h"
 
@@ -12,7 +12,7 @@ void PackSend::SendCreatePayOrder(uint32_t packageId, std::string_view order) {
     SendToGame(MSG_CG_PAY_CREATEORDER_C2G{
         .packageId = static_cast<uint8_t>(packageId), .channel = Account::singleton()->GetChannelID(), .order = order});
     engine::logInfo("SendCreatePayOrder = %s", std::string(order).c_str());
-    TimeLostView::CloseTimeLostView(false);
+    EndRequestWait();
 }
 
 void PackSend::SendVipGiftBagInfo() {
@@ -29,5 +29,5 @@ void PackSend::SendVipGiftBuy(const std::array<uint32_t, 5>& itemIds, const std:
 
 void PackSend::SendPayOrderCanceled() {
     SendToGame(MSG_CG_PAY_CANCELORDER_C2G{.order = Player::singleton()->GetPayOrderSerial()});
-    TimeLostView::CloseTimeLostView(false);
+    EndRequestWait();
 }

@@ -3,16 +3,8 @@
 #include "Model/Protocol/Pray.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
-#include "View/Guide/NewbieGuide.h"
 
 namespace {
-
-// Which of the guide's two fixed draws this is, or 0. The guide has moved on by the time the request is sent.
-uint8_t GuideDraw() {
-    const _GUIDE_PROGRESS step = NewbieGuide::singleton()->GetExecuteProgress();
-    if (step == GSN_EARLY_PRAY_CLOSE_FIRST_HERO_RESULT) return 1;
-    return step == GSN_EARLY_PRAY_CLOSE_SECOND_HERO_RESULT ? 2 : 0;
-}
 
 void ReportPrice(uint8_t prayType, uint32_t drawCount) {
     constexpr const char* kPrayCode = "701";
@@ -28,8 +20,8 @@ void ReportPrice(uint8_t prayType, uint32_t drawCount) {
 
 }  // namespace
 
-void PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount) {
-    SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType, .guideDraw = GuideDraw()});
+void PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount, uint8_t guideDraw) {
+    SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType, .guideDraw = guideDraw});
     ReportPrice(prayType, drawCount);
 }
 

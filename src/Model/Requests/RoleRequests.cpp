@@ -24,6 +24,14 @@ void AnnounceStatusChange(const char* name, eACCOUNT_STATUS_TYPE from, eACCOUNT_
     account.SetAccountStatus(to);
 }
 
+// The network keeps the game connection alive while the account is in the world, and enters it again on a new one.
+const bool kHandedToTheNetwork = [] {
+    NetManager::singleton()->SetGameWorld(
+        [] { return Account::singleton()->GetAccountStatus() == eACCOUNT_STATUS_TYPE::InGame; },
+        [] { PackSend::singleton()->sendEnterGameToGame(); });
+    return true;
+}();
+
 }  // namespace
 
 void PackSend::sendEnterGameToGame() {

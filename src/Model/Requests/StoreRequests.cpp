@@ -3,15 +3,8 @@
 #include "Model/Protocol/Store.h"
 #include "Model/Requests/Sending.h"
 #include "Platform/Analytics/DataAnalysis.h"
-#include "View/Framework/GuiMgr.h"
-#include "View/Shop/MallView.h"
 
 namespace {
-
-// Nothing while no shop is open.
-const MallView* OpenMall() {
-    return GuiMgr::singleton()->getMallView();
-}
 
 void ReportSpending(uint32_t mallType, uint32_t moneyType, uint32_t price) {
     // "702" for the first shop and upwards; the faction's two shops share the last code.
@@ -34,16 +27,12 @@ void PackSend::SendDiamondPuchase(uint32_t packageId) {
     SendToGame(MSG_CG_STORE_BUY_DIAMOND_C2G{.packageId = packageId});
 }
 
-void PackSend::SendBuyCommodity(uint32_t goodsId, uint8_t count, uint32_t price, eMONEY_TYPE moneyType, int slot) {
-    const MallView* mall = OpenMall();
-    if (!mall) return;
-    const auto mallType = static_cast<uint32_t>(mall->getTypeMall());
-    const auto money = static_cast<uint32_t>(moneyType);
-    if (const _tagRES_SHOP_GOODS* goods = mall->GetGoodsData(goodsId))
-        ReportItemChange(ItemChange::Bought, goods->itemId, count);
-    ReportSpending(mallType, money, price);
+void PackSend::SendBuyCommodity(eTYPE_MALL_VIEW mallType, const _tagRES_SHOP_GOODS& goods, int slot) {
+    const auto shop = static_cast<uint32_t>(mallType);
+    ReportItemChange(ItemChange::Bought, goods.itemId, static_cast<uint8_t>(goods.count));
+    ReportSpending(shop, goods.moneyType, goods.price);
     SendToGame(MSG_CG_STORE_BUY_COMMODITY_C2G{
-        .mallType = mallType, .moneyType = money, .goodsId = goodsId, .slot = static_cast<uint32_t>(slot)});
+        .mallType = shop, .moneyType = goods.moneyType, .goodsId = goods.id, .slot = static_cast<uint32_t>(slot)});
 }
 
 void PackSend::SendMallRefresh(eTYPE_MALL_VIEW mallType, uint32_t price) {

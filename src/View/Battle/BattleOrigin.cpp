@@ -1,4 +1,4 @@
-#include "View/Battle/BattleOrigin.h"
+#include "Model/Notices/BattleOrigin.h"
 
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/NodeSingleton.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Common/Engine.h"
+#include "Model/Notices/BattleOrigin.h"
 #include "View/Guide/GuideStep.h"
 
 #include <map>
@@ -12,13 +13,6 @@
 struct _GUIDE_CONFIG_PARAM {
     Vec2 point;        // replaces the step's guide point unless a coordinate is negative
     float number = 0;  // the owning screen's: a display time, a hero id, a delay
-};
-
-struct _NEWBIE_BATTLE_HERO_INFO {
-    uint32_t heroId = 0;
-    uint8_t level = 0;
-    uint8_t stars = 0;
-    uint32_t quality = 0;
 };
 
 // What the guide reads from its two tables.

@@ -4,6 +4,7 @@
 #include "Controller/ResourceManager.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/Item.h"
+#include "Model/Notices/HeroAdvanceNotices.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/HeroDisplay.h"
 #include "View/Hero/HeroListView.h"

@@ -1,12 +1,12 @@
 #include "View/Home/HomePageView.h"
 
 #include "Controller/GameController.h"
+#include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Platform/HomeReports.h"
 #include "Render/TextureCache.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Home/HomeNotices.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
 

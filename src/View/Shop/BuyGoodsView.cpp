@@ -143,9 +143,11 @@ void BuyGoodsView::OnEventBuyGoodsConfirm() {
         break;
     default: break;  // the server tells
     }
-    if (MallView* mall = GuiMgr::singleton()->getMallView()) mall->SetPurchasePending(m_slot, row.id);
-    PackSend::singleton()->SendBuyCommodity(row.id, static_cast<uint8_t>(row.count), row.price,
-                                            static_cast<eMONEY_TYPE>(row.moneyType), m_slot);
+    // Nothing is bought once the shop has closed.
+    if (MallView* mall = GuiMgr::singleton()->getMallView()) {
+        mall->SetPurchasePending(m_slot, row.id);
+        PackSend::singleton()->SendBuyCommodity(mall->getTypeMall(), row, m_slot);
+    }
     CloseWithStyle();
 }
 

@@ -1,4 +1,5 @@
 #include "Controller/GameController.h"
+#include "Data/Tables/ItemRecords.h"
 #include "Model/Account/Account.h"
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Climb/ClimbRecord.h"
@@ -6,12 +7,11 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/EscortRecords.h"
 #include "Model/Protocol/Scene.h"
+#include "Model/Protocol/Store.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Team/Team.h"
 #include "Platform/Host.h"
 #include "Platform/PlatformSettings.h"
-#include "View/Framework/GuiMgr.h"
-#include "View/Shop/MallView.h"
 #include "kits/Analytics.h"
 #include "tests/support/NetManagerTest.h"
 
@@ -146,7 +146,8 @@ const Case kCases[] = {
      "2:09 6:0e0f 8:0a0b0c0d 12:14131211 16:02 20:03 24:04 28:05 32:06"},
     {CALL(SendArenaMirrorCreateInfo()), 32, 16, 8, "2:0e0f 4:0a0b0c0d"},
     {CALL(SendRequsetPKData(kA1)), 32, 23, 10, "2:0a0b0c0d 6:14131211"},
-    {CALL(SendPrayPurchase(2, kA2)), 33, 0, 8, "2:24232221 6:02"},
+    {CALL(SendPrayPurchase(2, kA2, 0)), 33, 0, 8, "2:24232221 6:02"},
+    {CALL(SendPrayPurchase(3, kA2, 2)), 33, 0, 8, "2:24232221 6:03 7:02"},
     {CALL(SendHeroPrayHerosRequest()), 33, 2, 2, ""},
     {CALL(SendSyncPrayCDTime()), 33, 4, 2, ""},
     {CALL(SendHeroAdvance(kA1)), 34, 0, 6, "2:14131211"},
@@ -349,7 +350,6 @@ TEST_F(Requests, ThoseWhoseConditionFailsSendNothing) {
     EXPECT_EQ(Account::singleton()->GetAccountStatus(), eACCOUNT_STATUS_TYPE::Entering);
     m_sender.SendChatMsg(eCHATMSG_TYPE{2}, "hello", 0, "", eCHATMSG_LINK_TYPE{}, 0);
     m_sender.SendExpUse(1, 2, 3, 0);
-    m_sender.SendBuyCommodity(1, 2, 3, eMONEY_TYPE{}, 5);
     m_sender.SendOpenActivityBox(kBoxId + 1);
     m_sender.SendFeedBack(1, "a", "b", std::nullopt, "d");
     m_sender.SendModifyFactionNotice(std::nullopt);
@@ -358,13 +358,15 @@ TEST_F(Requests, ThoseWhoseConditionFailsSendNothing) {
     EXPECT_EQ(m_game.readFrame(), fromHex("1803"));
 }
 
-TEST_F(Requests, APurchaseNamesTheOpenShop) {
-    auto* mall = engine::make<MallView>();
-    mall->setTypeMall(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
-    GuiMgr::singleton()->setMallView(mall);
-    m_sender.SendBuyCommodity(kA1, 2, 3, eMONEY_TYPE{5000002}, 0x21);
-    GuiMgr::singleton()->setMallView(nullptr);
+TEST_F(Requests, APurchaseNamesItsShopAndReportsItsRow) {
+    constexpr uint32_t kCudgel = 1000001;
+    const _tagRES_SHOP_GOODS goods{.id = kA1, .itemId = kCudgel, .count = 258, .moneyType = 5000002, .price = 3};
+    kits::analyticsCalls().take();
+    m_sender.SendBuyCommodity(eTYPE_MALL_VIEW::LONGGONGBAODIAN, goods, 0x21);
     EXPECT_EQ(m_game.readFrame(), body(18, 4, 18, "2:03 6:424b4c00 10:14131211 14:21"));
+    EXPECT_THAT(kits::analyticsCalls().take(),
+                testing::ElementsAre("DCItem::get(1000001, 1, 2, Bought)", "DCCoin::lost(704, 102, 3, -3)"))
+        << "the count is reported as a byte, and the spending under the shop's code";
 }
 
 TEST_F(Requests, TextsAndListsAreCutToTheirFields) {
