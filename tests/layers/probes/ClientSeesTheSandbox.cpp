@@ -1,0 +1,2 @@
+// Built as a file of the client, which never knows that it talks to the sandbox.
+#include "sandbox/Options.h"

@@ -1,0 +1,2 @@
+// Built as a file of the model, which may not see the screens.
+#include "View/Framework/GuiMgr.h"

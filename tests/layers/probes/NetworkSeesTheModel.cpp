@@ -1,0 +1,2 @@
+// Built as a file of the network, which may not see the model.
+#include "Model/Account/Account.h"
