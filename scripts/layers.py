@@ -3,7 +3,8 @@
 
 It reads what the compiler itself recorded: the headers that every object of a build read (ninja's deps log). So no
 spelling of an include gets round it, whether through an include folder, from the repository's root or relative to
-the including file, and a header that includes another counts against every file that reads it.
+the including file, and a header that includes another counts against every file that reads it. A header that no file
+of its own layer reads is preprocessed on its own, with the command of a file that reads it.
 
     scripts/layers.py BUILD                        every file of the repository
     scripts/layers.py BUILD --as LAYER FILE...     only these files, as if they lay in LAYER
@@ -153,7 +154,8 @@ def breaches(build, claimed):
         source = commands.get(target, (None,))[0]
         if source is None or in_repository(source, build) is None:
             continue
-        layers[source] = (claimed.get(source) if claimed is not None else layer_of(in_repository(source, build)), headers)
+        layer = claimed.get(source) if claimed is not None else layer_of(in_repository(source, build))
+        layers[source] = (layer, headers)
         for header in headers:
             readers.setdefault(os.path.realpath(header), target)
 
@@ -167,7 +169,8 @@ def breaches(build, claimed):
     with concurrent.futures.ThreadPoolExecutor(max_workers=4) as pool:
         read = pool.map(lambda header: read_by_header(header, commands[readers[header]]), headers)
         for header, paths in zip(headers, read):
-            layers[header] = (claimed[header] if claimed is not None else layer_of(in_repository(header, build)), paths)
+            layer = claimed[header] if claimed is not None else layer_of(in_repository(header, build))
+            layers[header] = (layer, paths)
 
     found = set()
     for source, (layer, headers) in layers.items():
