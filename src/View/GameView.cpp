@@ -33,6 +33,7 @@ double g_dbGameTime = 0;
 
 namespace {
 
+// The logos' sprites, made in code.
 enum LogoTag { kChannelLogo = -2257, kFirstLogo = -2258, kSecondLogo = -2259 };
 enum Text : uint32_t { kMustUpdate = 10526, kMayUpdate = 10528 };
 

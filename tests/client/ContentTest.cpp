@@ -9,9 +9,14 @@
 #include "Services/Files.h"
 #include "Skeleton/SkeletonData.h"
 #include "View/Widgets/SpecialEffect.h"
+#include "Widgets/Layouts.h"
 #include "tests/support/StageTest.h"
 
+#include <charconv>
+#include <fstream>
+#include <regex>
 #include <set>
+#include <sstream>
 
 using namespace engine;
 using testing::IsEmpty;
@@ -25,6 +30,112 @@ constexpr uint32_t kAbilities = 71;
 
 std::string Named(const char* prefix, uint32_t id, const char* suffix) {
     return prefix + std::to_string(id) + suffix;
+}
+
+// A widget tag that a source file names, and where.
+struct NamedTag {
+    std::string name;
+    int value;
+    size_t line;
+};
+
+// Marks the tags of nodes that the code makes itself: in a comment on an enumerator's line, or on the line above an
+// enum for all of it.
+constexpr std::string_view kMadeInCode = "made in code";
+
+std::string ReadSource(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+bool SaysMadeInCode(std::string_view line) {
+    const auto comment = line.find("//");
+    return comment != std::string_view::npos && line.find(kMadeInCode, comment) != std::string_view::npos;
+}
+
+// The enumerators of the enums at the top level of a file whose names end in "Tag", as widget tags are written
+// beside their screen, less those made in code. A value that is not a plain number is unreadable.
+std::vector<NamedTag> EnumeratedTags(const std::string& text, std::vector<std::string>& unreadable) {
+    static const std::regex kOpening(R"(^enum (class )?\w*Tag\b[^{]*\{)");
+    std::vector<NamedTag> tags;
+    std::istringstream lines(text);
+    std::string line;
+    std::string previous;
+    bool inside = false;
+    bool wholeEnumInCode = false;
+    int next = 0;
+    for (size_t number = 1; std::getline(lines, line); ++number, previous = line) {
+        std::smatch opening;
+        if (!inside && line.starts_with("enum ") && std::regex_search(line, opening, kOpening)) {
+            inside = true;
+            wholeEnumInCode = SaysMadeInCode(previous);
+            next = 0;
+        } else if (!inside) {
+            continue;
+        }
+        const bool lineInCode = wholeEnumInCode || SaysMadeInCode(line);
+        std::string_view body(line);
+        body = body.substr(0, body.find("//"));
+        if (opening.ready() && !opening.empty()) body.remove_prefix(static_cast<size_t>(opening.length()));
+        if (const auto end = body.find('}'); end != std::string_view::npos) {
+            body = body.substr(0, end);
+            inside = false;
+        }
+        while (!body.empty()) {
+            const auto comma = body.find(',');
+            const std::string_view item = Trimmed(body.substr(0, comma));
+            body = comma == std::string_view::npos ? std::string_view() : body.substr(comma + 1);
+            if (item.empty()) continue;
+            const auto equals = item.find('=');
+            const std::string_view name = Trimmed(item.substr(0, equals));
+            if (equals != std::string_view::npos) {
+                const std::string_view value = Trimmed(item.substr(equals + 1));
+                const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), next);
+                if (error != std::errc() || end != value.data() + value.size()) {
+                    unreadable.push_back(std::string(name) + " = " + std::string(value));
+                    continue;
+                }
+            }
+            if (!lineInCode) tags.push_back({std::string(name), next, number});
+            ++next;
+        }
+    }
+    return tags;
+}
+
+// The layouts that a file and its header or source beside it name: "Name.json" anywhere, and the layout named after
+// a screen whose traits give no other.
+std::set<std::string> NamedLayouts(std::string_view text) {
+    const auto isWordCharacter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::set<std::string> layouts;
+    for (auto dot = text.find(".json"); dot != std::string_view::npos; dot = text.find(".json", dot + 1)) {
+        auto first = dot;
+        while (first > 0 && isWordCharacter(text[first - 1])) --first;
+        if (first < dot && (dot + 5 == text.size() || !isWordCharacter(text[dot + 5])))
+            layouts.insert(std::string(text.substr(first, dot + 5 - first)));
+    }
+    for (const std::string_view opening : {"Screen({", "Icon({"}) {
+        for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
+            const std::string_view traits = text.substr(at, text.find('}', at) - at);
+            constexpr std::string_view kName = ".name = \"";
+            const auto name = traits.find(kName);
+            if (traits.find(".layout") != std::string_view::npos || name == std::string_view::npos) continue;
+            const auto first = name + kName.size();
+            layouts.insert(std::string(traits.substr(first, traits.find('"', first) - first)) + ".json");
+        }
+    }
+    return layouts;
+}
+
+void CollectTags(const Widget& widget, std::set<int>& tags) {
+    tags.insert(widget.getTag());
+    for (const Widget* child : widget.getChildWidgets()) CollectTags(*child, tags);
 }
 
 // Each check passes over 0 and the empty text, which stand for "none".
@@ -239,6 +350,53 @@ TEST_F(SampleContent, TheStockEffectsFontsAndStartingPicturesAreThere) {
     for (const char* file : {"bg_logo2.png", "n_logo.png", "n_logo_ivra.png", "anzhi_logo.jpg", "card_101000.png",
                              "skill_20100001.png", "main_bgm.mp3", "ServerConfig.plist"})
         EXPECT_TRUE(Files::instance().exists(file)) << file;
+}
+
+TEST_F(SampleContent, EveryEnumeratedWidgetTagIsInALayoutOfItsScreen) {
+    const std::filesystem::path sources = testing_support::sourceDirectory() / "src";
+    // As entering the world does, for the layouts that show items.
+    ASSERT_TRUE(SpriteSheets::instance().load("Item.plist") && SpriteSheets::instance().load("Head.plist"));
+    std::vector<std::string> faults;
+    size_t checkedFiles = 0;
+    size_t checkedTags = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(sources)) {
+        const std::filesystem::path& path = entry.path();
+        if (path.extension() != ".cpp" && path.extension() != ".h") continue;
+        const std::string text = ReadSource(path);
+        const std::string where = std::filesystem::relative(path, sources).string();
+        std::vector<std::string> unreadable;
+        const std::vector<NamedTag> tags = EnumeratedTags(text, unreadable);
+        for (const std::string& item : unreadable) faults.push_back(where + ": cannot read " + item);
+        if (tags.empty()) continue;
+
+        std::filesystem::path twin = path;
+        twin.replace_extension(path.extension() == ".cpp" ? ".h" : ".cpp");
+        const std::string both = text + (std::filesystem::exists(twin) ? ReadSource(twin) : std::string());
+        std::set<int> laidOut;
+        std::string layoutNames;
+        for (const std::string& layout : NamedLayouts(both)) {
+            if (!Files::instance().exists(layout)) continue;
+            const Ref<Panel> root = Layouts::instance().load(layout);
+            ASSERT_TRUE(root) << layout;
+            CollectTags(*root, laidOut);
+            layoutNames += " " + layout;
+        }
+        if (layoutNames.empty()) {
+            faults.push_back(where + ": names no layout for its tags");
+            continue;
+        }
+        ++checkedFiles;
+        for (const NamedTag& tag : tags) {
+            ++checkedTags;
+            if (!laidOut.contains(tag.value)) {
+                faults.push_back(where + ":" + std::to_string(tag.line) + ": " + tag.name + " = " +
+                                 std::to_string(tag.value) + " is in none of" + layoutNames);
+            }
+        }
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_GE(checkedFiles, 80u);
+    EXPECT_GE(checkedTags, 800u);
 }
 
 }  // namespace

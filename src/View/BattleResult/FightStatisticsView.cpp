@@ -8,7 +8,7 @@
 namespace {
 enum Tag { kFirstOwnRow = 100, kFirstEnemyRow = 200, kCloseButton = 1001319 };
 // Added to a row's tag.
-enum RowTag { kHead = 1, kName = 2, kDamage = 3, kBar = 4, kNextRow = 10 };
+enum RowOffset { kHead = 1, kName = 2, kDamage = 3, kBar = 4, kNextRow = 10 };
 
 // For the longest bar; all fill at one pace.
 constexpr float kFillSeconds = 1;

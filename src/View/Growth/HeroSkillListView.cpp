@@ -13,7 +13,7 @@ enum Tag {
     kCommonPanel = 10,
     kSpecialPanel = 11,
     kPlainHeading = 12,
-    kRows = 20,  // followed by one for every listed slot
+    kFirstRow = 21,  // one for every listed slot
     kCommonRefill = 101,
     kPoints = 102,
     kBuyButton = 111,
@@ -40,7 +40,8 @@ void BuySkill(uint32_t price) {
 
 bool HeroSkillListView::init() {
     for (size_t slot = kAngerSkillSlot; slot < kSkillSlots; ++slot) {
-        HeroSkillCellView* row = Place(kRows + static_cast<int>(slot), HeroSkillCellView::CreateGameUILayer());
+        HeroSkillCellView* row =
+            Place(kFirstRow + static_cast<int>(slot - kAngerSkillSlot), HeroSkillCellView::CreateGameUILayer());
         if (!row) return false;
         row->OnUpgrading([this, slot] { m_upgradingSlot = slot; });
         m_rows[slot] = row;

@@ -36,6 +36,7 @@ enum Text : uint32_t {
     kElementsLocked = 11135,
 };
 
+// The glow on a button that may be used, made in code.
 enum NodeTag { kGlow = 100001 };
 
 // By quality, from 1.

@@ -4,6 +4,7 @@
 
 namespace {
 enum Tag { kButton = 1 };
+// What the overlay adds to its icon, made in code.
 enum IconChildTag { kOverlay = 999, kCount = 1000 };
 
 constexpr int kZOrder = 100;

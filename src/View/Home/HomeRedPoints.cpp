@@ -1,4 +1,4 @@
-// The town's marks that something waits, and the buttons that come and go.
+// The marks of the town (HomePage.json) that something waits, and the buttons that come and go.
 #include "Core/Clock.h"
 #include "Data/ParserManager.h"
 #include "Model/Activity/ActivityManager.h"

@@ -34,7 +34,6 @@ enum Tag {
     kStaminaIcon = 24,
     kStaminaPlus = 27,
     kStaminaPlusArea = 241,
-    kStaminaPlusMargin = 20030,
     kStamina = 23,
     kPanelBar = 28,
     kPanelBlack = 29,
@@ -257,8 +256,7 @@ void TitleUILayer::OnTap(int tag) {
     case kDiamondIcon:
     case kDiamondPlus: GuiMgr::singleton()->OpenVipView(); break;
     case kStaminaPlus:
-    case kStaminaPlusArea:
-    case kStaminaPlusMargin: OnEventFetchingPower(); break;
+    case kStaminaPlusArea: OnEventFetchingPower(); break;
     case kPanelBlack: OnEventPanelBlackClicked(); break;
     case kMenuButton:
         SoundMgr::singleton()->playEffect(m_unfolded ? "ui_close.mp3" : "ui_popup_window.mp3");

@@ -6,7 +6,7 @@
 #include <span>
 #include <string>
 
-// The tag of a building's panel, and of the skeleton in it.
+// The tag of a building's panel in HomePage.json, and of the skeleton in it.
 enum BuildingTag : int {
     kBuildingBattle = 131,
     kBuildingArena = 132,

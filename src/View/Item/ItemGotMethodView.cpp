@@ -21,7 +21,7 @@ enum Tag {
     kName = 100,
     kSkillPanel = 123,
     kStory = 139,
-    kSkillList = 140,  // followed by one for every listed slot
+    kFirstSkillRow = 141,  // one for every listed slot
 };
 }  // namespace
 
@@ -57,7 +57,8 @@ void ItemGotMethodView::ShowSkills() {
     skills.setVisible(true);
     SetText(kStory, hero->introduction);
     for (size_t slot = kAngerSkillSlot; slot < kSkillSlots; ++slot) {
-        if (auto* row = Place(kSkillList + static_cast<int>(slot), HeroSkillCellView::CreateGameUILayer()))
+        if (auto* row = Place(kFirstSkillRow + static_cast<int>(slot - kAngerSkillSlot),
+                              HeroSkillCellView::CreateGameUILayer()))
             row->InitUnActiveView(hero->id, slot);
     }
 }

@@ -9,16 +9,15 @@
 namespace {
 enum Tag {
     kOutside = 1,
-    kOldColumn = 40,
-    kNewColumn = 50,
     kUnlockText = 62,
     kCloseButton = 72,
     kUnlock = 97,
     kNoUnlock = 98,
     kLight = 148,
 };
-// Added to a column's tag.
-enum RowTag { kLevel = 1, kStamina = 2, kStaminaLimit = 3, kHeroLevelLimit = 4 };
+// A value's tag is its column's plus its row's.
+enum Column { kOldColumn = 40, kNewColumn = 50 };
+enum Row { kLevel = 1, kStamina = 2, kStaminaLimit = 3, kHeroLevelLimit = 4 };
 
 constexpr int kTouchPriority = -30;
 constexpr Vec2 kRaysOffset{0, 13};

@@ -28,6 +28,7 @@ enum Tag {
     kFirstSlot = 1010,
     kSingleSlot = 1020,
 };
+// The effects' nodes, made in code.
 enum EffectTag { kBox = 100001, kBoxGlow = 100002, kQualityBurst = 100010, kQualityGlow = 100020, kPop = 100030 };
 
 constexpr int NameOfSlot(int slot) {

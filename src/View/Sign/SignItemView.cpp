@@ -12,6 +12,7 @@
 namespace {
 enum Tag { kBackground = 1, kIcon = 2, kVipMark = 3, kCount = 4, kCover = 5, kDay = 6, kStatePicture = 11 };
 enum Text : uint32_t { kCountFormat = 10163 };
+// The effects' nodes, made in code.
 enum EffectTag { kTodayEffect = 100001, kVipShareEffect = 100002 };
 
 constexpr const char* kSignToday = "n_icon_sign_lingqu.png";

@@ -7,8 +7,9 @@
 
 namespace {
 
-// A button's tag is its stage's number.
-enum Tag { kMap = 0, kFirstButton = 1, kLastButton = 18 };
+// A button's tag is its stage's number, on every page: BattleMapView_1.json, BattleMapView_2.json and so on.
+enum Tag { kMap = 0, kFirstButton = 1 };
+constexpr int kLastButton = 18;  // a page may hold fewer
 
 constexpr std::string_view kButtonName = "Button_Fight";
 constexpr float kRecordScale = 0.5F;
