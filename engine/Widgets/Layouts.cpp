@@ -96,7 +96,7 @@ Layouts::Layouts() : m_state(std::make_unique<State>()) {}
 Layouts::~Layouts() = default;
 
 Layouts& Layouts::instance() {
-    // Never destroyed: screens purge it from their destructors, which may run as the process ends.
+    // Never destroyed: views purge it as they leave the stage, which may happen as the process ends.
     static Layouts& layouts = *new Layouts;
     return layouts;
 }

@@ -67,9 +67,7 @@ GameUILayer::GameUILayer(ScreenTraits traits)
       m_type(traits.type), m_openStyle(traits.openStyle), m_dimTag(traits.dimTag), m_guideLimit(traits.guideLimit),
       m_silent(traits.silent) {}
 
-GameUILayer::~GameUILayer() {
-    Layouts::instance().purgeCache();
-}
+GameUILayer::~GameUILayer() = default;
 
 bool GameUILayer::Load() {
     m_root = Layouts::instance().load(m_fileName);

@@ -83,6 +83,7 @@ void GuiMgr::OnBackLaunchFrame() {
     setIsEnterGameWorld(false);
     cleanupSingleton();
     NewbieGuide::cleanupSingleton();
+    Layouts::instance().purgeCache();
 
     NetManager* net = NetManager::singleton();
     net->DisconnectGameServer(false);

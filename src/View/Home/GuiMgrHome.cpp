@@ -46,6 +46,7 @@ void GuiMgr::onReloadMemory() {
 void GuiMgr::onClearMemory() {
     for (const std::string_view name : kTownSkeletons) SkeletonLibrary::instance().unload(name);
     TextureCache::instance().removeUnused();
+    Layouts::instance().purgeCache();
 }
 
 bool GuiMgr::OpenTitleUILayer() {

@@ -30,6 +30,28 @@ TEST_F(Screens, ADamagedLayoutIsLoggedAndHarmless) {
     EXPECT_THAT(TextsOf(*screen), ElementsAre("first", "second"));
 }
 
+TEST_F(Screens, ALayoutIsReadOnceUntilMemoryRunsLow) {
+    const auto layout = [this](const char* text) {
+        writeFile("Row.json",
+                  std::string(R"({"size": 100, "children": [{"is": "label", "tag": 1, "text": ")") + text + R"("}]})");
+    };
+    const auto shown = [] {
+        ProbeScreen* row = ProbeScreen::CreateGameUILayer(ScreenTraits{.name = "Probe", .layout = "Row.json"});
+        return row ? row->Get<Label>(1).getText() : "";
+    };
+    layout("read");
+    ProbeScreen* list = Open();
+    Weak<ProbeScreen> row =
+        list->addChild(ProbeScreen::CreateGameUILayer(ScreenTraits{.name = "Probe", .layout = "Row.json"}));
+    layout("changed");
+    row->removeFromParent();
+    drainPool();
+    ASSERT_FALSE(row);
+    EXPECT_EQ(shown(), "read") << "a row that goes keeps what the others read";
+    gui().onClearMemory();
+    EXPECT_EQ(shown(), "changed");
+}
+
 TEST_F(Screens, EveryOpenStyleLocksTouchesAndEndsAsLaidOut) {
     ProbeScreen* below = Open();
     for (auto style = UIStyle::Popup; style <= UIStyle::BounceLeft; style = UIStyle(static_cast<int>(style) + 1)) {
