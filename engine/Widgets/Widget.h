@@ -96,6 +96,7 @@ public:
     bool isPressed() const { return m_pressed; }
     /// How large the widget is drawn while a finger is on it.
     void setPressedScale(float scale) { m_pressedScale = scale; }
+    float getPressedScale() const { return m_pressedScale; }
     bool containsWorldPoint(Vec2 point) const { return getLocalBox().contains(toLocal(point)); }
     /// The topmost widget that takes a touch there: this one, a descendant, or null.
     virtual Widget* hitTest(Vec2 worldPoint);

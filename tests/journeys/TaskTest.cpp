@@ -58,12 +58,16 @@ TEST_F(Tasks, AFinishedTaskSortsFirstAndPaysOut) {
     EXPECT_EQ(text(kScreen, 249), GetMSG(10278));
     shot("tasks-daily");
 
+    // As drawn: its own scale, and the press on top of it.
     std::vector<float> pressed;
-    Node& unfinished = widget(kBar, kBackground, 1);
-    unfinished.scheduleOnce(0.5F, [&] { pressed.push_back(unfinished.getScaleX()); });
+    auto& unfinished = dynamic_cast<engine::Widget&>(widget(kBar, kBackground, 1));
+    const auto drawnScale = [&] {
+        return unfinished.getScaleX() * (unfinished.isPressed() ? unfinished.getPressedScale() : 1.0F);
+    };
+    unfinished.scheduleOnce(0.5F, [&] { pressed.push_back(drawnScale()); });
     hold(kBar, kBackground, 1, 1);
-    EXPECT_THAT(pressed, testing::ElementsAre(0.95F)) << "a held row shrinks";
-    EXPECT_EQ(unfinished.getScaleX(), 1.0F) << "and comes back when let go";
+    EXPECT_THAT(pressed, testing::ElementsAre(0.95F)) << "a held row shrinks, once";
+    EXPECT_EQ(drawnScale(), 1.0F) << "and comes back when let go";
 
     const uint32_t diamonds = role().diamonds;
     tap(kBar, kBackground, 1);

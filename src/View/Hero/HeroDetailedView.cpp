@@ -23,6 +23,7 @@
 #include "View/Widgets/ItemView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/StarLevelView.h"
+#include "View/Widgets/Tabs.h"
 
 using namespace HeroDetailedTags;
 
@@ -35,6 +36,12 @@ enum Text : uint32_t {
     kGuideAddStar = 10380,
     kElementsLocked = 11135,
 };
+
+// In the order of the side panels, from the first after none.
+constexpr Tab kSideTabs[] = {{kDescriptionTab, kDescriptionOpen},
+                             {kSkillsTab, kSkillsOpen},
+                             {kBondsTab, kBondsOpen},
+                             {kEquipListTab, kEquipListOpen}};
 
 // The glow on a button that may be used, made in code.
 enum NodeTag { kGlow = 100001 };
@@ -268,11 +275,8 @@ void HeroDetailedView::ToggleSidePanel(SidePanel kind) {
     if (!m_sidePanel) m_sidePanelKind = SidePanel::None;
     FillSidePanel();
 
-    // An open tab's picture lies over its button.
-    SetWidgetVisible(kDescriptionOpen, m_sidePanelKind == SidePanel::Description);
-    SetWidgetVisible(kSkillsOpen, m_sidePanelKind == SidePanel::Skills);
-    SetWidgetVisible(kBondsOpen, m_sidePanelKind == SidePanel::Bonds);
-    SetWidgetVisible(kEquipListOpen, m_sidePanelKind == SidePanel::EquipList);
+    const auto shown = static_cast<size_t>(m_sidePanelKind);
+    ShowOpenTab(*this, kSideTabs, shown == 0 ? 0 : kSideTabs[shown - 1].button);
 }
 
 GameUILayer* HeroDetailedView::MakeSidePanel() {

@@ -18,6 +18,7 @@
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/ScrollBorder.h"
+#include "View/Widgets/Tabs.h"
 
 namespace {
 enum Tag { kFirstTab = 1, kListPanel = 5, kFirstOpenTab = 6, kListBack = 5113 };
@@ -33,6 +34,11 @@ enum Text : uint32_t {
 // By tab.
 constexpr eHeroPostion kFilters[] = {eHeroPostion::Any, eHeroPostion::Front, eHeroPostion::Middle, eHeroPostion::Back};
 constexpr int kFilterCount = std::size(kFilters);
+constexpr Tab kTabs[] = {{kFirstTab, kFirstOpenTab},
+                         {kFirstTab + 1, kFirstOpenTab + 1},
+                         {kFirstTab + 2, kFirstOpenTab + 2},
+                         {kFirstTab + 3, kFirstOpenTab + 3}};
+static_assert(std::size(kTabs) == kFilterCount);
 
 constexpr uint32_t kDefaultGuideHero = 212000;
 // The table against the list's backdrop: how much larger it is, and where it stands.
@@ -84,7 +90,7 @@ void HeroListView::touchEvent(Widget* sender, TouchPhase phase) {
 
 // The open tab's picture lies over its button.
 void HeroListView::setBtnImg(int filter) {
-    for (int tab = 0; tab < kFilterCount; ++tab) SetWidgetVisible(kFirstOpenTab + tab, tab == filter);
+    ShowOpenTab(*this, kTabs, kFirstTab + filter);
 }
 
 void HeroListView::OnSelectButtonTouched(int filter) {

@@ -11,6 +11,7 @@
 
 namespace {
 enum Tag {
+    kRoot = 0,
     kHead = 1,
     kCareer = 3,
     kEquipPanel = 4,
@@ -31,6 +32,11 @@ constexpr int kPlusTagStep = 10;
 
 enum Text : uint32_t { kReadyToSummon = 10120 };
 }  // namespace
+
+void HeroPanelView::OnTap(int tag) {
+    // Copied, since the listener may fill this panel again.
+    if (const auto listener = m_onTapped; listener && tag == kRoot) listener();
+}
 
 void HeroPanelView::setHeroData(uint32_t heroId) {
     m_heroId = heroId;

@@ -12,7 +12,6 @@ constexpr int kPlaces = 2;
 constexpr Size kHeroRow{872, 150};
 constexpr Size kSeparatorRow{872, 60};
 constexpr int kGaps[kPlaces] = {30, 15};  // before each panel
-constexpr float kPressedScale = 0.96F;
 constexpr Color3 kSeparatorTitleColor{224, 175, 71};
 constexpr const char* kBuildTimer = "build";
 
@@ -33,9 +32,6 @@ HeroTableView::HeroTableView(Size size, SelectHandler onSelected)
     : BaseTableView(size), m_onSelected(std::move(onSelected)) {
     setSource(this);
     setDelegate(this);
-    setItemHandler([this](eCELL_OPT_TYPE operation, TableCell&, Node& node, const BASE_TABLEVIEW_CELL_ITEM_DATA* data) {
-        if (data) OnHeroPanelSelected(operation, node, data->first);
-    });
 }
 
 void HeroTableView::onEnter() {
@@ -121,6 +117,10 @@ bool HeroTableView::addHeroPanelToCell(BaseTableViewCell& cell, int row) const {
     HeroPanelView* panel = heroId != 0 ? HeroPanelView::CreateGameUILayer() : nullptr;
     if (!panel) return false;
     cell.addItem(panel, kGaps[place], {heroId});
+    // The panel takes its own touches, and shrinks while pressed; a drag goes on to the table.
+    panel->OnTapped([this, panel] {
+        if (panel->getHeroId() != 0) m_onSelected(panel->getHeroId());
+    });
     panel->setPositionY((kHeroRow.height - panel->getContentSize().height) / 2);
     panel->setHeroData(heroId);
     return true;
@@ -133,9 +133,4 @@ void HeroTableView::BuildNextPanel() {
     }
     m_isInitTable = false;
     unschedule(kBuildTimer);
-}
-
-void HeroTableView::OnHeroPanelSelected(eCELL_OPT_TYPE operation, Node& panel, uint32_t heroId) const {
-    panel.setScale(operation == eCELL_OPT_TYPE::Highlight ? kPressedScale : 1);
-    if (operation == eCELL_OPT_TYPE::Touched && heroId != 0) m_onSelected(heroId);
 }

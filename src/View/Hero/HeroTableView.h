@@ -27,7 +27,6 @@ private:
     int cellCount(TableView&) override;
     Size cellSize(TableView&, int row) override;
     TableCell* cellAt(TableView&, int row) override;
-    void OnHeroPanelSelected(eCELL_OPT_TYPE operation, Node& panel, uint32_t heroId) const;
 
     uint32_t HeroAt(int row, int place) const;
     bool isSeparateCell(int row) const { return HeroAt(row, 0) == 0; }

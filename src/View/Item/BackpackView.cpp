@@ -8,12 +8,18 @@
 #include "View/Item/ItemGrid.h"
 #include "View/Item/ItemLeftView.h"
 #include "View/Widgets/ItemView.h"
+#include "View/Widgets/Tabs.h"
 
 namespace {
 // The buttons and their highlights are in the order of the categories.
 enum Tag { kFirstButton = 1, kDetail = 6, kGrid = 7, kFirstHighlight = 8, kEmpty = 13 };
 
 constexpr int kCategories = 5;
+constexpr Tab kTabs[kCategories] = {{kFirstButton, kFirstHighlight},
+                                    {kFirstButton + 1, kFirstHighlight + 1},
+                                    {kFirstButton + 2, kFirstHighlight + 2},
+                                    {kFirstButton + 3, kFirstHighlight + 3},
+                                    {kFirstButton + 4, kFirstHighlight + 4}};
 constexpr uint32_t kFirstConsumable = 3000000;
 constexpr uint32_t kLastConsumable = 3029999;
 constexpr uint32_t kLastListedSoul = 4009999;
@@ -60,11 +66,7 @@ void BackpackView::OnItemSynced(uint32_t itemId) {
 }
 
 void BackpackView::setBtnImg(BACKPACK_ITEM_CATEGORY category) {
-    for (int i = 0; i < kCategories; ++i) {
-        const bool chosen = i == static_cast<int>(category);
-        SetWidgetVisible(kFirstHighlight + i, chosen);
-        EnableWidgt(kFirstButton + i, !chosen);
-    }
+    ShowOpenTab(*this, kTabs, kFirstButton + static_cast<int>(category), OpenTabButton::Disabled);
 }
 
 void BackpackView::OnTap(int tag) {

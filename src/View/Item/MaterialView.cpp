@@ -8,6 +8,7 @@
 #include "View/Item/ItemGrid.h"
 #include "View/Item/ItemLeftView.h"
 #include "View/Widgets/MaterialItemView.h"
+#include "View/Widgets/Tabs.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace {
@@ -15,12 +16,8 @@ enum Tag { kDetail = 6, kGrid = 7, kEmpty = 13 };
 
 using Category = MaterialView::CHIP_ITEM_CATEGORY;
 
-struct CategoryTab {
-    Category category;
-    int button;
-    int pressed;
-};
-constexpr CategoryTab kTabs[] = {{Category::All, 21, 24}, {Category::Equipment, 22, 25}, {Category::Scrolls, 23, 26}};
+constexpr Tab kTabs[] = {{21, 24}, {22, 25}, {23, 26}};
+constexpr Category kTabCategories[std::size(kTabs)] = {Category::All, Category::Equipment, Category::Scrolls};
 
 bool IsInCategory(uint32_t id, Category category) {
     if (!ItemId::IsChip(id)) return false;
@@ -49,17 +46,15 @@ void MaterialView::ReloadMaterialView() {
 }
 
 void MaterialView::InitChooseImg() {
-    for (const CategoryTab& tab : kTabs) {
-        SetWidgetVisible(tab.button, tab.category != m_category);
-        SetWidgetVisible(tab.pressed, tab.category == m_category);
-    }
+    const auto chosen = std::ranges::find(kTabCategories, m_category) - std::begin(kTabCategories);
+    ShowOpenTab(*this, kTabs, chosen < std::ssize(kTabs) ? kTabs[chosen].button : 0, OpenTabButton::Hidden);
 }
 
 void MaterialView::OnTap(int tag) {
-    const auto* tab = std::ranges::find(kTabs, tag, &CategoryTab::button);
-    if (tab == std::end(kTabs)) return;
+    const auto tab = std::ranges::find(kTabs, tag, &Tab::button) - std::begin(kTabs);
+    if (tab == std::ssize(kTabs)) return;
     SoundMgr::singleton()->playEffect("ui_filter.mp3");
-    m_category = tab->category;
+    m_category = kTabCategories[tab];
     InitChooseImg();
     ReloadMaterialView();
     m_grid->ScrollTo(0);

@@ -13,7 +13,6 @@
 
 namespace {
 enum Tag {
-    kBackground = 1,
     kName = 10,
     kItemPanel = 11,
     kPrice = 12,
@@ -25,7 +24,6 @@ enum Tag {
 
 constexpr Color3 kShortColor{253, 57, 57};
 constexpr Color3 kShortAfterPurchaseColor{171, 23, 23};
-constexpr float kPressedScale = 0.9F;
 
 }  // namespace
 
@@ -103,10 +101,7 @@ void GoodsView::SetLabelColor() {
 
 void GoodsView::touchEvent(Widget* sender, TouchPhase phase) {
     GameUILayer::touchEvent(sender, phase);
-    if (sender->getTag() != kItemPanel) return;
-    if (phase == TouchPhase::Began) Get(kBackground).setScale(kPressedScale);
-    if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) Get(kBackground).setScale(1);
-    if (phase != TouchPhase::Ended) return;
+    if (sender->getTag() != kItemPanel || phase != TouchPhase::Ended) return;
     GuiMgr& gui = *GuiMgr::singleton();
     const MallView* mall = gui.getMallView();
     const int slot = getTag() - 1;

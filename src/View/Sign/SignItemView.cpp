@@ -19,6 +19,7 @@ constexpr const char* kSignToday = "n_icon_sign_lingqu.png";
 constexpr const char* kClaimVipShare = "n_icon_sign_vip_lingqu.png";
 constexpr Vec2 kTodayEffectPoint{74, 72};
 constexpr Vec2 kVipShareEffectPoint{74, 75};
+constexpr float kPressedScale = 0.9F;
 
 void AddEffect(Widget& parent, Vec2 point, int tag) {
     LightObjectView* effect =
@@ -44,7 +45,7 @@ Button* SignItemView::OpenSignItemView(SIGN_STATE state, const _tagRES_SIGN_REWA
     auto* button = make<Button>("n_bg_item_no_color.png");
     button->setSize(size);
     button->setTag(row.day);
-    button->setPressedScale(1);  // the press effect does it
+    button->setPressedScale(kPressedScale);
     button->setListener(std::move(handler));
     button->setPosition(point + Vec2{size.width / 2, size.height / 2});
     view->setPosition({-size.width / 2, -size.height / 2});
@@ -95,10 +96,6 @@ void SignItemView::SignSuccess(SIGN_STATE state) {
     if (waiting) SetPicture(kStatePicture, kClaimVipShare);
     SetWidgetVisible(kCover, !waiting);
     m_state = state;
-}
-
-Node* SignItemView::GetIconNode() const {
-    return PlacedIn(Get(kIcon));
 }
 
 void SignItemView::RemoveEffects() {

@@ -23,8 +23,6 @@ public:
 
     SIGN_STATE GetState() const { return m_state; }
     const _tagRES_SIGN_REWARD& GetRow() const { return *m_row; }
-    // The panel's icon, to be pressed with the day.
-    Node* GetIconNode() const;
 
 private:
     void RemoveEffects();

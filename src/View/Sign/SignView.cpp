@@ -26,8 +26,6 @@ constexpr Size kLineSize{788, 135};
 constexpr float kLineStep = 152;
 constexpr float kLineGap = kLineStep - 135;
 constexpr float kDayStep = 161;  // the last of five ends at the line's edge
-constexpr float kPressedDay = 0.9F;
-constexpr float kPressedIcon = 0.95F;
 constexpr const char* kBuildDays = "buildDays";
 }  // namespace
 
@@ -103,8 +101,6 @@ void SignView::InitSignScrollView() {
 
 void SignView::ClearCalendar() {
     unschedule(kBuildDays);
-    m_effect.CancelEffect();
-    m_iconEffect.CancelEffect();
     auto& calendar = Get<ScrollView>(kCalendar);
     for (int line = 1; line <= m_lines; ++line) calendar.inner().removeChildWidget(line);
     if (_SCROLLBORDER* borders = m_borders.get()) borders->removeFromParent();
@@ -147,20 +143,7 @@ SignItemView* SignView::ItemOfDay(uint32_t day) const {
 
 void SignView::HeadClicked(Widget& sender, TouchPhase phase) {
     auto* item = sender.getNodeByTag<SignItemView>(sender.getTag());
-    if (!item) return;
-    switch (phase) {
-    case TouchPhase::Began:
-        m_effect.TakeEffect(item, kPressedDay);
-        m_iconEffect.TakeEffect(item->GetIconNode(), kPressedIcon);
-        return;
-    case TouchPhase::Moved: m_effect.CancelEffect(); return;
-    case TouchPhase::Ended:
-    case TouchPhase::Cancelled:
-        m_effect.CancelEffect();
-        m_iconEffect.CancelEffect();
-        break;
-    }
-    if (phase == TouchPhase::Ended) OnDayTapped(*item);
+    if (item && phase == TouchPhase::Ended) OnDayTapped(*item);
 }
 
 void SignView::OnDayTapped(SignItemView& item) {

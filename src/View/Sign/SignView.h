@@ -2,7 +2,6 @@
 
 #include "View/Framework/GameUILayer.h"
 #include "View/Sign/SignItemView.h"
-#include "View/Sign/UIElemTouchEffect.h"
 
 class _SCROLLBORDER;
 
@@ -48,8 +47,6 @@ private:
     std::vector<const _tagRES_SIGN_REWARD*> m_rows;  // in day order
     std::vector<Weak<SignItemView>> m_items;         // in day order
     Touched m_touched;
-    UIElemTouchEffect m_effect;
-    UIElemTouchEffect m_iconEffect;  // the pressed day's icon, a little less
     Weak<_SCROLLBORDER> m_borders;
     int m_lines = 0;
     size_t m_nextDay = 0;

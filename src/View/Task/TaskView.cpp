@@ -44,7 +44,6 @@ using namespace mission;
 constexpr uint16_t kHiddenWithPromotions[] = {kVipTask, kMonthlyCard, kPromotion, kDailyLogin};
 
 constexpr int kRowTouchPriority = -12;
-constexpr float kPressedScale = 0.95F;
 
 bool HasGoto(uint32_t kind) {
     return kind == kLevelHeroes || (kind >= kWinStages && kind <= kVip && kind != kBuyStamina);
@@ -123,17 +122,6 @@ void TaskBar::ShowIcon(const _tagRES_MISSION& row) {
     } else {
         SetPicture(kIcon, "n_icon_null.png");
         Place(kIcon, ItemView::CreateItemView(row.rewards[0].itemId));
-    }
-}
-
-// A pressed row shrinks a little until the finger leaves it.
-void TaskBar::touchEvent(Widget* sender, TouchPhase phase) {
-    GameUILayer::touchEvent(sender, phase);
-    if (!sender || sender->getTag() != kBackground) return;
-    if (phase == TouchPhase::Began) {
-        sender->setScale(kPressedScale);
-    } else if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) {
-        sender->setScale(1);
     }
 }
 

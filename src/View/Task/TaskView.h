@@ -19,7 +19,6 @@ public:
     static bool OnEventGoto(uint32_t kind);
 
 private:
-    void touchEvent(Widget* sender, TouchPhase phase) override;
     void OnTap(int tag) override;
     void ShowTexts(const Mission& task, const _tagRES_MISSION& row);
     void ShowRewards(const _tagRES_MISSION& row);

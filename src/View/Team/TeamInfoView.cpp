@@ -21,6 +21,7 @@
 #include "View/Team/LineUpRules.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Widgets/ScrollBorder.h"
+#include "View/Widgets/Tabs.h"
 
 namespace {
 enum Tag {
@@ -51,9 +52,11 @@ constexpr Vec2 kBondsSpeaker{560, 230};
 // The heroes that the opening gives.
 constexpr uint32_t kFirstHeroes[] = {205000, 225000, 238000};
 
-constexpr int SelectedLookOf(int tab) {
-    return tab * 10 + 1;
-}
+// A tab's open look is tagged with its own tag and a 1 after it.
+constexpr Tab kTabs[] = {{kAllTab, kAllTab * 10 + 1},
+                         {kFrontTab, kFrontTab * 10 + 1},
+                         {kMiddleTab, kMiddleTab * 10 + 1},
+                         {kBackTab, kBackTab * 10 + 1}};
 
 eHeroPostion PositionOf(int tab) {
     return tab == kAllTab ? eHeroPostion::Any : static_cast<eHeroPostion>(tab - kFrontTab);
@@ -142,10 +145,7 @@ void TeamInfoView::OnTap(int tag) {
 }
 
 void TeamInfoView::OnEvent_FilterBTClicked(int tab) {
-    for (int each = kAllTab; each <= kBackTab; ++each) {
-        SetWidgetVisible(each, each != tab);
-        SetWidgetVisible(SelectedLookOf(each), each == tab);
-    }
+    ShowOpenTab(*this, kTabs, tab, OpenTabButton::Hidden);
     m_listed = ListHeroesFor(m_team, PositionOf(tab));
     m_table->SetCount(static_cast<int>(m_listed.size()));
     m_table->ScrollTo(0);

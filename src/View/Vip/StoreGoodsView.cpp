@@ -16,7 +16,6 @@ enum Text : uint32_t { kDiamonds = 10031, kPriceFormat = 10366 };
 
 constexpr uint32_t kFlaggedPackages = 8;  // one byte of first-recharge bits
 constexpr uint32_t kCardIconShift = 4;
-constexpr float kPressedScale = 0.9F;
 
 std::string OrEmpty(const std::string& text) {
     return text == "NULL" ? std::string() : text;
@@ -56,10 +55,6 @@ void StoreGoodsView::UpDateViewInfo(const _tagRES_VIP_STORE& row) {
 
 void StoreGoodsView::touchEvent(Widget* sender, TouchPhase phase) {
     GameUILayer::touchEvent(sender, phase);
-    if (!sender || sender->getTag() != kTouchArea) return;
-    VipView* store = Store();
-    if (!store) return;
-    if (phase == TouchPhase::Began) return store->TouchEffect().TakeEffect(getRootPanel(), kPressedScale);
-    store->TouchEffect().CancelEffect();
-    if (phase == TouchPhase::Ended) VipStoreCell::OnEventAddPlayerDiamond(m_packageId);
+    if (sender && sender->getTag() == kTouchArea && phase == TouchPhase::Ended && Store())
+        VipStoreCell::OnEventAddPlayerDiamond(m_packageId);
 }

@@ -88,7 +88,6 @@ void VipView::UpdateAllView() {
 }
 
 void VipView::Refresh() {
-    m_effect.CancelEffect();
     if (m_store) m_store->Refresh();
 }
 
@@ -168,7 +167,6 @@ void VipView::SwitchView() {
     if (store) {
         InitStoreTableView();
     } else if (m_store) {
-        m_effect.CancelEffect();
         Get(kStore).removeAllNodes();  // the list and its borders
         m_store = nullptr;
     }

@@ -2,7 +2,6 @@
 
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/RowList.h"
-#include "View/Sign/UIElemTouchEffect.h"
 
 struct _tagRES_VIP_LEVEL_POWER;
 class StoreGoodsView;
@@ -29,7 +28,6 @@ public:
     void OpenVipGiftBagView();
     // Null once that screen has closed.
     VipGiftBagView* GetVipGiftBagView() const { return m_giftBags.get(); }
-    UIElemTouchEffect& TouchEffect() { return m_effect; }
 
     int GetShownPage() const { return m_pageLevel; }
 
@@ -53,6 +51,5 @@ private:
     int m_currentLevel = 0;
     int m_highestLevel = 0;
     const _tagRES_VIP_LEVEL_POWER* m_nextRow = nullptr;
-    UIElemTouchEffect m_effect;
     Weak<VipGiftBagView> m_giftBags;
 };

@@ -93,6 +93,22 @@ TEST_F(Lists, NeitherADragNorTheClippedPartOfARowPressesAButton) {
     EXPECT_THAT(m_tapped, IsEmpty());
 }
 
+TEST_F(Lists, APressedButtonComesBackWhenTheFingerLeavesItOrTheListScrolls) {
+    auto* list = List(20);
+    const Widget& button = list->GetRow(1)->Get(Row::kButton);
+    const Vec2 middle = button.getWorldBox().center();
+    touch(TouchPhase::Began, middle);
+    EXPECT_TRUE(button.isPressed());
+    touch(TouchPhase::Moved, middle + Vec2{60, 0});
+    EXPECT_FALSE(button.isPressed()) << "off it, across the list";
+    touch(TouchPhase::Moved, middle);
+    EXPECT_TRUE(button.isPressed()) << "back on it";
+    touch(TouchPhase::Moved, middle + Vec2{0, 50});
+    EXPECT_FALSE(button.isPressed()) << "scrolled";
+    touch(TouchPhase::Ended, middle + Vec2{0, 50});
+    EXPECT_THAT(Row::pressed, IsEmpty());
+}
+
 // Each cell has two 40-wide items, 10 apart, and a head that is a menu.
 struct Shelves : BaseTableViewSourceDelegate {
     virtual ~Shelves() = default;
