@@ -6,17 +6,11 @@
 #include "Model/Item/ItemManager.h"
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Arithmetic.h"
+#include "Model/Protocol/FightPower.h"
 
 namespace {
 
 enum MakeKind : uint32_t { kNoRecipe = 0, kFromMaterials = 1, kFromChips = 2 };
-
-constexpr eHERO_QUALITY kHighestQuality = 15;
-constexpr uint32_t kPowerPerQuality = 5;
-constexpr uint32_t kPowerPerSkillLevel = 4;
-// Opening a skill slot counts as this many skill levels.
-constexpr uint32_t kSkillSlotHeadStart[kSkillSlots] = {0, 0, 0, 20, 40};
 
 const _tagRES_ITEM_TYPE* ItemRow(uint32_t itemId) {
     return ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId);
@@ -93,53 +87,31 @@ bool Hero::SynthesisEnable(uint32_t itemId, uint32_t count) {
 }
 
 uint32_t Hero::GetFightPower() const {
-    return GetBaseFightPower() + GetFightPowerAddByLevel() + GetFightPowerAddByHeroAdvance() +
-           GetFightPowerAddByEquip() + GetFightPowerAddBySkills() + GetFightPowerAddByQuality();
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).Total();
 }
 
 uint32_t Hero::GetBaseFightPower() const {
-    return m_row ? m_row->baseFightPower : 0;
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).base;
 }
 
 uint32_t Hero::GetFightPowerAddByLevel() const {
-    if (!m_row) return 0;
-    if (!ParserManager::singleton()->Get_RES_HERO_ADDSTAR_Data(GetStarLevel())) logWarning("\r\nNo add star res!");
-    const float power = static_cast<float>(m_row->fightPowerPerLevel) * StarFactor() * static_cast<float>(GetLevel());
-    return static_cast<uint32_t>(Truncate(power));
+    if (m_row && !ParserManager::singleton()->Get_RES_HERO_ADDSTAR_Data(GetStarLevel()))
+        logWarning("\r\nNo add star res!");
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).level;
 }
 
-// The equipment that earlier advances used up.
 uint32_t Hero::GetFightPowerAddByHeroAdvance() const {
-    uint32_t power = 0;
-    for (eHERO_QUALITY quality = 1; quality < GetQuality() && quality <= kHighestQuality; ++quality) {
-        const auto* set = EquipRow(GetID(), quality);
-        if (!set) continue;
-        for (const uint32_t itemId : set->itemIds) {
-            if (const auto* item = ItemRow(itemId)) power += item->fightPower;
-        }
-    }
-    return power;
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).advance;
 }
 
 uint32_t Hero::GetFightPowerAddByEquip() const {
-    uint32_t power = 0;
-    for (eEQUIP_POS_INDEX slot = 0; slot < kEquipSlots; ++slot) {
-        if (GetItemEquiped(slot) == 0) continue;
-        if (const auto* item = ItemRow(GetItemEquiped(slot)))
-            power += item->fightPower + item->fightPowerPerLevel * (GetItemLvl(slot) - 1u);
-    }
-    return power;
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).equipment;
 }
 
 uint32_t Hero::GetFightPowerAddBySkills() const {
-    if (GetQuality() == 0) return 0;
-    uint32_t levels = 0;
-    for (size_t slot = kAngerSkillSlot; slot < kSkillSlots; ++slot) {
-        if (GetSkillOpenState(slot)) levels += GetSkillLevel(slot) + kSkillSlotHeadStart[slot];
-    }
-    return kPowerPerSkillLevel * levels;
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).skills;
 }
 
 uint32_t Hero::GetFightPowerAddByQuality() const {
-    return kPowerPerQuality * GetQuality();
+    return GetFightPowerParts(*ParserManager::singleton(), m_info).quality;
 }
