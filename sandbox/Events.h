@@ -20,6 +20,12 @@ struct TimePassed {
     uint32_t seconds;
 };
 
+// To every role, online or not, for each second of the world's time (the whole leap at once when the clock jumps),
+// after the online roles have caught up. What other players do hangs here: see Role::isPopulation and Role::deliver.
+struct Tick {
+    uint32_t seconds;
+};
+
 // Once for each level gained.
 struct LevelReached {
     uint32_t level;

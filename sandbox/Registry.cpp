@@ -50,6 +50,10 @@ void Registry::notify(Role& role, std::type_index type, const void* event) const
     for (const auto& listener : listeners->second) listener(role, event);
 }
 
+void Registry::seed(std::string name, Seeder seeder) {
+    if (!m_seeders.emplace(name, seeder).second) engine::logError("sandbox: two seeders are named %s", name.c_str());
+}
+
 void Registry::notifyStart(World& world) const {
     for (const auto starter : m_starters) starter(world);
 }

@@ -2,10 +2,15 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <typeindex>
 
 #include "Model/Protocol/Received.h"
 #include "sandbox/Connection.h"
+
+namespace engine {
+class Random;
+}
 
 namespace sandbox {
 
@@ -56,6 +61,13 @@ public:
     // Called once, when the saved and seeded roles are there.
     void start(void (*listener)(World&)) { m_starters.push_back(listener); }
 
+    // Gives the population (Population.h) a feature's own state, once in a world's life: as the population is made, or
+    // at the first start that has the feature. The world remembers `name`. `random` is the seeder's own stream, the
+    // same in every world made from the same seed, whatever other seeders there are.
+    using Seeder = void (*)(World&, std::span<Role* const> population, engine::Random& random);
+    void seed(std::string name, Seeder seeder);
+    const std::map<std::string, Seeder>& seeders() const { return m_seeders; }
+
     void dispatch(World& world, Connection& line, ByteView body) const;
     void notify(Role& role, std::type_index type, const void* event) const;
     void notifyStart(World& world) const;
@@ -86,6 +98,7 @@ private:
     std::map<MsgKey, Route> m_fallbacks;
     std::map<std::type_index, std::vector<std::function<void(Role&, const void*)>>> m_listeners;
     std::vector<void (*)(World&)> m_starters;
+    std::map<std::string, Seeder> m_seeders;
 };
 
 // One of these at the end of a file makes it part of every sandbox.

@@ -1,5 +1,6 @@
 #include "sandbox/Role.h"
 
+#include "Model/Protocol/FightPower.h"
 #include "sandbox/World.h"
 
 #include <climits>
@@ -211,6 +212,21 @@ void Role::setGuideProgress(uint8_t guideType, uint8_t steps) {
 
 void Role::finishGuide() {
     for (const auto index : kGuideValues) value(index) = UINT32_MAX;
+}
+
+int64_t Role::lastSeen() const {
+    return seemsOnline() ? world.now() : lastSeenAt;
+}
+
+uint32_t Role::lineUpPower(TEAM_TYPE type) const {
+    const auto lineUp = lineUps.find(type);
+    if (lineUp == lineUps.end()) return 0;
+    uint32_t power = 0;
+    for (const uint32_t heroId : lineUp->second) {
+        if (const auto hero = heroes.find(heroId); hero != heroes.end())
+            power += GetFightPower(tables(), ConvertHeroRecord<_tagSERVER_HERO_INFO>(hero->second.record(heroId)));
+    }
+    return power;
 }
 
 void Role::catchUp() {

@@ -46,6 +46,11 @@ public:
     // Sending does nothing while the role is offline.
 
     bool isOnline() const { return m_line != nullptr; }
+    // One of the population, which the world makes and no account owns: it never logs in, but acts on Tick.
+    bool isPopulation() const { return accountId == 0; }
+    // As other players see it.
+    bool seemsOnline() const { return isOnline() || shownOnline; }
+    int64_t lastSeen() const;
     void send(ByteView body);
     template <WireMessage T>
     void send(const T& message) {
@@ -56,6 +61,13 @@ public:
     void sendList(const T& message, const Records& records) {
         sync();
         if (m_line) m_line->sendList(message, records);
+    }
+    // What reaches the role from others: sent now, or kept for its next entry while it is offline. A role of the
+    // population reads nothing, so it gets nothing.
+    void deliver(ByteView body);
+    template <WireMessage T>
+    void deliver(const T& message) {
+        deliver(BytesOf(message));
     }
     // Sends the pushes that are due.
     void sync();
@@ -105,6 +117,8 @@ public:
     void finishGuide();
 
     StageRecordPacket stageRecord(uint32_t stageId) const;
+    // The fight power of the line-up's heroes, as the client works it out.
+    uint32_t lineUpPower(TEAM_TYPE type) const;
 
     // Lets the time pass that is due. Features call it before they rely on the timers of a role that is offline.
     void catchUp();

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "Model/Protocol/HeroRecords.h"
 #include "Model/Protocol/StoredValues.h"
@@ -93,6 +94,10 @@ struct RoleState {
     int64_t updatedAt = 0;  // time has passed for the role up to here
     uint32_t day = 0;       // of the last daily reset
 
+    int64_t lastSeenAt = 0;                // when its client last left
+    bool shownOnline = false;              // to others, whether or not a client is there
+    std::vector<std::string> undelivered;  // bodies in hex, for the next entry
+
     uint32_t& value(eUSERDWORDVAL_TYPE index) { return dwordValues.at(static_cast<size_t>(index)); }
     uint16_t& value(eUSERWORDVAL_TYPE index) { return wordValues.at(static_cast<size_t>(index)); }
     uint8_t& value(eDAILYSTATE_TYPE index) { return dailyStates.at(static_cast<size_t>(index)); }
@@ -124,6 +129,9 @@ struct RoleState {
         field("secondsToSkillPoint", secondsToSkillPoint);
         field("updatedAt", updatedAt);
         field("day", day);
+        field("lastSeenAt", lastSeenAt);
+        field("shownOnline", shownOnline);
+        field("undelivered", undelivered);
     }
 };
 

@@ -187,6 +187,16 @@ void Role::enter(Connection& line) {
 
     emit(EnteringWorld{});
     send(MSG_CG_CHAR_ENTERSERVER_G2C());
+    for (const std::string& hex : std::exchange(undelivered, {})) {
+        std::vector<std::byte> body(hex.size() / 2);
+        fromHex(hex, body);
+        send(ByteView(reinterpret_cast<const uint8_t*>(body.data()), body.size()));
+    }
+}
+
+void Role::deliver(ByteView body) {
+    if (isOnline()) return send(body);
+    if (!isPopulation()) undelivered.push_back(toHex(std::as_bytes(std::span(body))));
 }
 
 void Role::tellTime(Connection& line) {
@@ -236,7 +246,9 @@ void Role::attach(Connection& line) {
 }
 
 void Role::detach() {
-    if (m_line) std::exchange(m_line, nullptr)->role = nullptr;
+    if (!m_line) return;
+    std::exchange(m_line, nullptr)->role = nullptr;
+    lastSeenAt = world.now();
 }
 
 void Role::kickOut() {

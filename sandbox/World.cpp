@@ -3,9 +3,11 @@
 #include <ctime>
 #include <filesystem>
 #include <set>
+#include <utility>
 
 #include "Core/Clock.h"
 #include "Core/FileIo.h"
+#include "sandbox/Population.h"
 
 namespace sandbox {
 namespace {
@@ -36,7 +38,9 @@ World::World(const Options& options)
             if (file.extension() == ".json") seed(file);
         }
     }
+    populate(*this);
     registry.notifyStart(*this);
+    m_tickedAt = now();
     save();
 }
 
@@ -100,6 +104,7 @@ Role* World::findRole(uint32_t roleId) {
 }
 
 Role* World::findRoleOfAccount(uint32_t accountId, uint16_t server) {
+    if (accountId == 0) return nullptr;
     for (const auto& [id, role] : m_roles) {
         if (role->accountId == accountId && role->server == server) return role.get();
     }
@@ -120,12 +125,23 @@ std::vector<Role*> World::roles() {
     return all;
 }
 
+std::vector<Role*> World::population() {
+    std::vector<Role*> found = roles();
+    std::erase_if(found, [](const Role* role) { return !role->isPopulation(); });
+    return found;
+}
+
 void World::update() {
     for (const auto& [id, role] : m_roles) {
-        if (!role->isOnline()) continue;
-        role->catchUp();
-        role->sync();
+        if (role->isOnline()) role->catchUp();
     }
+    const int64_t time = now();
+    if (time < m_tickedAt) m_tickedAt = time;  // a test has turned the clock back
+    if (time > m_tickedAt) {
+        const Tick tick{static_cast<uint32_t>(std::min<int64_t>(time - std::exchange(m_tickedAt, time), UINT32_MAX))};
+        for (Role* role : roles()) role->emit(tick);
+    }
+    for (const auto& [id, role] : m_roles) role->sync();
 }
 
 void World::save() {

@@ -35,10 +35,13 @@ public:
     // A name that is taken gets a number.
     Role& createRole(uint32_t accountId, uint16_t server, const std::string& name);
     Role* findRole(uint32_t roleId);
+    // Null for account 0, which owns the population.
     Role* findRoleOfAccount(uint32_t accountId, uint16_t server);
     Role* findRoleByName(std::string_view name);
     // In the order of their ids.
     std::vector<Role*> roles();
+    // The roles that no account owns (Population.h), in the order of their ids.
+    std::vector<Role*> population();
 
     // A feature's state that belongs to no one role. See Persist.h.
     template <class T>
@@ -46,7 +49,7 @@ public:
         return m_states.get<T>();
     }
 
-    // Lets time pass for the roles online, and sends them what has changed.
+    // Lets time pass for the roles online, ticks for all, and sends the online ones what has changed.
     void update();
     void save();
 
@@ -62,6 +65,7 @@ private:
     void seed(const std::string& file);
 
     int64_t m_clockOffset = 0;
+    int64_t m_tickedAt = 0;
     std::map<uint32_t, std::unique_ptr<Role>> m_roles;
     FeatureStates m_states;
 };

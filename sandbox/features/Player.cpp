@@ -1,4 +1,4 @@
-// The role's name and head.
+// The role's name and head, and what others see of it.
 
 #include "Model/Protocol/Role.h"
 #include "Model/Protocol/RoleReplies.h"
@@ -49,9 +49,24 @@ void changeHead(Role& role, const MSG_CG_CHAR_CHANGE_HEADCODE_C2G& request) {
     role.send(reply);
 }
 
+// What another player's card shows: the level, the VIP level and the power of the line-up that others meet. A role
+// that does not exist reads as zeros.
+void describe(Role& role, const MSG_CG_CHAR_CURDETAILINFO_C2G& request) {
+    MSG_CG_CHAR_CURDETAILINFO_G2C reply;
+    reply.targetId = request.targetId;
+    if (Role* target = role.world.findRole(request.targetId)) {
+        reply.level = target->level;
+        reply.vipLevel = static_cast<uint8_t>(target->vipLevel());
+        reply.fightPower = target->lineUpPower(TEAM_TYPE::Defence);
+        // TODO(wiring): the arena's best place
+    }
+    role.send(reply);
+}
+
 const Feature feature([](Registry& on) {
     on.request(rename);
     on.request(changeHead);
+    on.request(describe);
 });
 
 }  // namespace

@@ -52,8 +52,17 @@ struct [[gnu::packed]] MSG_CG_CHAR_CHANGE_HEADCODE_G2C : Message<MsgCategory::Ch
 };
 static_assert(sizeof(MSG_CG_CHAR_CHANGE_HEADCODE_G2C) == 6);
 
-// What follows is for the ranking screen.
-struct [[gnu::packed]] MSG_CG_CHAR_CURDETAILINFO_G2C : Message<MsgCategory::Char, 18> {};
+// What follows is for the ranking screen: another role's card.
+struct [[gnu::packed]] MSG_CG_CHAR_CURDETAILINFO_G2C : Message<MsgCategory::Char, 18> {
+    uint32_t targetId = 0;  // the client does not read it
+    uint8_t level = 0;
+    uint8_t vipLevel = 0;
+    uint32_t fightPower = 0;
+    uint32_t bestPlace = 0;  // in the arena; 0 for none
+};
+static_assert(sizeof(MSG_CG_CHAR_CURDETAILINFO_G2C) == 16);
+WIRE_OFFSET(MSG_CG_CHAR_CURDETAILINFO_G2C, level, 6);
+WIRE_OFFSET(MSG_CG_CHAR_CURDETAILINFO_G2C, fightPower, 8);
 
 enum class InvitationCheckResult : uint32_t { Ok = 0, Unavailable = 1 };
 
