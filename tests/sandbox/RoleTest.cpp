@@ -1,3 +1,4 @@
+#include "Model/Protocol/Role.h"
 #include "Model/Protocol/Guide.h"
 #include "Model/Protocol/Hero.h"
 #include "Model/Protocol/Store.h"
@@ -155,6 +156,33 @@ TEST_F(SandboxRole, ALineUpHoldsEachOwnedHeroOnce) {
     request.heroIds.assign(std::array<uint32_t, 3>{998000, kHero, kHero});
     ask(enter(), request);
     EXPECT_THAT(role.lineUps[TEAM_TYPE::Defence], ElementsAre(kHero, 0, 0, 0, 0));
+}
+
+// Worked out by hand from the tables: base 60, level 10 x 10 x 1.5 = 150, the first quality's six pieces 6 x 9 = 54,
+// the worn piece 18 + 2 x (3 - 1) = 22, skills 4 x (3 + 2) = 20, quality 5 x 2 = 10.
+TEST_F(SandboxRole, AnotherRolesCardShowsItsLevelVipAndThePowerOfItsDefence) {
+    Role& other = prepare("other");
+    other.level = 17;
+    other.raiseVipTo(3);
+    HeroState pip{.level = 10, .quality = 2, .stars = 2};
+    pip.equipIds[0] = 1000101;
+    pip.equipLevels[0] = 3;
+    pip.skillLevels = {1, 3, 2, 1, 1};
+    other.heroes = {{101000, pip}};
+    other.lineUps = {{TEAM_TYPE::Attack, {}}, {TEAM_TYPE::Defence, {101000}}};
+    const uint32_t own = prepare().id;
+    Client& client = enter();
+
+    EXPECT_EQ(ask(client, MSG_CG_CHAR_CURDETAILINFO_C2G{{}, own, other.id}), "8/18");
+    const auto card = client.last<MSG_CG_CHAR_CURDETAILINFO_G2C>();
+    EXPECT_EQ(+card->targetId, other.id);
+    EXPECT_EQ(+card->level, 17);
+    EXPECT_EQ(+card->vipLevel, 3);
+    EXPECT_EQ(+card->fightPower, 316u);
+    EXPECT_EQ(+card->bestPlace, 0u);
+
+    EXPECT_EQ(ask(client, MSG_CG_CHAR_CURDETAILINFO_C2G{{}, own, 99}), "8/18");
+    EXPECT_EQ(+client.last<MSG_CG_CHAR_CURDETAILINFO_G2C>()->fightPower, 0u);
 }
 
 }  // namespace

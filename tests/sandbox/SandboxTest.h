@@ -1,6 +1,5 @@
 #pragma once
 
-#include <arpa/inet.h>
 #include <gmock/gmock.h>
 
 #include <list>
@@ -14,6 +13,7 @@
 #include "tests/support/LogCapture.h"
 #include "tests/support/Paths.h"
 #include "tests/support/RawServer.h"
+#include "tests/support/WireClient.h"
 
 namespace sandbox {
 
@@ -22,22 +22,7 @@ class SandboxTest : public testing::Test {
 protected:
     static constexpr const char* kPassword = "secret99";
 
-    struct Client {
-        // The last message of that kind in the inbox.
-        template <WireMessage T>
-        Received<T> last() const {
-            for (auto body = inbox.rbegin(); body != inbox.rend(); ++body) {
-                if (KeyOf(*body) == T::kKey) return Received<T>(*body);
-            }
-            ADD_FAILURE() << "no message " << DescribeMsgKey(T::kKey);
-            return Received<T>({});
-        }
-
-        testing_support::RawLine line;
-        FrameReader frames;
-        std::vector<Sandbox::Body> inbox;  // of the latest exchange
-        bool closed = false;
-    };
+    using Client = testing_support::WireClient;
 
     SandboxTest() {
         std::tm noon{};
@@ -59,15 +44,12 @@ protected:
     void restart() {
         server.reset();
         m_clients.clear();
-        m_written = m_read = 0;
         server.emplace(options);
     }
 
     Client& connect(uint16_t port) {
-        Client& client = m_clients.emplace_back();
-        client.line = testing_support::RawLine(socket(AF_INET, SOCK_STREAM, 0));
-        const sockaddr_in address{AF_INET, htons(port), {htonl(INADDR_LOOPBACK)}, {}};
-        EXPECT_EQ(::connect(client.line.socket(), reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        Client& client = m_clients.emplace_back(*server);
+        client.connect(port == server->loginPort() ? Service::Login : Service::Game);
         return client;
     }
 
@@ -75,14 +57,11 @@ protected:
     std::string hear(Client& client) {
         client.inbox.clear();
         EXPECT_TRUE(testing_support::pumpUntil([this] { pump(); }, [this] { return isQuiet(); }));
-        std::string kinds;
-        for (const auto& body : client.inbox) kinds += (kinds.empty() ? "" : " ") + DescribeMsgKey(KeyOf(body));
-        return kinds;
+        return client.kinds();
     }
 
     std::string write(Client& client, ByteView bytes) {
-        client.line.write(bytes);
-        m_written += bytes.size();
+        client.send(bytes);
         return hear(client);
     }
 
@@ -129,27 +108,24 @@ protected:
 private:
     void pump() {
         server->poll();
-        for (Client& client : m_clients) {
-            std::array<uint8_t, kMaxFrameSize> bytes;
-            const ssize_t length = recv(client.line.socket(), bytes.data(), bytes.size(), MSG_DONTWAIT);
-            client.closed |= length == 0 || (length < 0 && errno != EAGAIN);
-            if (length <= 0) continue;
-            m_read += length;
-            client.frames.Feed({bytes.data(), static_cast<size_t>(length)},
-                               [&](ByteView body) { client.inbox.emplace_back(body.begin(), body.end()); });
-        }
+        for (Client& client : m_clients) client.pump();
     }
 
+    // Every byte and every close has reached the other side, on every line.
     bool isQuiet() {
         pump();
         const Traffic& traffic = server->traffic();
+        uint64_t written = 0;
+        uint64_t read = 0;
+        for (const Client& client : m_clients) {
+            written += client.bytesWritten();
+            read += client.bytesRead();
+        }
         const uint64_t closed = std::ranges::count(m_clients, true, &Client::closed);
-        return traffic.bytesReceived == m_written && traffic.bytesSent == m_read && traffic.linesClosed == closed;
+        return traffic.bytesReceived == written && traffic.bytesSent == read && traffic.linesClosed == closed;
     }
 
     std::list<Client> m_clients;
-    uint64_t m_written = 0;
-    uint64_t m_read = 0;
 };
 
 }  // namespace sandbox
