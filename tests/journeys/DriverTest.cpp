@@ -47,6 +47,17 @@ public:
     Button* button;
 };
 
+/// Two edit boxes, one above the other.
+struct Form : Node {
+    Form() {
+        for (const float y : {100.0F, 200.0F}) {
+            auto* field = addChild(make<EditBox>(Size{200, 50}, ""));
+            field->setPosition({500, y});
+            field->setTouchPriority(kAheadOfTheGame);
+        }
+    }
+};
+
 /// Takes every touch, by a rule that cannot be seen from outside.
 struct Shield : Layer {
     Shield() {
@@ -110,6 +121,7 @@ TEST_F(Driving, AScriptTapsTypesAndStopsAtTheFirstLineThatFails) {
     auto* field = show(make<EditBox>(Size{200, 50}, ""));
     field->setPosition({800, 540});
     field->setTouchPriority(kAheadOfTheGame);
+    auto* form = show(make<Form>());
 
     const std::string tree = play("wait Card\n"
                                   "# from the top down\n"
@@ -120,12 +132,17 @@ TEST_F(Driving, AScriptTapsTypesAndStopsAtTheFirstLineThatFails) {
                                   "drag 300 540 900 540\n"
                                   "tap 800 100\n"
                                   "type two words\n"
+                                  "field Form 1\n"
+                                  "type lower\n"
                                   "tree\n");
     EXPECT_THAT(m_taps, ElementsAre("Upper card", "Lower card", "Upper card", "Lower card"));
     EXPECT_EQ(field->getText(), "two words");
+    for (Node* box : drive::findByClass("EditBox", form)) {
+        EXPECT_EQ(static_cast<EditBox*>(box)->getText(), box->getPosition().y == 100 ? "lower" : "");
+    }
     EXPECT_THAT(tree, HasSubstr("Card\n  Button 1 \"\" at 300 240\n  Label 2 \"Upper card\"\n"));
 
-    for (const char* line : {"wait Nothing", "tap Card", "run soon", "type unfocused", "dance"}) {
+    for (const char* line : {"wait Nothing", "tap Card", "field Form 2", "run soon", "type unfocused", "dance"}) {
         EXPECT_THAT([&] { play(std::string("run 0.1\n") + line + "\ntap Card 1"); },
                     ThrowsMessage<drive::Failure>(HasSubstr("line 2")));
     }

@@ -57,7 +57,8 @@ TEST_F(OtherPlayers, ASecondPlayerReadsTheCardsOfTheVeteranAndOfTheWorldsRolesAs
     // Those of the world, strongest and weakest.
     std::vector<sandbox::Role*> population = server().world().population();
     ASSERT_FALSE(population.empty());
-    std::ranges::sort(population, {}, [](const sandbox::Role* other) { return other->lineUpPower(TEAM_TYPE::Defence); });
+    std::ranges::sort(population, {},
+                      [](const sandbox::Role* other) { return other->lineUpPower(TEAM_TYPE::Defence); });
     for (const sandbox::Role* other : {population.front(), population.back()}) {
         SCOPED_TRACE(other->name);
         EXPECT_TRUE(IsFromTheNameTable(other->name));

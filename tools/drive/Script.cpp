@@ -15,6 +15,7 @@ const char* const kScriptHelp = R"(Commands, one a line on standard input (point
   tap X Y
   hold X Y SECONDS
   drag X1 Y1 X2 Y2
+  field CLASS [N]       gives the keyboard to a screen's Nth edit box from the top left
   type TEXT             into the focused edit box, then return
   back                  the back key
   run SECONDS
@@ -50,6 +51,7 @@ bool playTap(Driver& driver, const std::string& arguments) {
 /// False when the command is not understood.
 bool play(Driver& driver, const std::string& command, const std::string& arguments, std::ostream& output) {
     std::string name;
+    size_t nth = 0;
     float x = 0, y = 0, toX = 0, toY = 0, seconds = 0;
     if (command == "tap") return playTap(driver, arguments);
     if (command == "wait" && parse(arguments, name)) {
@@ -62,6 +64,8 @@ bool play(Driver& driver, const std::string& command, const std::string& argumen
         driver.hold(x, y, seconds);
     } else if (command == "drag" && parse(arguments, x, y, toX, toY)) {
         driver.drag(x, y, toX, toY);
+    } else if (command == "field" && (parse(arguments, name) || parse(arguments, name, nth))) {
+        driver.tapField(name, nth);
     } else if (command == "type") {
         driver.type(arguments);
     } else if (command == "back" && arguments.empty()) {
