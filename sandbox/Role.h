@@ -126,6 +126,8 @@ public:
     void enter(Connection& line);
     // Carries on with a client that still has its copy.
     void attach(Connection& line);
+    // What `deliver` kept while the role was offline; entering sends it after the entry reply.
+    void sendKept();
     void detach();
     // Tells the client that the role is in use elsewhere, and hangs up.
     void kickOut();

@@ -187,6 +187,11 @@ void Role::enter(Connection& line) {
 
     emit(EnteringWorld{});
     send(MSG_CG_CHAR_ENTERSERVER_G2C());
+    sendKept();
+}
+
+void Role::sendKept() {
+    if (!m_line) return;
     for (const std::string& hex : std::exchange(undelivered, {})) {
         std::vector<std::byte> body(hex.size() / 2);
         fromHex(hex, body);

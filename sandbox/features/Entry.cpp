@@ -36,7 +36,8 @@ void shakeHands(World& world, Connection& line, const MSG_CG_CONNECT_ENTERSERVER
     if (permit.inWorld && role) {
         role->catchUp();
         role->attach(line);
-        return sendHandshakeCode(line, HandshakeCode::Resumed);
+        sendHandshakeCode(line, HandshakeCode::Resumed);
+        return role->sendKept();
     }
     for (Role* other : world.roles()) {
         if (other->accountId == line.accountId) other->kickOut();

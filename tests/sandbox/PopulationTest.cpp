@@ -230,6 +230,15 @@ TEST_F(SandboxPopulation, AFeatureSeedsItsOwnStateOnceAndWritesWhileItsReaderIsA
     hear(client);
     EXPECT_THAT(client.all<Letter>(), SizeIs(Population::kSize));
     EXPECT_EQ(client.inbox.size(), Population::kSize);
+
+    // A client that comes back to its role gets what came in the gap after its handshake's reply.
+    const auto handshake = server->requests<MSG_CG_CONNECT_ENTERSERVER_C2G>().back();
+    server->cutLines();
+    server->advanceTime(kLetterInterval);
+    hear(client);
+    Client& back = connect(server->gamePort());
+    EXPECT_EQ(ask(back, handshake).substr(0, 3), "7/2");
+    EXPECT_THAT(back.all<Letter>(), SizeIs(Population::kSize));
 }
 
 }  // namespace
