@@ -99,6 +99,7 @@ void giveHeroes(Role& role, Random& random) {
 // The strongest five, in both the line-ups that others meet.
 void formLineUps(Role& role) {
     std::vector<std::pair<uint32_t, uint32_t>> byPower;  // power, hero id
+    byPower.reserve(role.heroes.size());
     for (const auto& [heroId, hero] : role.heroes) {
         byPower.emplace_back(GetFightPower(role.tables(), ConvertHeroRecord<_tagSERVER_HERO_INFO>(hero.record(heroId))),
                              heroId);
