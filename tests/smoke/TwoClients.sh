@@ -13,6 +13,7 @@ finish() {
     rm -rf "$work"
 }
 trap finish EXIT
+trap 'exit 1' INT TERM
 
 mkdir "$work/seeds"
 cat >"$work/seeds/purses.json" <<'SEEDS'
@@ -38,14 +39,15 @@ play() {
     local account=$1 password=$2 silver=$3 diamonds=$4
     printf '%s\n' "wait LaunchView1" "tap LaunchView1 11" "wait AccountView" \
         "field AccountView 0" "type $account" "field AccountView 1" "type $password" "tap AccountView 106" \
-        "gone AccountView" "tap LaunchView1 13" "wait HomePageView" "see $silver" "see $diamonds" "shot $work/$account.png" |
-        timeout "$limit" "$drive" --content "$content" --server "127.0.0.1:$port" >"$work/$account.log" 2>&1
+        "gone AccountView" "tap LaunchView1 13" "wait HomePageView" "see $silver" "see $diamonds" \
+        "shot $work/$account.png" >"$work/$account.script"
+    timeout "$limit" "$drive" --content "$content" --server "127.0.0.1:$port" <"$work/$account.script" \
+        >"$work/$account.log" 2>&1 &
+    started+=($!)
 }
 
-play amberpurse amber1234 123457 4321 &
-started+=($!)
-play cobaltpurse cobalt1234 765433 8765 &
-started+=($!)
+play amberpurse amber1234 123457 4321
+play cobaltpurse cobalt1234 765433 8765
 
 failed=0
 for client in 1 2; do
