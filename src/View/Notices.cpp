@@ -14,8 +14,8 @@ int ChatLineCount(const std::string& richText) {
     return std::max(1, GTRichLabelTTF::create(richText, "Helvetia", kFontSize, kWhite, kLineBox)->getLineCount());
 }
 
-void EndRequestWait() {
-    TimeLostView::CloseTimeLostView(false);
+void EndRequestWait(MsgKey reply) {
+    TimeLostView::CloseTimeLostView(reply);
 }
 
 void NoticeNotSent() {

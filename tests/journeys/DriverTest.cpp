@@ -160,9 +160,9 @@ TEST_F(Driving, AConfirmedRequestWithoutAConnectionShowsATip) {
     wait("ComnPopView");
     EXPECT_EQ(text("ComnPopView", kQuestion), "Fetch the mail?");
 
-    TimeLostView::OpenTimeLostView();
+    const TimeLostView::Ticket waiting = TimeLostView::OpenTimeLostView({});
     EXPECT_THAT([&] { wait("TimeLostView", 1); }, ThrowsMessage<drive::Failure>(HasSubstr("in ComnPopView")));
-    TimeLostView::CloseTimeLostView(false);
+    TimeLostView::CloseTimeLostView(waiting);
     shot("driver-confirm");
     tap("ComnPopView", kOkButton);
     waitGone("ComnPopView");

@@ -115,7 +115,7 @@ void FightReplayManager::AddAttackData(const MoveObject& attacker, const UnitLis
 void FightReplayManager::PlayReplay(uint32_t reportId) {
     const ComposeArenaPKDataManager& kept = *ComposeArenaPKDataManager::singleton();
     if (reportId == kept.GetLastPKDataID() && StartReplay(kept.GetData())) return;
-    ShowRequestWait();
+    ShowRequestWait(MSG_CG_ARENA_REQUEST_PKDATA_G2C::kKey);
     PackSend::singleton()->SendRequsetPKData(reportId);
 }
 

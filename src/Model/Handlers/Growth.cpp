@@ -24,7 +24,7 @@ void OnCG_HERO_SKILLUPGRADE_G2C(const Received<MSG_CG_HERO_SKILLUPGRADE_G2C>& re
 void OnCG_HERO_SKILLUPGRADE_ERO(const Received<MSG_CG_HERO_SKILLUPGRADE_ERO>& reply) {
     if (reply->result != SkillResult::Done) return;
     RefreshTitleBar();
-    if (RefreshSkillList()) TimeLostView::CloseTimeLostView();
+    if (RefreshSkillList()) TimeLostView::CloseTimeLostView(reply);
 }
 
 void OnCG_STORE_BUY_SKILL_G2C(const Received<MSG_CG_STORE_BUY_SKILL_G2C>& reply) {
@@ -33,7 +33,7 @@ void OnCG_STORE_BUY_SKILL_G2C(const Received<MSG_CG_STORE_BUY_SKILL_G2C>& reply)
 }
 
 void OnCG_EXPUSE_G2C(const Received<MSG_CG_EXPUSE_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     switch (reply->result) {
     case ExpUseResult::Done:
         SoundMgr::singleton()->playEffect("ui_use_exp.mp3");

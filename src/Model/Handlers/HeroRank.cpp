@@ -20,8 +20,9 @@ enum Text : uint32_t { kSummonRefused = 10131, kSummonReason = 11184 };
 
 constexpr const char* kSuccessSound = "ui_evolution_success.mp3";
 
-void Refuse(uint32_t message) {
-    TimeLostView::CloseTimeLostView();
+template <class T>
+void Refuse(const Received<T>& reply, uint32_t message) {
+    TimeLostView::CloseTimeLostView(reply);
     ShowTip(message);
 }
 
@@ -40,9 +41,9 @@ void OnCG_SUMMON_BUY_G2C(const Received<MSG_CG_SUMMON_BUY_G2C>& reply) {
 void OnCG_HERO_STAR_UPGRADE_G2C(const Received<MSG_CG_HERO_STAR_UPGRADE_G2C>& reply) {
     switch (reply->result) {
     case StarResult::Done: break;
-    case StarResult::NotEnoughSouls: return Refuse(HeroMsg::kNotEnoughSouls);
-    case StarResult::NotEnoughSilver: return Refuse(HeroMsg::kNoSilverForStar);
-    case StarResult::AtTop: return Refuse(HeroMsg::kAtTopStar);
+    case StarResult::NotEnoughSouls: return Refuse(reply, HeroMsg::kNotEnoughSouls);
+    case StarResult::NotEnoughSilver: return Refuse(reply, HeroMsg::kNoSilverForStar);
+    case StarResult::AtTop: return Refuse(reply, HeroMsg::kAtTopStar);
     default: return;
     }
     SoundMgr::singleton()->playEffect(kSuccessSound);
@@ -55,13 +56,13 @@ void OnCG_HERO_STAR_UPGRADE_G2C(const Received<MSG_CG_HERO_STAR_UPGRADE_G2C>& re
 }
 
 void OnCG_HERO_ADVANCE_ADVHERO_G2C(const Received<MSG_CG_HERO_ADVANCE_ADVHERO_G2C>& reply) {
-    if (reply->result == AdvanceResult::AtTop) return Refuse(HeroMsg::kAtTopQuality);
-    if (reply->result == AdvanceResult::SlotsNotFilled) return Refuse(HeroMsg::kSlotsNotFilled);
+    if (reply->result == AdvanceResult::AtTop) return Refuse(reply, HeroMsg::kAtTopQuality);
+    if (reply->result == AdvanceResult::SlotsNotFilled) return Refuse(reply, HeroMsg::kSlotsNotFilled);
     SoundMgr::singleton()->playEffect(kSuccessSound);
     if (HeroDetailedView* detail = HeroDetailedView::Current()) {
         detail->OnShowAdvanceEffect(*reply);
     } else {
-        TimeLostView::CloseTimeLostView();
+        TimeLostView::CloseTimeLostView(reply);
     }
 }
 

@@ -25,7 +25,7 @@ constexpr const char* kSilverFromSale = "601";
 constexpr std::pair<uint32_t, uint32_t> kUsedTogether[] = {{1020001, 1030001}, {1020002, 1030002}, {1020003, 1030003}};
 
 void OnCG_ITEM_SALE_G2C(const Received<MSG_CG_ITEM_SALE_G2C>& reply) {
-    if (GuiMgr::singleton()->getMaterialView()) TimeLostView::CloseTimeLostView();
+    if (GuiMgr::singleton()->getMaterialView()) TimeLostView::CloseTimeLostView(reply);
     DataAnalysis::singleton()->sendGetCoin(kSilverFromSale, reply->silver);
     SoundMgr::singleton()->playEffect("snd-00-003.wav");
 }
@@ -43,7 +43,7 @@ void OnCG_ITEM_USE_G2C(const Received<MSG_CG_ITEM_USE_G2C>& reply) {
 }
 
 void OnCG_ITEM_OPEN_CHEST_G2C(const Received<MSG_CG_ITEM_OPEN_CHEST_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     switch (reply->result) {
     case OpenResult::Opened:
         if (ChestRewardView* view = ChestRewardView::OpenEmpty()) view->InitData(*reply);
@@ -54,7 +54,7 @@ void OnCG_ITEM_OPEN_CHEST_G2C(const Received<MSG_CG_ITEM_OPEN_CHEST_G2C>& reply)
 }
 
 void OnCG_ITEM_OPEN_ACTIVITYBOX_G2C(const Received<MSG_CG_ITEM_OPEN_ACTIVITYBOX_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     if (reply->result != OpenResult::Opened) return ShowTip(kCannotOpen);
     GuiMgr::singleton()->OpenActivityBoxPrizeListView();
 }
@@ -71,7 +71,7 @@ void OnCG_MAKE_MATERIAL_MAKE_G2C(const Received<MSG_CG_MAKE_MATERIAL_MAKE_G2C>& 
     SoundMgr::singleton()->playEffect("ui_make_success.mp3");
     ShowTip(kMade);
     GuiMgr* gui = GuiMgr::singleton();
-    if (gui->getHeroListView() || gui->getMaterialView()) TimeLostView::CloseTimeLostView();
+    if (gui->getHeroListView() || gui->getMaterialView()) TimeLostView::CloseTimeLostView(reply);
     if (EquipmentView* equipment = EquipmentView::Current()) equipment->OnItemMade();
 }
 

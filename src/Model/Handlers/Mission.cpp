@@ -73,7 +73,7 @@ void OnCG_MISSION_COMMIT_G2C(const Received<MSG_CG_MISSION_COMMIT_G2C>& reply) {
         // A kept task is shown again as handed in, no longer ready.
         if (known->GetMissionClassifyType() == ShownTaskKind()) RebuildTaskScreen();
     }
-    if (TimeLostView::IsWaiting()) TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     if (TaskView* screen = GuiMgr::singleton()->getTaskView()) SignSuccessView::OpenSignSuccessView(screen, id);
     RefreshTitleTips();
     DataAnalysis::singleton()->sendMissionComplete(

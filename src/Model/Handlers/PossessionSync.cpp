@@ -86,7 +86,7 @@ void OnCG_ITEM_SYNCH_G2C_CMD(const Received<MSG_CG_ITEM_SYNCH_G2C_CMD>& push) {
 }
 
 void OnCG_STORE_SYN_TOKEN_G2C(const Received<MSG_CG_STORE_SYN_TOKEN_G2C>& push) {
-    if (GuiMgr::singleton()->getVipView()) TimeLostView::CloseTimeLostView();
+    if (GuiMgr::singleton()->getVipView()) TimeLostView::CloseTimeLostView(push);
     Player* player = Player::singleton();
     player->ChangeRoleToken(push->tokens, eOPERATE::Set);
     player->SetRoleVipType();

@@ -32,7 +32,7 @@ void OnCG_PAY_CREATEORDER_G2C(const Received<MSG_CG_PAY_CREATEORDER_G2C>& reply)
     player->SetPayOrderSerial(serial);
     if (const auto* row = ParserManager::singleton()->Get_RES_VIP_STORE_Data(reply->packageId)) {
         VipStoreCell::BuyDiamond(*row, serial, reply->extra.str());
-        TimeLostView::CloseTimeLostView();
+        TimeLostView::CloseTimeLostView(reply);
         return;
     }
     // The cancel names the serial, so it is forgotten only afterwards.
@@ -43,11 +43,11 @@ void OnCG_PAY_CREATEORDER_G2C(const Received<MSG_CG_PAY_CREATEORDER_G2C>& reply)
 void OnCG_PAY_CREATEORDER_ERO(const Received<MSG_CG_PAY_CREATEORDER_ERO>& reply) {
     if (reply->result == MSG_CG_PAY_CREATEORDER_ERO::kPaymentClosed) ShowTip(kPaymentClosed);
     Player::singleton()->SetPayOrderSerial({});
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
 }
 
 void OnCG_PAY_VIPGIFTBAG_INFO_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_INFO_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     VipGiftBagManager* bags = VipGiftBagManager::singleton();
     for (size_t bag = 0; bag < kVipGiftBags; ++bag) {
         bags->SetBuyTimes(bag, reply->timesBought[bag]);
@@ -57,7 +57,7 @@ void OnCG_PAY_VIPGIFTBAG_INFO_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_INFO_G2C>
 }
 
 void OnCG_PAY_VIPGIFTBAG_BUG_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_BUG_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     const uint8_t level = reply->vipLevel;
     if (level < 1 || level > kVipGiftBags) return logWarning("no VIP gift bag of level %u", level);
     VipGiftBagManager* bags = VipGiftBagManager::singleton();
@@ -73,7 +73,7 @@ void OnCG_PAY_VIPGIFTBAG_BUG_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_BUG_G2C>& 
 }
 
 void OnCG_PAY_SUCCESS_G2C_CMD(const Received<MSG_CG_PAY_SUCCESS_G2C_CMD>& push) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(push);
     Player::singleton()->SetPayOrderSerial({});
     const std::string order = OrderText(push->order.view());
     PayOrderReminder* reminder = PayOrderReminder::singleton();

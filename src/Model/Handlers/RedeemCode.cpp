@@ -15,7 +15,7 @@ namespace {
 enum Text : uint32_t { kCodeRefused = 10303, kCodeAlreadyUsed = 11154 };
 
 void OnCG_REDEEMCODE_G2C(const Received<MSG_CG_REDEEMCODE_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     switch (reply->result) {
     case RedeemResult::Refused: ShowTip(kCodeRefused); break;
     case RedeemResult::AlreadyRedeemed: ShowTip(kCodeAlreadyUsed); break;

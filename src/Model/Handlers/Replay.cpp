@@ -24,12 +24,12 @@ void OnCG_ARENA_REQUEST_PKDATA_G2C(const Received<MSG_CG_ARENA_REQUEST_PKDATA_G2
     if (reply->result != ReplayResult::Data) {
         if (reply->result == ReplayResult::Unknown) ShowTip(kMsgReplayUnknown);
         if (reply->result == ReplayResult::Incomplete) ShowTip(kMsgReplayIncomplete);
-        TimeLostView::CloseTimeLostView();
+        TimeLostView::CloseTimeLostView(reply);
         return;
     }
     ComposeArenaPKDataManager& download = *ComposeArenaPKDataManager::singleton();
     if (!download.ComposeArenaPKData(*reply, reply.Records<ReplayChunk>())) return;
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     FightReplayManager::singleton()->StartReplay(download.GetData());
 }
 

@@ -62,13 +62,13 @@ void OnCG_CHAR_CHANGE_HEADCODE_G2C(const Received<MSG_CG_CHAR_CHANGE_HEADCODE_G2
     Account::singleton()->OnSaveRoleBaseConfig();
 }
 
-void OnCG_CHAR_CURDETAILINFO_G2C(const Received<MSG_CG_CHAR_CURDETAILINFO_G2C>&) {
-    TimeLostView::CloseTimeLostView();
+void OnCG_CHAR_CURDETAILINFO_G2C(const Received<MSG_CG_CHAR_CURDETAILINFO_G2C>& reply) {
+    TimeLostView::CloseTimeLostView(reply);
     // TODO(wiring): RankingInfoView::UpdateCurDetailInfo, if that screen is open
 }
 
 void OnCG_CHAR_INVATIONCODECHECK_G2C(const Received<MSG_CG_CHAR_INVATIONCODECHECK_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     if (reply->result == InvitationCheckResult::Unavailable) ShowTip(kInvitationsClosed);
     if (reply->result != InvitationCheckResult::Ok) return;
     logInfo("INVITATIONCODE:%s", reply->code.str().c_str());
@@ -77,7 +77,7 @@ void OnCG_CHAR_INVATIONCODECHECK_G2C(const Received<MSG_CG_CHAR_INVATIONCODECHEC
 }
 
 void OnCG_CHAR_INVATIONCODEINPUT_G2C(const Received<MSG_CG_CHAR_INVATIONCODEINPUT_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     switch (reply->result) {
     case InvitationResult::Accepted:
         ShowTip(kInvitationAccepted);

@@ -10,12 +10,12 @@ namespace {
 
 // Closing the overlay builds the calendar. A refusal leaves that to the overlay's time-out.
 void OnCG_SIGN_REQUEST_G2C(const Received<MSG_CG_SIGN_REQUEST_G2C>& reply) {
-    if (reply->result == kSignSucceeded && GuiMgr::singleton()->getSignView()) TimeLostView::CloseTimeLostView();
+    if (reply->result == kSignSucceeded && GuiMgr::singleton()->getSignView()) TimeLostView::CloseTimeLostView(reply);
 }
 
 void OnCG_SIGN_SIGN_G2C(const Received<MSG_CG_SIGN_SIGN_G2C>& reply) {
     if (reply->result != kSignSucceeded) return;
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     if (SignView* screen = GuiMgr::singleton()->getSignView())
         screen->SignSuccess(Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::SignState));
 }

@@ -12,9 +12,9 @@
 namespace HandlerFromGameServer {
 namespace {
 
-void OnCG_PEACH_ACTIVITY_G2C(const Received<MSG_CG_PEACH_ACTIVITY_G2C>&) {
+void OnCG_PEACH_ACTIVITY_G2C(const Received<MSG_CG_PEACH_ACTIVITY_G2C>& reply) {
     // TODO(wiring): with result 0, give the open peach screen its check point and cooldown, then InitView
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
 }
 
 void OnCG_TOWER_ACTIVITY_G2C(const Received<MSG_CG_TOWER_ACTIVITY_G2C>&) {

@@ -50,7 +50,7 @@ void OnCG_CHARINFO_BATTLERECORD_G2C_CMD(const Received<MSG_CG_CHARINFO_BATTLEREC
 }
 
 void OnCG_BATTLERECORD_G2C(const Received<MSG_CG_BATTLERECORD_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     const auto* packet = reply.Record<StageRecordPacket>();
     if (!packet || !IsCampaignStage(*packet)) return;
     const bool isNew = Store(*packet);

@@ -20,9 +20,9 @@ enum Text : uint32_t {
     kContributionShort = 10921,
 };
 
-void OnCG_STORE_BUY_DIAMOND_G2C(const Received<MSG_CG_STORE_BUY_DIAMOND_G2C>&) {
+void OnCG_STORE_BUY_DIAMOND_G2C(const Received<MSG_CG_STORE_BUY_DIAMOND_G2C>& reply) {
     ShowTip(kPaymentClosed);
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
 }
 
 void OnCG_STORE_CHK_PURCHASE_ERO(const Received<MSG_CG_STORE_CHK_PURCHASE_ERO>&) {
@@ -55,7 +55,7 @@ void OnCG_STORE_BUY_HERO_CARD_G2C(const Received<MSG_CG_STORE_BUY_HERO_CARD_G2C>
 void OnCG_STORE_RECHARGE_GIFT_GET_G2C(const Received<MSG_CG_STORE_RECHARGE_GIFT_GET_G2C>&) {}
 
 void OnCG_STORE_NEW_COMMODITY_G2C(const Received<MSG_CG_STORE_NEW_COMMODITY_G2C>& push) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(push);
     if (MallView* mall = GuiMgr::singleton()->getMallView()) mall->UpdateGoodsState(*push);
     // TODO(wiring): the faction prize draw's UpdateGoodsState
 }
@@ -70,7 +70,7 @@ void OnCG_STORE_REFRESH_ERO(const Received<MSG_CG_STORE_REFRESH_ERO>& reply) {
 }
 
 void OnCG_STORE_CAN_REFRESH_G2C(const Received<MSG_CG_STORE_CAN_REFRESH_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     GuiMgr::singleton()->OpenMallView(*reply);
 }
 
@@ -86,7 +86,7 @@ void OnCG_STORE_BUY_ARENAPKTIMES_G2C(const Received<MSG_CG_STORE_BUY_ARENAPKTIME
 
 // The silver and the day's count have come as pushes.
 void OnCG_STORE_DIANSHI_G2C(const Received<MSG_CG_STORE_DIANSHI_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     if (CoinFetchingView* exchange = GuiMgr::singleton()->getCoinFetchingView()) {
         exchange->ShowGain(reply->times, reply->silver);
         exchange->Refresh();

@@ -10,12 +10,12 @@ namespace {
 
 template <class Reply>
 void OnSwept(const Received<Reply>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     SweepResultView::ShowSweepResult(reply);
 }
 
 void OnCG_SCENE_GETSWEEP_G2C(const Received<MSG_CG_SCENE_GETSWEEP_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     if (!reply->bought) return;
     RefreshFightInfo();
     if (SweepBuyView* dialog = GuiMgr::singleton()->getSweepBuyView()) dialog->CloseSweepBuyView();

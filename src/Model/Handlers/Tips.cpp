@@ -14,11 +14,11 @@ constexpr std::string_view kCloseOnly = "close";
 void OnCG_TIPSMSG_G2C(const Received<MSG_CG_TIPSMSG_G2C>& push) {
     const std::string text(push.RestText());
     if (!text.empty() && text != kCloseOnly) FloatMsgView::AddTips(text);
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(push);
 }
 
 void OnCG_MSG_GETPRIZE_G2C(const Received<MSG_CG_MSG_GETPRIZE_G2C>& reply) {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(reply);
     const std::string text(reply.RestText());
     logInfo("Prize message taken: %s", text.c_str());
     if (!text.empty()) FloatMsgView::AddTips(text);

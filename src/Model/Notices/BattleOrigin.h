@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Model/Protocol/BattleTypes.h"
+#include "Model/Protocol/Message.h"
 
 #include <cstdint>
 #include <vector>
@@ -22,6 +23,7 @@ struct _NEWBIE_BATTLE_HERO_INFO {
 // A side's heroes of the two scripted battles.
 const std::vector<_NEWBIE_BATTLE_HERO_INFO>& GetNewbieBattleCast(eCampType camp);
 
-void ShowRequestWait();
+// The request-wait overlay, until `reply` comes or the time runs out.
+void ShowRequestWait(MsgKey reply);
 // The loading screen, which opens the battle that Scene holds.
 void ShowBattleLoading();

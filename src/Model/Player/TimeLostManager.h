@@ -1,18 +1,53 @@
 #pragma once
 
-#include <functional>
-#include <utility>
+#include "Model/Protocol/Message.h"
 
-// Keeps what is to be done when the request-wait overlay closes.
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// The requests that wait for their replies. Each wait is ended by the messages that it names (the request's reply and
+// its refusal), by its ticket, or by running out of time; it has its own completion, and ending one wait leaves the
+// others alone.
 class TimeLostManager {
 public:
-    void OpenTimeLostView(std::function<void()> completion) { m_completion = std::move(completion); }
+    using Completion = std::function<void()>;
+    using Replies = std::vector<MsgKey>;
+    // Whether the completion also runs when no reply came in time.
+    enum class OnTimeOut : uint8_t { Complete, Skip };
+    struct Ticket {
+        uint32_t id = 0;
+    };
 
-    // Runs the completion, once.
-    void CloseTimeLostView() {
-        if (const auto completion = std::exchange(m_completion, nullptr)) completion();
-    }
+    Ticket OpenTimeLostView(Replies replies, Completion completion, float seconds,
+                            OnTimeOut timeOut = OnTimeOut::Complete);
+    // For a wait that was opened before its request was known.
+    void AwaitReplies(Ticket ticket, Replies replies);
+
+    // Ends the oldest wait that `reply` ends and gives its completion; nothing when no wait names it.
+    std::optional<Completion> CloseTimeLostView(MsgKey reply);
+    std::optional<Completion> CloseTimeLostView(Ticket ticket);
+
+    // Takes `seconds` off every wait and ends those that run out. Gives one entry for each of them: what is left to
+    // do, empty for a wait whose completion skips the time-out.
+    std::vector<Completion> Advance(float seconds);
+
+    bool IsWaiting() const { return !m_waits.empty(); }
+    // Drops every wait without completing it, for when the screens they belong to have gone.
+    void Forget() { m_waits.clear(); }
 
 private:
-    std::function<void()> m_completion;
+    struct Wait {
+        uint32_t id;
+        std::vector<MsgKey> replies;
+        Completion completion;
+        float remaining;
+        OnTimeOut timeOut;
+    };
+
+    std::optional<Completion> Take(std::vector<Wait>::iterator wait);
+
+    std::vector<Wait> m_waits;  // oldest first
+    uint32_t m_lastId = 0;
 };

@@ -12,7 +12,7 @@ void PackSend::SendCreatePayOrder(uint32_t packageId, std::string_view order) {
     SendToGame(MSG_CG_PAY_CREATEORDER_C2G{
         .packageId = static_cast<uint8_t>(packageId), .channel = Account::singleton()->GetChannelID(), .order = order});
     engine::logInfo("SendCreatePayOrder = %s", std::string(order).c_str());
-    EndRequestWait();
+    EndRequestWait(MSG_CG_PAY_CREATEORDER_G2C::kKey);
 }
 
 void PackSend::SendVipGiftBagInfo() {
@@ -29,5 +29,5 @@ void PackSend::SendVipGiftBuy(const std::array<uint32_t, 5>& itemIds, const std:
 
 void PackSend::SendPayOrderCanceled() {
     SendToGame(MSG_CG_PAY_CANCELORDER_C2G{.order = Player::singleton()->GetPayOrderSerial()});
-    EndRequestWait();
+    EndRequestWait(MSG_CG_PAY_CREATEORDER_G2C::kKey);
 }

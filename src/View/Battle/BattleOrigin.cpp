@@ -18,8 +18,8 @@ const std::vector<_NEWBIE_BATTLE_HERO_INFO>& GetNewbieBattleCast(eCampType camp)
     return camp == eCampType::Own ? guide.GetNewbieBattleOwnHeros() : guide.GetNewbieBattleEnemyHeros();
 }
 
-void ShowRequestWait() {
-    TimeLostView::OpenTimeLostView();
+void ShowRequestWait(MsgKey reply) {
+    TimeLostView::OpenTimeLostView({reply});
 }
 
 void ShowBattleLoading() {

@@ -3,6 +3,7 @@
 #include "Model/Hero/HeroSort.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/GrowthReplies.h"
 #include "Model/Protocol/GrowthRules.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
@@ -137,7 +138,7 @@ void ExpUseView::UseOne(const Hero& hero) {
     if (ItemsLeft() == 0) return ShowTip(kNoItemLeft);
     const bool levelsUp = hero.GetExp() + ExpItemWorth(m_itemId) >= hero.GetMaxExp() && hero.GetLevel() < roleLevel;
     if (levelsUp && TouchedCell()) TouchedCell()->OnUseExpUpgradeEffect();
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_EXPUSE_G2C::kKey});
     m_useCount = 1;
 }
 

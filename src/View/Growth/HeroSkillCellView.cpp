@@ -5,6 +5,7 @@
 #include "Controller/SoundMgr.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/GrowthReplies.h"
 #include "Model/Protocol/GrowthRules.h"
 #include "Model/Requests/PackSend.h"
 #include "Services/Files.h"
@@ -164,7 +165,7 @@ void HeroSkillCellView::OnEventAddSkillUp() {
 
     if (m_onUpgrading) m_onUpgrading();
     SoundMgr::singleton()->playEffect("ui_skill_upgrade.mp3");
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_HERO_SKILLUPGRADE_ERO::kKey});
     PackSend::singleton()->SendRequestSkillUpgrade(m_hero, m_slot);
 }
 

@@ -5,6 +5,7 @@
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Arithmetic.h"
+#include "Model/Protocol/HeroReplies.h"
 #include "View/Framework/Layering.h"
 #include "View/Hero/HeroDisplay.h"
 #include "View/Widgets/HeroHeadView.h"
@@ -63,7 +64,7 @@ void HeroAddStarView::InitView(uint32_t heroId, uint32_t oldStar, uint32_t newSt
 
 void HeroAddStarView::ShowUI() {
     SetEnable(true);
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(MSG_CG_HERO_STAR_UPGRADE_G2C::kKey);
 }
 
 void HeroAddStarView::OnTap(int tag) {

@@ -5,6 +5,7 @@
 #include "Model/Hero/Hero.h"
 #include "Model/Item/Item.h"
 #include "Model/Notices/HeroAdvanceNotices.h"
+#include "Model/Protocol/HeroReplies.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/HeroDisplay.h"
 #include "View/Hero/HeroListView.h"
@@ -55,7 +56,7 @@ void HeroAdvanceResultView::InitView(uint32_t heroId, const _tagHERO_ADVANCE_PRO
     SetEnable(false);
     scheduleOnce(kHiddenSeconds, [this] {
         SetEnable(true);
-        TimeLostView::CloseTimeLostView();
+        TimeLostView::CloseTimeLostView(MSG_CG_HERO_ADVANCE_ADVHERO_G2C::kKey);
     });
 }
 

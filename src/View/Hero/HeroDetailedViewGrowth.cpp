@@ -5,6 +5,7 @@
 #include "Model/Hero/HeroAdvanceMgr.h"
 #include "Model/Protocol/HeroReplies.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/SyncReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Battle/Float_TextView.h"
 #include "View/Hero/EquipmentView.h"
@@ -71,13 +72,13 @@ void HeroDetailedView::OnEventEquipBtnClicked(eEQUIP_POS_INDEX slot) {
 // A refused equip or unequip gets no reply, so the overlay's end also ends the wait for one.
 void HeroDetailedView::EquipSelectedItem(uint32_t itemId) {
     m_equipping = true;
-    TimeLostView::OpenTimeLostView(this, [this] { m_equipping = false; });
+    TimeLostView::OpenTimeLostView({MSG_CG_HERO_SYNCH_G2C_CMD::kKey}, this, [this] { m_equipping = false; });
     PackSend::singleton()->SendRequestHeroEquipment(m_hero->GetID(), itemId, m_clickedSlot);
 }
 
 void HeroDetailedView::UnequipSelectedItem() {
     m_hero->GetPropChangeByItem(m_unequipChanges.emplace(), m_clickedSlot, m_hero->GetItemEquiped(m_clickedSlot));
-    TimeLostView::OpenTimeLostView(this, [this] { m_unequipChanges.reset(); });
+    TimeLostView::OpenTimeLostView({MSG_CG_HERO_SYNCH_G2C_CMD::kKey}, this, [this] { m_unequipChanges.reset(); });
     PackSend::singleton()->SendRequestHeroUnEquipment(m_hero->GetID(), m_clickedSlot);
 }
 
@@ -92,12 +93,12 @@ void HeroDetailedView::OnHeroPushed() {
         const auto changes = std::move(*m_unequipChanges);
         m_unequipChanges.reset();
         ShowPropChangeTips(changes, true);
-        TimeLostView::CloseTimeLostView();
+        TimeLostView::CloseTimeLostView(MSG_CG_HERO_SYNCH_G2C_CMD::kKey);
     }
 }
 
 void HeroDetailedView::OnShowEquipEffect() {
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(MSG_CG_HERO_SYNCH_G2C_CMD::kKey);
     PlayEffect(Get(kFirstSlot + static_cast<int>(m_clickedSlot)), "uieffect_zhuangbeishengji", {});
     PropertyChanges changes;
     m_hero->GetPropChangeByItem(changes, m_clickedSlot, m_hero->GetItemEquiped(m_clickedSlot));
@@ -123,7 +124,7 @@ void HeroDetailedView::OnEventEvolutionBtnClicked() {
     if (m_hero->GetSoulNum() < next->soulsNeeded) return ShowTip(HeroMsg::kNotEnoughSouls);
     ComnPopView::Confirm(FormatMSG(kConfirmStar, next->price), [heroId = m_hero->GetID(), price = next->price] {
         if (!CanPayOrPrompt({price, ItemId::kSilver})) return;
-        TimeLostView::OpenTimeLostView();
+        TimeLostView::OpenTimeLostView({MSG_CG_HERO_STAR_UPGRADE_G2C::kKey});
         PackSend::singleton()->SendHeroStarUpgrade(heroId);
     });
 }
@@ -146,7 +147,7 @@ void HeroDetailedView::OnEventCollectBtnClicked() {
 void HeroDetailedView::OnEventAdvanceBtnClicked() {
     if (m_hero->GetQuality() >= HeroAdvanceMgr::MaxAdvQuality()) return ShowTip(HeroMsg::kAtTopQuality);
     if (!HeroAdvanceMgr::IsAllItemEquiped(m_hero)) return ShowTip(HeroMsg::kSlotsNotFilled);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_HERO_ADVANCE_ADVHERO_G2C::kKey});
     HeroAdvanceMgr::singleton()->AdvanceHero(m_hero);
 }
 

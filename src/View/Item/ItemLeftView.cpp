@@ -7,6 +7,7 @@
 #include "Model/Item/ItemLore.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/ItemReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
@@ -79,7 +80,7 @@ void OpenChest(uint32_t chestId) {
     GuiMgr* gui = GuiMgr::singleton();
     gui->OpenChestRewardView();
     if (ChestRewardView* rewards = gui->getChestRewardView()) rewards->SetEnable(false);
-    TimeLostView::OpenTimeLostView(gui, [gui] { gui->CloseChestRewardView(); });
+    TimeLostView::OpenTimeLostView({MSG_CG_ITEM_OPEN_CHEST_G2C::kKey}, gui, [gui] { gui->CloseChestRewardView(); });
     PackSend::singleton()->SendOpenChest(chestId);
 }
 
@@ -95,7 +96,7 @@ void OpenActivityBox(uint32_t boxId) {
         return PackSend::singleton()->SendSaleItem(boxId, owned);
     }
     boxes->ClearPrizeItemAndNum();  // those of a request that was refused or lost
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_ITEM_OPEN_ACTIVITYBOX_G2C::kKey});
     PackSend::singleton()->SendOpenActivityBox(boxId);
 }
 }  // namespace

@@ -6,6 +6,7 @@
 #include "Data/Tables/Recipe.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/ItemReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Item/DropInfoView.h"
 #include "View/Item/ItemTexts.h"
@@ -197,7 +198,7 @@ void MakeItemViewTwo::OnEventMakeItem() {
     if (isScheduled(kGoUpTimer)) return;  // a double tap must not make two
     if (!AreEnough(MaterialSharesOf(ShownItem()))) return ShowTip(ItemMsg::kMaterialsShort);
     if (!CanPayFor(ShownItem())) return ShowTip(ItemMsg::kSilverShort);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_MAKE_MATERIAL_MAKE_G2C::kKey});
     PackSend::singleton()->SendMakeMaterialMake(ShownItem(), 1);
 }
 

@@ -4,6 +4,7 @@
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/ItemReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Item/ItemGrid.h"
 #include "View/Item/ItemLeftView.h"
@@ -62,11 +63,13 @@ void MaterialView::OnTap(int tag) {
 
 void MaterialView::SendSellItemMsg(uint32_t itemId, uint16_t count) {
     PackSend::singleton()->SendSaleItem(itemId, count);
-    TimeLostView::OpenTimeLostView(this, [this] { SellItemSuccess(); });
+    TimeLostView::OpenTimeLostView({MSG_CG_ITEM_SALE_G2C::kKey}, this, [this] { SellItemSuccess(); });
 }
 
 void MaterialView::SendMakeItemMsg(uint32_t itemId, uint32_t count) {
-    TimeLostView::OpenTimeLostView(this, [this] { MakeItemSuccess(); });
+    // A failed make has no answer: its wait ends at the time-out, with the dialog still open.
+    TimeLostView::OpenTimeLostView({MSG_CG_MAKE_MATERIAL_MAKE_G2C::kKey}, this, [this] { MakeItemSuccess(); },
+                                   TimeLostView::OnTimeOut::Skip);
     PackSend::singleton()->SendMakeMaterialMake(itemId, count);
 }
 

@@ -3,6 +3,7 @@
 #include "Common/Msg.h"
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
+#include "Model/Protocol/Activity.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -64,7 +65,7 @@ void PlayerExchangeCodeView::OnEventBtn() {
     const std::optional<std::string> code = PrepareCode(m_code->getText());
     if (!code) return void(FloatMsgView::AddTips(FormatMSG(kWrongLength, GetConstValue(kConstExchangeCodeLength))));
     PackSend::singleton()->SendGetItemWithPrizeCode(*code);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_REDEEMCODE_G2C::kKey});
 }
 
 void PlayerExchangeCodeView::close() {

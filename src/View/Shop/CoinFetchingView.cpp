@@ -4,6 +4,7 @@
 #include "Controller/SoundMgr.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/Store.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Battle/Float_TextView.h"
 #include "View/Framework/GuiMgr.h"
@@ -97,7 +98,7 @@ void CoinFetchingView::OnEventBtnClickedOK() {
         PromptMoneyFetchingUIOpening(ItemId::kDiamond);
         return;
     }
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_STORE_DIANSHI_G2C::kKey});
     PackSend::singleton()->SendRequestDianShi();
 }
 

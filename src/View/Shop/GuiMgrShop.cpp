@@ -4,6 +4,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/ServerConstants.h"
+#include "Model/Protocol/Store.h"
 #include "Model/Protocol/StoreRules.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
@@ -42,7 +43,8 @@ void OpenSecret(eTYPE_MALL_VIEW type) {
 
 bool GuiMgr::OpenMallView(eTYPE_MALL_VIEW shop) {
     Player::singleton()->SetMallOpening(true);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_STORE_CAN_REFRESH_G2C::kKey}, nullptr,
+                                   [] { Player::singleton()->SetMallOpening(false); });
     PackSend::singleton()->SendMallCanRefresh(shop);
     return true;
 }

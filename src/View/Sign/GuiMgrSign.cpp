@@ -1,4 +1,5 @@
 #include "Model/Requests/PackSend.h"
+#include "Model/Protocol/Sign.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Sign/SignView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -7,7 +8,7 @@ bool GuiMgr::OpenSignView() {
     SignView* screen = Open(m_SignView, kZTitle + 1);
     if (!screen) return false;
     // The reply closes the overlay, and so builds the calendar.
-    TimeLostView::OpenTimeLostView(screen, [screen = Weak<SignView>(screen)] {
+    TimeLostView::OpenTimeLostView({MSG_CG_SIGN_REQUEST_G2C::kKey}, screen, [screen = Weak<SignView>(screen)] {
         if (SignView* open = screen.get()) open->InitView();
     });
     PackSend::singleton()->SendSignRequest();

@@ -4,6 +4,7 @@
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Sign.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Sign/SignDate.h"
@@ -162,7 +163,7 @@ void SignView::OnDayTapped(SignItemView& item) {
                                      GetMSG(kCancel), {.ok = OpenVipChargeView});
             return;
         }
-        TimeLostView::OpenTimeLostView(this, [this] { InitView(); });
+        TimeLostView::OpenTimeLostView({MSG_CG_SIGN_SIGN_G2C::kKey}, this, [this] { InitView(); });
         PackSend::singleton()->SendSignConfirm();
         return;
     }

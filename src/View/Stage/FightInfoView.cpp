@@ -5,6 +5,7 @@
 #include "Data/ParserManager.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Sweep.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Stage/BattleRecordManager.h"
@@ -244,7 +245,7 @@ void FightInfoView::OnEvent_SweepContinuous() {
 
 void FightInfoView::StartSweep(uint32_t times) const {
     PackSend::singleton()->SendRequestStartSweep(m_battleId, static_cast<uint8_t>(times));
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_SCENE_SWEEP_G2C::kKey});
 }
 
 uint32_t FightInfoView::ResetsToday() const {
@@ -265,5 +266,5 @@ void FightInfoView::ResetFightNum(uint32_t price) const {
     if (ResetsToday() >= powers->stageResets) return ShowTip(kNoResetsLeft);
     if (player.GetRoleToken() < price) return GuiMgr::singleton()->BuyTokenQuickly();
     PackSend::singleton()->SendRequestRestFightNumDaily(m_battleId);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_BATTLERECORD_G2C::kKey});
 }

@@ -49,5 +49,5 @@ void SweepBuyView::OnTap(int tag) {
 
 void SweepBuyView::OnEventBuyConfirm() const {
     PackSend::singleton()->GetSweepTime(m_count);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_SCENE_GETSWEEP_G2C::kKey});
 }

@@ -7,8 +7,10 @@
 #include "Data/ParserManager.h"
 #include "Model/Notices/TaskNotices.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Mission.h"
 #include "Model/Protocol/MissionKinds.h"
 #include "Model/Protocol/ServerConstants.h"
+#include "Model/Protocol/Tips.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/PlatformHelpers.h"
 #include "View/Framework/GuiMgr.h"
@@ -234,7 +236,7 @@ void TaskView::OnTaskTouched(int index) {
     if (task->GetMissionStatus() == eMISSION_STATUS_TYPE::Done) {
         if (TimeLostView::IsWaiting()) return;
         SoundMgr::singleton()->playEffect("ui_task_commit.mp3");
-        TimeLostView::OpenTimeLostView();
+        TimeLostView::OpenTimeLostView({MSG_CG_MISSION_COMMIT_G2C::kKey, MSG_CG_TIPSMSG_G2C::kKey});
         PackSend::singleton()->SendCommitMission(id);
         return;
     }

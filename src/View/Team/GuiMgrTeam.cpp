@@ -10,7 +10,8 @@ bool GuiMgr::OpenTeamInfoView(TEAM_TYPE team) {
 
 void GuiMgr::CloseTeamInfoView() {
     if (!getTeamInfoView()) return;
+    const TimeLostView::Ticket wait = getTeamInfoView()->GetWait();
     if (GameUILayer* title = m_TitleUILayer.Layer()) title->setVisible(true);
     m_TeamInfoView.CloseStyled();
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(wait);
 }

@@ -54,8 +54,8 @@ void RequestFight(eSceneType battle, uint32_t fightId = 0) {
     PackSend::singleton()->SendRequestFight(battle, fightId, false, 0, {}, 0);
 }
 
-void Refuse(uint32_t message) {
-    TimeLostView::CloseTimeLostView();
+void Refuse(TimeLostView::Ticket wait, uint32_t message) {
+    TimeLostView::CloseTimeLostView(wait);
     ShowTip(message);
 }
 
@@ -86,7 +86,9 @@ void TeamInfoView::OnEvent_OKBTClicked() {
     }
 
     NewbieGuide::singleton()->SetStepActive(GSN_FOURTH_HERO_SELECT_HERO, false);
-    TimeLostView::OpenTimeLostView(this);
+    // The branch's request is not known yet: a battle's start ends the wait with this screen, and what gets no answer
+    // here ends at the time-out.
+    m_wait = TimeLostView::OpenTimeLostView({}, this);
     PackSend::singleton()->SendGetFactionSkill(false);
     UnloadTown();
     if (m_team == TEAM_TYPE::FactionWar) return PackSend::singleton()->SendFactionCreateTeam();
@@ -120,6 +122,7 @@ void TeamInfoView::ConfirmForBattleKind() {
     case eSceneType::Escort:
         SendLineUp(TEAM_TYPE::Attack);
         if (m_target.convoy) PackSend::singleton()->SendRequest2RobOthersHuSong(&*m_target.convoy);
+        // TODO(wiring): TimeLostView::AwaitReplies(m_wait, {the rob's reply}), once that reply is handled
         break;
     case eSceneType::FactionMember:
         SendLineUp(TEAM_TYPE::Attack);
@@ -146,12 +149,12 @@ void TeamInfoView::ConfirmArena() const {
         for (const uint32_t heroId : GetAllSelectHero()) Team::singleton()->AddTeamer(TEAM_TYPE::Defence, heroId);
         SendLineUp(TEAM_TYPE::Defence);
     }
-    // TODO(wiring): ArenaView::StartPK
+    // TODO(wiring): ArenaView::StartPK, then TimeLostView::AwaitReplies(m_wait, {the challenge's reply})
     SoundMgr::singleton()->playEffect(kToFightSound);
 }
 
 void TeamInfoView::ConfirmMirror() const {
-    if (ArenaManager::singleton()->GetMirrorStateFlagByIndex(m_target.mirror)) return Refuse(kMirrorBeaten);
+    if (ArenaManager::singleton()->GetMirrorStateFlagByIndex(m_target.mirror)) return Refuse(m_wait, kMirrorBeaten);
     SendLineUp(TEAM_TYPE::ArenaMirror);
     RequestFight(eSceneType::ArenaMirror);
 }
@@ -162,8 +165,8 @@ void TeamInfoView::ConfirmExploration() const {
     std::array<uint32_t, kExploreInvites> invited{};
     if (exploration) {
         const ExploreHouseState state = exploration->GetHouseStateByHouseNo(m_target.house - 1U, creator);
-        if (state == ExploreHouseState::Cleared) return Refuse(kHouseCleared);
-        if (state == ExploreHouseState::Attempted) return Refuse(kHouseAttempted);
+        if (state == ExploreHouseState::Cleared) return Refuse(m_wait, kHouseCleared);
+        if (state == ExploreHouseState::Attempted) return Refuse(m_wait, kHouseAttempted);
         if (creator == Player::singleton()->GetRoleID()) exploration->SetChallengeFlag();
         invited = exploration->GetExploreInfo().inviteIds;
     }

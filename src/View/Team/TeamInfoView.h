@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/Player/TimeLostManager.h"
 #include "Model/Protocol/EscortRecords.h"
 #include "Model/Protocol/HeroTypes.h"
 #include "View/Framework/GameUILayer.h"
@@ -33,6 +34,8 @@ public:
     TEAM_TYPE getTeamType() const { return m_team; }
     // In stand order.
     std::vector<uint32_t> GetAllSelectHero() const;
+    // The wait that confirming opened, which ends with the screen if nothing has ended it before.
+    TimeLostManager::Ticket GetWait() const { return m_wait; }
 
     GuideDisplay GetGuideUI(GuideStep step) override;
     bool ExecuteGuideStepOperation(GuideStep step) override;
@@ -65,6 +68,7 @@ private:
 
     TEAM_TYPE m_team = TEAM_TYPE::Attack;
     LineUpTarget m_target;
+    TimeLostManager::Ticket m_wait;
     std::vector<uint32_t> m_listed;
     std::vector<uint32_t> m_opening;
     RowList<HeroCellViewInTeamInfo>* m_table = nullptr;  // a descendant

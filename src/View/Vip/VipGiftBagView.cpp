@@ -6,6 +6,7 @@
 #include "Model/Item/ItemLore.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/Pay.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Reward/VipGiftBagManager.h"
 #include "View/Framework/Layering.h"
@@ -173,7 +174,7 @@ void VipGiftBagView::OnEventBuyGiftBag() {
     bags.ClearPrizeItemAndNum();
     for (size_t slot = 0; slot < kSlots; ++slot)
         bags.SetVipGiftBuy(BagOf(m_level), m_itemIds[slot], m_itemCounts[slot]);
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_PAY_VIPGIFTBAG_BUG_G2C::kKey});
     PackSend::singleton()->SendVipGiftBuy(m_itemIds, m_itemCounts, static_cast<uint8_t>(m_level), m_price);
 }
 

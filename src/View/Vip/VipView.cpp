@@ -4,6 +4,7 @@
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Pay.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Vip/StoreGoodsView.h"
@@ -213,7 +214,7 @@ void VipView::ShowNextPage() {
 
 void VipView::OnGiftBagsTapped() {
     if (!GetWidgetVisible(kPrivileges)) return;
-    TimeLostView::OpenTimeLostView();
+    TimeLostView::OpenTimeLostView({MSG_CG_PAY_VIPGIFTBAG_INFO_G2C::kKey});
     PackSend::singleton()->SendVipGiftBagInfo();
 }
 

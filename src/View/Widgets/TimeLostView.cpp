@@ -2,7 +2,6 @@
 
 #include "Common/Msg.h"
 #include "Model/Player/Player.h"
-#include "Model/Player/TimeLostManager.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -14,17 +13,45 @@ enum Text : uint32_t { kTimedOut = 90003 };
 
 // A quick reply shows nothing at all.
 constexpr float kSecondsBeforeShowing = 0.2F;
+
+TimeLostManager& Waits() {
+    return *Player::singleton()->GetTimeLostManager();
+}
+
+void ShowTimedOut() {
+    FloatMsgView::AddTips(GameView::singleton(), GetMSG(kTimedOut));
+}
 }  // namespace
 
-TimeLostView* TimeLostView::OpenTimeLostView(Node* target, std::function<void()> completion, float seconds) {
+TimeLostView::Ticket TimeLostView::OpenTimeLostView(Replies replies, Node* target, std::function<void()> completion,
+                                                    OnTimeOut timeOut, float seconds) {
     GuiMgr* gui = GuiMgr::singleton();
-    gui->OpenTimeLostView();
-    Player::singleton()->GetTimeLostManager()->OpenTimeLostView(
+    if (!gui->getTimeLostView() && gui->OpenTimeLostView()) gui->getTimeLostView()->Start(seconds);
+    return Waits().OpenTimeLostView(
+        replies,
         [screen = Weak<Node>(target), completion = std::move(completion)] {
             if (const Ref<Node> open = screen.get(); open && !open->isDiscarded() && completion) completion();
-        });
-    if (gui->getTimeLostView()) gui->getTimeLostView()->Start(seconds);
-    return gui->getTimeLostView();
+        },
+        seconds, timeOut);
+}
+
+void TimeLostView::AwaitReplies(Ticket ticket, Replies replies) {
+    Waits().AwaitReplies(ticket, replies);
+}
+
+void TimeLostView::CloseTimeLostView(MsgKey reply) {
+    Complete(Waits().CloseTimeLostView(reply));
+}
+
+void TimeLostView::CloseTimeLostView(Ticket ticket) {
+    Complete(Waits().CloseTimeLostView(ticket));
+}
+
+// The overlay goes first, so that the completion can open the next one.
+void TimeLostView::Complete(std::optional<TimeLostManager::Completion> completion) {
+    if (!completion) return;
+    if (!Waits().IsWaiting()) GuiMgr::singleton()->CloseTimeLostView();
+    if (*completion) (*completion)();
 }
 
 TimeLostView* TimeLostView::OpenLoginTimeLostView(float seconds) {
@@ -42,14 +69,10 @@ TimeLostView* TimeLostView::OpenLoginTimeLostView(float seconds) {
 }
 
 void TimeLostView::CloseTimeLostView(bool login) {
-    // The overlay goes first, so that the completion can open the next one.
     TimeLostView* overlay = login ? GameView::singleton()->getTimeLostView() : nullptr;
-    if (!overlay) overlay = GuiMgr::singleton()->getTimeLostView();
-    if (overlay) overlay->removeFromParent();
-
-    Player::singleton()->SetMallOpening(false);
-    Player::singleton()->GetTimeLostManager()->CloseTimeLostView();
-    if (overlay && overlay->m_remaining <= 0) FloatMsgView::AddTips(GameView::singleton(), GetMSG(kTimedOut));
+    if (!overlay) return;
+    overlay->removeFromParent();
+    if (overlay->m_remaining <= 0) ShowTimedOut();
 }
 
 bool TimeLostView::IsWaiting() {
@@ -67,6 +90,12 @@ bool TimeLostView::init() {
     return true;
 }
 
+// Taken away with the other screens, the view manager's overlay takes their waits along.
+void TimeLostView::onDiscard() {
+    Screen::onDiscard();
+    if (!m_login) Waits().Forget();
+}
+
 void TimeLostView::Start(float seconds) {
     m_remaining = seconds;
     m_elapsed = 0;
@@ -78,5 +107,15 @@ void TimeLostView::update(float dt) {
     m_elapsed += dt;
     SetWidgetVisible(kCounterPanel, m_elapsed > kSecondsBeforeShowing);
     SetText(kCounter, StringWithFormat("%.1f", m_elapsed));
-    if (m_remaining <= 0) CloseTimeLostView(m_login);
+    if (m_login) {
+        if (m_remaining <= 0) CloseTimeLostView(true);
+        return;
+    }
+    const std::vector<TimeLostManager::Completion> timedOut = Waits().Advance(dt);
+    if (timedOut.empty()) return;
+    if (!Waits().IsWaiting()) GuiMgr::singleton()->CloseTimeLostView();
+    for (const TimeLostManager::Completion& completion : timedOut) {
+        if (completion) completion();
+    }
+    ShowTimedOut();
 }

@@ -1,4 +1,5 @@
 #include "Data/GetMSG.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/UIAnimationView.h"
 #include "View/Framework/UIChain.h"
 #include "View/Framework/Veil.h"
@@ -249,10 +250,15 @@ TEST_F(Screens, ATipReplacesTheLastAndTakesNoTouches) {
     EXPECT_FALSE(IsGone(parented));
 }
 
+// Any two keys that no handler of this test sends.
+constexpr MsgKey kReply = 0x7f01, kOtherReply = 0x7f02;
+
 TEST_F(Screens, TheWaitOverlayBlocksUntilTheReplyOrTheTimeOut) {
     ProbeScreen* screen = Open();
     int completions = 0;
-    const TimeLostView* overlay = TimeLostView::OpenTimeLostView(screen, [&] { ++completions; });
+    TimeLostView::OpenTimeLostView({kReply}, screen, [&] { ++completions; });
+    const TimeLostView* overlay = GuiMgr::singleton()->getTimeLostView();
+    ASSERT_TRUE(overlay);
     run(0.15F);
     EXPECT_THAT(TextsOf(*overlay), IsEmpty());
     run(3.25F);
@@ -260,13 +266,13 @@ TEST_F(Screens, TheWaitOverlayBlocksUntilTheReplyOrTheTimeOut) {
     screenshot("common-wait");
     run(11.5F);
     tap(kMiddle);
-    TimeLostView::CloseTimeLostView();
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(kReply);
+    TimeLostView::CloseTimeLostView(kReply);
     EXPECT_EQ(completions, 1);
     EXPECT_THAT(screen->taps, IsEmpty());
     EXPECT_THAT(TextsOf(*GameView::singleton()), IsEmpty());
 
-    TimeLostView::OpenTimeLostView(screen, [&] { ++completions; });
+    TimeLostView::OpenTimeLostView({kReply}, screen, [&] { ++completions; });
     run(15.1F);
     EXPECT_EQ(completions, 2);
     EXPECT_FALSE(TimeLostView::IsWaiting());
@@ -276,16 +282,47 @@ TEST_F(Screens, TheWaitOverlayBlocksUntilTheReplyOrTheTimeOut) {
 TEST_F(Screens, AWaitsCompletionMayWaitAgainAndEndsWithItsScreen) {
     ProbeScreen* screen = Open();
     int completions = 0;
-    TimeLostView::OpenTimeLostView(screen, [&] { TimeLostView::OpenTimeLostView(screen, [&] { ++completions; }); });
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::OpenTimeLostView({kReply}, screen, [&] {
+        TimeLostView::OpenTimeLostView({kReply}, screen, [&] { ++completions; });
+    });
+    TimeLostView::CloseTimeLostView(kReply);
     EXPECT_TRUE(TimeLostView::IsWaiting());
     screen->CloseWithStyle();
-    TimeLostView::CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(kReply);
     EXPECT_EQ(completions, 0);
 
     EXPECT_EQ(TimeLostView::OpenLoginTimeLostView(), TimeLostView::OpenLoginTimeLostView());
     TimeLostView::CloseTimeLostView(true);
     EXPECT_FALSE(TimeLostView::IsWaiting());
+}
+
+TEST_F(Screens, TwoWaitsEndAndTimeOutEachOnItsOwn) {
+    ProbeScreen* screen = Open();
+    std::vector<std::string> done;
+    TimeLostView::OpenTimeLostView({kReply}, screen, [&] { done.emplace_back("first"); });
+    TimeLostView::OpenTimeLostView({kOtherReply}, screen, [&] { done.emplace_back("second"); });
+    TimeLostView::CloseTimeLostView(kOtherReply);
+    EXPECT_THAT(done, ElementsAre("second"));
+    EXPECT_TRUE(TimeLostView::IsWaiting());
+
+    run(5);
+    TimeLostView::OpenTimeLostView({kOtherReply}, screen, [&] { done.emplace_back("skipped"); },
+                                   TimeLostView::OnTimeOut::Skip);
+    run(10.1F);
+    EXPECT_THAT(done, ElementsAre("second", "first"));
+    EXPECT_TRUE(TimeLostView::IsWaiting()) << "the later wait keeps the overlay";
+    EXPECT_THAT(TextsOf(*GameView::singleton()), ElementsAre(GetMSG(90003)));
+    run(5);
+    EXPECT_THAT(done, ElementsAre("second", "first")) << "a completion that skips the time-out";
+    EXPECT_FALSE(TimeLostView::IsWaiting());
+    EXPECT_THAT(TextsOf(*GameView::singleton()), ElementsAre(GetMSG(90003), GetMSG(90003))) << "a tip each";
+
+    TimeLostView::OpenTimeLostView({kReply}, screen, [&] { done.emplace_back("dropped"); });
+    TimeLostView::CloseTimeLostView(true);
+    EXPECT_TRUE(TimeLostView::IsWaiting()) << "the login overlay's close leaves the others alone";
+    GuiMgr::singleton()->CloseTimeLostView();
+    TimeLostView::CloseTimeLostView(kReply);
+    EXPECT_THAT(done, ElementsAre("second", "first")) << "waits go with an overlay that is taken away";
 }
 
 TEST_F(Screens, TheVeilSwallowsTouchesAndItsLastFadeWins) {
