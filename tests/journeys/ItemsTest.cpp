@@ -181,6 +181,21 @@ TEST_F(Items, AreMadeFromChipsWithinWhatTheRoleHas) {
     EXPECT_EQ(count("MaterialItemView"), 1u);
 }
 
+TEST_F(Items, AMakeWithoutAnAnswerKeepsItsDialog) {
+    role().bag = {{kHatChip, 4}};
+    role().silver = 3000;
+    openMenuEntry(TitleUILayer::kMaterials);
+    tapInstance("MaterialItemView");
+    tap("ItemLeftView", kUse);
+    server().withhold(MSG_CG_MAKE_MATERIAL_MAKE_C2G::kKey);
+    tap("MakeItemView", kConfirmMake);
+    EXPECT_EQ(server().requests<MSG_CG_MAKE_MATERIAL_MAKE_C2G>().size(), 1U);
+    waitUntil("the time-out", [] { return !TimeLostView::IsWaiting(); });
+    expectTip(90003);
+    EXPECT_TRUE(isShowing("MakeItemView"));
+    EXPECT_EQ(role().owned(kHatChip), 4U);
+}
+
 TEST_F(Items, ARecipeSaysWhatIsMissingAndCelebratesOnlyASuccess) {
     enum { kMakeButton = 5, kFirstHint = 38, kShownName = 311 };
     constexpr const char* kMaking = "MakeItemViewTwo";

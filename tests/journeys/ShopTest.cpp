@@ -7,6 +7,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TownBuildings.h"
+#include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -237,6 +238,20 @@ TEST_F(Shopping, ShortOfSilverThePromptLeadsToExchangesUntilNoneIsLeft) {
     wait("VipView");
     EXPECT_EQ(server().requests<MSG_CG_STORE_DIANSHI_C2G>().size(), 2U);
     expectAgreement();
+}
+
+TEST_F(Shopping, AnotherRequestsAnswerLeavesAShopOpening) {
+    enterWorld();
+    server().withhold(MSG_CG_STORE_CAN_REFRESH_C2G::kKey);
+    GuiMgr::singleton()->OpenMallView(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
+    GuiMgr::singleton()->OpenSignView();
+    wait("SignView");
+    run(1);
+    EXPECT_TRUE(Player::singleton()->IsOpeningMall());
+    EXPECT_TRUE(isShowing("TimeLostView")) << "the shop still waits";
+    run(TimeLostView::kSeconds);
+    EXPECT_FALSE(Player::singleton()->IsOpeningMall());
+    EXPECT_FALSE(TimeLostView::IsWaiting());
 }
 
 // The arena's store is opened from the arena's screen.

@@ -15,9 +15,8 @@ void TimeLostManager::AwaitReplies(Ticket ticket, Replies replies) {
 }
 
 std::optional<TimeLostManager::Completion> TimeLostManager::CloseTimeLostView(MsgKey reply) {
-    return Take(std::ranges::find_if(m_waits, [reply](const Wait& wait) {
-        return std::ranges::find(wait.replies, reply) != wait.replies.end();
-    }));
+    return Take(std::ranges::find_if(
+        m_waits, [reply](const Wait& wait) { return std::ranges::find(wait.replies, reply) != wait.replies.end(); }));
 }
 
 std::optional<TimeLostManager::Completion> TimeLostManager::CloseTimeLostView(Ticket ticket) {

@@ -68,8 +68,8 @@ void MaterialView::SendSellItemMsg(uint32_t itemId, uint16_t count) {
 
 void MaterialView::SendMakeItemMsg(uint32_t itemId, uint32_t count) {
     // A failed make has no answer: its wait ends at the time-out, with the dialog still open.
-    TimeLostView::OpenTimeLostView({MSG_CG_MAKE_MATERIAL_MAKE_G2C::kKey}, this, [this] { MakeItemSuccess(); },
-                                   TimeLostView::OnTimeOut::Skip);
+    TimeLostView::OpenTimeLostView(
+        {MSG_CG_MAKE_MATERIAL_MAKE_G2C::kKey}, this, [this] { MakeItemSuccess(); }, TimeLostView::OnTimeOut::Skip);
     PackSend::singleton()->SendMakeMaterialMake(itemId, count);
 }
 

@@ -1,5 +1,5 @@
-#include "Model/Requests/PackSend.h"
 #include "Model/Protocol/Sign.h"
+#include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Sign/SignView.h"
 #include "View/Widgets/TimeLostView.h"

@@ -282,9 +282,8 @@ TEST_F(Screens, TheWaitOverlayBlocksUntilTheReplyOrTheTimeOut) {
 TEST_F(Screens, AWaitsCompletionMayWaitAgainAndEndsWithItsScreen) {
     ProbeScreen* screen = Open();
     int completions = 0;
-    TimeLostView::OpenTimeLostView({kReply}, screen, [&] {
-        TimeLostView::OpenTimeLostView({kReply}, screen, [&] { ++completions; });
-    });
+    TimeLostView::OpenTimeLostView({kReply}, screen,
+                                   [&] { TimeLostView::OpenTimeLostView({kReply}, screen, [&] { ++completions; }); });
     TimeLostView::CloseTimeLostView(kReply);
     EXPECT_TRUE(TimeLostView::IsWaiting());
     screen->CloseWithStyle();
@@ -306,8 +305,8 @@ TEST_F(Screens, TwoWaitsEndAndTimeOutEachOnItsOwn) {
     EXPECT_TRUE(TimeLostView::IsWaiting());
 
     run(5);
-    TimeLostView::OpenTimeLostView({kOtherReply}, screen, [&] { done.emplace_back("skipped"); },
-                                   TimeLostView::OnTimeOut::Skip);
+    TimeLostView::OpenTimeLostView(
+        {kOtherReply}, screen, [&] { done.emplace_back("skipped"); }, TimeLostView::OnTimeOut::Skip);
     run(10.1F);
     EXPECT_THAT(done, ElementsAre("second", "first"));
     EXPECT_TRUE(TimeLostView::IsWaiting()) << "the later wait keeps the overlay";
