@@ -7,6 +7,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TownBuildings.h"
+#include "View/Sign/SignView.h"
 #include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
@@ -245,7 +246,7 @@ TEST_F(Shopping, AnotherRequestsAnswerLeavesAShopOpening) {
     server().withhold(MSG_CG_STORE_CAN_REFRESH_C2G::kKey);
     GuiMgr::singleton()->OpenMallView(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
     GuiMgr::singleton()->OpenSignView();
-    wait("SignView");
+    waitUntil("the calendar", [] { return GuiMgr::singleton()->getSignView()->GetMonthDays() != 0; });
     run(1);
     EXPECT_TRUE(Player::singleton()->IsOpeningMall());
     EXPECT_TRUE(isShowing("TimeLostView")) << "the shop still waits";

@@ -29,8 +29,10 @@ TimeLostView::Ticket TimeLostView::OpenTimeLostView(Replies replies, Node* targe
     if (!gui->getTimeLostView() && gui->OpenTimeLostView()) gui->getTimeLostView()->Start(seconds);
     return Waits().OpenTimeLostView(
         replies,
-        [screen = Weak<Node>(target), completion = std::move(completion)] {
-            if (const Ref<Node> open = screen.get(); open && !open->isDiscarded() && completion) completion();
+        [screen = Weak<Node>(target), bound = target != nullptr, completion = std::move(completion)] {
+            const Ref<Node> open = screen.get();
+            if (bound && (!open || open->isDiscarded())) return;
+            if (completion) completion();
         },
         seconds, timeOut);
 }

@@ -17,7 +17,7 @@ public:
     TimeLostView() : Screen({.name = "TimeLostView", .guideLimit = true}) {}
 
     // Opens a wait that one of `replies` ends (the request's reply and its refusal), or `seconds`. `completion` runs
-    // when it ends, unless `target` has closed by then; after a time-out only with OnTimeOut::Complete.
+    // when it ends, unless a `target` was given and has closed by then; after a time-out only with OnTimeOut::Complete.
     static Ticket OpenTimeLostView(Replies replies, Node* target = nullptr, std::function<void()> completion = {},
                                    OnTimeOut timeOut = OnTimeOut::Complete, float seconds = kSeconds);
     // Names the replies of a wait that was opened before its request was known.
