@@ -67,7 +67,7 @@ void OnCG_BOXINFO_G2C(const Received<MSG_CG_BOXINFO_G2C>& push) {
 
 void OnCG_MAKE_MATERIAL_MAKE_G2C(const Received<MSG_CG_MAKE_MATERIAL_MAKE_G2C>& reply) {
     logInfo("Enter HandlerFromGS_MakeMaterial_IMPL");
-    if (reply->result != MakeResult::Made) return;  // the overlay ends by its time-out
+    if (reply->result != MakeResult::Made) return;  // the wait ends by its time-out
     SoundMgr::singleton()->playEffect("ui_make_success.mp3");
     ShowTip(kMade);
     GuiMgr* gui = GuiMgr::singleton();

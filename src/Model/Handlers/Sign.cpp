@@ -8,7 +8,7 @@
 namespace HandlerFromGS_Sign {
 namespace {
 
-// Closing the overlay builds the calendar. A refusal leaves that to the overlay's time-out.
+// Ending the wait builds the calendar. A refusal leaves that to the wait's time-out.
 void OnCG_SIGN_REQUEST_G2C(const Received<MSG_CG_SIGN_REQUEST_G2C>& reply) {
     if (reply->result == kSignSucceeded && GuiMgr::singleton()->getSignView()) TimeLostView::CloseTimeLostView(reply);
 }

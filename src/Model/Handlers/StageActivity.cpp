@@ -18,7 +18,7 @@ void OnCG_PEACH_ACTIVITY_G2C(const Received<MSG_CG_PEACH_ACTIVITY_G2C>& reply) {
 }
 
 void OnCG_TOWER_ACTIVITY_G2C(const Received<MSG_CG_TOWER_ACTIVITY_G2C>&) {
-    // TODO(wiring): with result 0, the same for the open tower screen, and only then close the wait overlay
+    // TODO(wiring): with result 0, the same for the open tower screen, and only then end the wait
 }
 
 void OnCG_ZOREVEVADID_RESET_G2C(const Received<MSG_CG_ZOREVEVADID_RESET_G2C>& reply) {

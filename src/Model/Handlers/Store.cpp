@@ -66,7 +66,7 @@ void OnCG_STORE_REFRESH_ERO(const Received<MSG_CG_STORE_REFRESH_ERO>& reply) {
         return;
     }
     if (MallView* mall = GuiMgr::singleton()->getMallView()) mall->RefreshGoods(*reply);
-    // TODO(wiring): the open faction prize draw closes the overlay and takes the goods
+    // TODO(wiring): the open faction prize draw ends its wait and takes the goods
 }
 
 void OnCG_STORE_CAN_REFRESH_G2C(const Received<MSG_CG_STORE_CAN_REFRESH_G2C>& reply) {

@@ -23,7 +23,7 @@ struct _NEWBIE_BATTLE_HERO_INFO {
 // A side's heroes of the two scripted battles.
 const std::vector<_NEWBIE_BATTLE_HERO_INFO>& GetNewbieBattleCast(eCampType camp);
 
-// The request-wait overlay, until `reply` comes or the time runs out.
+// A wait for `reply`, under the request-wait overlay.
 void ShowRequestWait(MsgKey reply);
 // The loading screen, which opens the battle that Scene holds.
 void ShowBattleLoading();

@@ -69,7 +69,7 @@ void HeroDetailedView::OnEventEquipBtnClicked(eEQUIP_POS_INDEX slot) {
     setEquipmentView(EquipmentView::OpenEquipmentView(this, itemId, m_hero->GetID(), slot, getEquipmentStatus(slot)));
 }
 
-// A refused equip or unequip gets no reply, so the overlay's end also ends the wait for one.
+// A refused equip or unequip gets no reply, so the completion, which a time-out runs too, forgets it.
 void HeroDetailedView::EquipSelectedItem(uint32_t itemId) {
     m_equipping = true;
     TimeLostView::OpenTimeLostView({MSG_CG_HERO_SYNCH_G2C_CMD::kKey}, this, [this] { m_equipping = false; });

@@ -74,7 +74,7 @@ void StartExploration() {
     PackSend::singleton()->SendCreateExplore();
 }
 
-// The pop-up waits unseen, so that it is the one to announce a hero among the pushes. It goes with the overlay, and a
+// The pop-up waits unseen, so that it is the one to announce a hero among the pushes. It goes when its wait ends, and a
 // reply with rewards opens it afresh.
 void OpenChest(uint32_t chestId) {
     GuiMgr* gui = GuiMgr::singleton();

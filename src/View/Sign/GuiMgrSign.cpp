@@ -7,7 +7,7 @@
 bool GuiMgr::OpenSignView() {
     SignView* screen = Open(m_SignView, kZTitle + 1);
     if (!screen) return false;
-    // The reply closes the overlay, and so builds the calendar.
+    // The reply ends the wait, and so builds the calendar.
     TimeLostView::OpenTimeLostView({MSG_CG_SIGN_REQUEST_G2C::kKey}, screen, [screen = Weak<SignView>(screen)] {
         if (SignView* open = screen.get()) open->InitView();
     });
