@@ -1,3 +1,4 @@
+#include "Data/GetMSG.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/RoleReplies.h"
@@ -11,6 +12,7 @@
 #include "View/Home/TownBuildings.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/BattleMapView.h"
+#include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -313,6 +315,21 @@ TEST_F(StageMap, AnEliteStageStopsAtItsLimitUntilReset) {
     EXPECT_LT(Player::singleton()->GetRoleToken(), diamonds);
     tap(kInfo, kSweep);
     waitText("2/3");
+}
+
+TEST_F(StageMap, ARefusedSweepEndsItsWaitAtOnce) {
+    openMap();
+    tap(kMap, kElite);
+    tap(kMap, kPrevious);
+    waitText("Chapter I:");
+    tapStage(20103);
+    role().stages[20103].stars = 2;  // the server knows better
+    tap(kInfo, kSweepMany);
+    run(1);
+    EXPECT_EQ(server().requests<MSG_CG_SCENE_SWEEP_C2G>().size(), 1U);
+    EXPECT_FALSE(TimeLostView::IsWaiting());
+    EXPECT_FALSE(sees(GetMSG(90003)));
+    EXPECT_EQ(text(kInfo, kFightsLeft), "3/3");
 }
 
 TEST_F(StageMap, ASweepReplyIsBoundedByItsLength) {

@@ -61,6 +61,8 @@ enum Text : uint32_t {
 };
 
 constexpr uint8_t kAllStars = 3;
+// A sweep or a reset that the server refuses is answered as a ticket purchase that bought nothing.
+constexpr MsgKey kRefused = MSG_CG_SCENE_GETSWEEP_G2C::kKey;
 constexpr float kBossScale = 1.14F;
 constexpr Vec2 kBossMarkOffset{90, 100};  // from the corner of the boss's place
 
@@ -245,7 +247,7 @@ void FightInfoView::OnEvent_SweepContinuous() {
 
 void FightInfoView::StartSweep(uint32_t times) const {
     PackSend::singleton()->SendRequestStartSweep(m_battleId, static_cast<uint8_t>(times));
-    TimeLostView::OpenTimeLostView({MSG_CG_SCENE_SWEEP_G2C::kKey});
+    TimeLostView::OpenTimeLostView({MSG_CG_SCENE_SWEEP_G2C::kKey, kRefused});
 }
 
 uint32_t FightInfoView::ResetsToday() const {
@@ -266,5 +268,5 @@ void FightInfoView::ResetFightNum(uint32_t price) const {
     if (ResetsToday() >= powers->stageResets) return ShowTip(kNoResetsLeft);
     if (player.GetRoleToken() < price) return GuiMgr::singleton()->BuyTokenQuickly();
     PackSend::singleton()->SendRequestRestFightNumDaily(m_battleId);
-    TimeLostView::OpenTimeLostView({MSG_CG_BATTLERECORD_G2C::kKey});
+    TimeLostView::OpenTimeLostView({MSG_CG_BATTLERECORD_G2C::kKey, kRefused});
 }
