@@ -6,6 +6,7 @@
 #include "View/Framework/NodeSingleton.h"
 #include "View/GameView.h"
 #include "View/Login/LaunchView1.h"
+#include "View/Login/LoadingView.h"
 #include "View/Vip/VipView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/SkeletonView.h"
@@ -20,7 +21,7 @@ GameView* RootView() {
 }
 
 LaunchView1* LaunchScreen() {
-    return RootView() ? RootView()->getLaunchView1() : nullptr;
+    return GuiMgr::Find<LaunchView1>();
 }
 
 bool RemoveComic(int tag, std::string_view name) {
@@ -54,11 +55,11 @@ void RemoveVideoMask() {
 }
 
 void RemovePayMask() {
-    if (VipView* vip = GuiMgr::singleton()->getVipView()) vip->removeMask(0);
+    if (VipView* vip = GuiMgr::Find<VipView>()) vip->removeMask(0);
 }
 
 void RemoveOpeningAnimations() {
-    if (RemoveComic(kFirstComicTag, "VQOPEN")) RootView()->CloseLoadingView();
+    if (RemoveComic(kFirstComicTag, "VQOPEN")) GuiMgr::Close<LoadingView>();
     RemoveComic(kSecondComicTag, "VQOPEN2");
 }
 

@@ -132,7 +132,7 @@ void GameView::onExit() {
 void GameView::update(float dt) {
     g_dbGameTime += dt;
     Player::singleton()->Update(dt);
-    if (LoadingView* loading = getLoadingView()) loading->update(dt);
+    if (LoadingView* loading = GuiMgr::Find<LoadingView>()) loading->update(dt);
     GuiMgr::singleton()->update(dt);
     ServerStatusManager::singleton()->Update();
 
@@ -176,19 +176,19 @@ void GameView::setDelayEnterGameView(float seconds, bool skipVideo) {
 }
 
 void GameView::OnEnterGameView() {
-    if (!getLaunchView1()) m_launch.Set(addChild(LaunchView1::CreateGameUILayer()));
+    GuiMgr::OpenOn<LaunchView1>(*this);
     removeChildByTag(kFirstLogo);
     removeChildByTag(kSecondLogo);
     ParserManager::singleton()->Release_RES_SERVER_LIST();
-    if (LaunchView1* launch = getLaunchView1()) launch->RequestServerList();
+    if (LaunchView1* launch = GuiMgr::Find<LaunchView1>()) launch->RequestServerList();
 }
 
 void GameView::OnVersionExplore(const MSG_CL_EXPLORE_VERSION_L2C& reply) {
     UpdateManager* updates = UpdateManager::singleton();
     const auto announce = [this](uint32_t text, std::function<void()> onOk) {
-        if (LaunchView1* launch = getLaunchView1()) {
+        if (LaunchView1* launch = GuiMgr::Find<LaunchView1>()) {
             launch->removeMask();
-            launch->removeChildByTag(ServerMaintainView::kTag);
+            GuiMgr::Close<ServerMaintainView>();
         }
         // A first start checks the version twice.
         m_dialog.ClosePlain();
@@ -196,7 +196,7 @@ void GameView::OnVersionExplore(const MSG_CL_EXPLORE_VERSION_L2C& reply) {
     };
     switch (reply.result) {
     case VersionResult::DownloadResources:
-        if (!m_update.Get()) m_update.Set(addChild(GameUpdateView::CreateGameUILayer(*updates, reply.text.str())));
+        GuiMgr::OpenOn<GameUpdateView>(*this, NoPrepare{}, *updates, reply.text.str());
         return;
     case VersionResult::ForcedUpdate: return announce(kMustUpdate, [] { Player::singleton()->shutDown(); });
     case VersionResult::UpdateReminder: return announce(kMayUpdate, guarded(this, [this] { OnCancelRemindUpdate(); }));
@@ -215,17 +215,17 @@ void GameView::OnCancelRemindUpdate() {
 }
 
 void GameView::OnUpdateComplete(const std::string& recordVersion, const std::string& newVersion) {
-    if (LaunchView1* launch = getLaunchView1()) launch->OnUpdated(recordVersion, newVersion);
+    if (LaunchView1* launch = GuiMgr::Find<LaunchView1>()) launch->OnUpdated(recordVersion, newVersion);
 }
 
 void GameView::OnSelectRole() {
     Veil::singleton()->setEnable(true);
-    if (!getLaunchView1()) return ShowSelectRoleView();
+    if (!GuiMgr::Find<LaunchView1>()) return ShowSelectRoleView();
     Veil::singleton()->screenFadeOutWithTime(kVeilSeconds, guarded(this, [this] { ShowSelectRoleView(); }));
 }
 
 void GameView::ShowSelectRoleView() {
-    CloseLaunchLayer();
+    GuiMgr::Close<LaunchView1>();
     PackSend::singleton()->sendCreateRoleToGame(GetRandomName());
     Account::singleton()->SetAccountStatus(eACCOUNT_STATUS_TYPE::Entering);
     Veil::singleton()->screenFadeInWithTime(kVeilSeconds, [] { Veil::singleton()->setEnable(false); });
@@ -234,12 +234,12 @@ void GameView::ShowSelectRoleView() {
 void GameView::OnEnterMainFrame() {
     TimeLostView::CloseTimeLostView(true);
     if (!GuiMgr::singleton()->getParent()) addChild(GuiMgr::singleton());
-    CloseLaunchLayer();
+    GuiMgr::Close<LaunchView1>();
     OpenLoadingView(eLOADING_GUI_TYPE::IntoHome);
 }
 
 void GameView::OpenLoadingView(eLOADING_GUI_TYPE type) {
-    if (!getLoadingView()) m_loading.Set(addChild(LoadingView::CreateGameUILayer(type), kZLoading));
+    GuiMgr::OpenOn<LoadingView>(*this, NoPrepare{}, type);
 }
 
 void GameView::setTimeLostView(TimeLostView* overlay) {

@@ -51,12 +51,8 @@ public:
     // The same as the decimal digits YYMMDDhhmm.
     uint32_t GetTimeNowYMDHM() const;
 
-    LaunchView1* getLaunchView1() const { return m_launch.Get(); }
-    void CloseLaunchLayer() { m_launch.ClosePlain(); }
-    LoadingView* getLoadingView() const { return m_loading.Get(); }
     // Does nothing while one is open.
     void OpenLoadingView(eLOADING_GUI_TYPE type);
-    void CloseLoadingView() { m_loading.ClosePlain(); }
     // The overlay of the login road.
     TimeLostView* getTimeLostView() const { return m_wait.Get(); }
     void setTimeLostView(TimeLostView* overlay);
@@ -72,9 +68,6 @@ private:
 
     std::tm m_date;
     float m_minuteTimer = 0;
-    ScreenSlot<GameUpdateView> m_update;
-    ScreenSlot<LaunchView1> m_launch;
-    ScreenSlot<LoadingView> m_loading;
     ScreenSlot<TimeLostView> m_wait;
     ScreenSlot<ComnPopView> m_dialog;
 };

@@ -17,10 +17,33 @@
 #include "Network/Socket/WakeSignal.h"
 #include "Platform/Entry.h"
 #include "Scene/Stage.h"
+#include "View/Battle/FightSceneView.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
+#include "View/Hero/GuiMgrHero.h"
+#include "View/Hero/HeroListView.h"
+#include "View/Home/GuiMgrHome.h"
+#include "View/Item/BackpackView.h"
+#include "View/Item/ChestRewardView.h"
+#include "View/Item/GuiMgrItem.h"
+#include "View/Item/MaterialView.h"
+#include "View/Player/PlayerInfoView.h"
+#include "View/Pray/GuiMgrPray.h"
+#include "View/Pray/PrayView.h"
 #include "View/Shop/CoinFetchingView.h"
+#include "View/Shop/GuiMgrShop.h"
+#include "View/Shop/MallView.h"
+#include "View/Sign/GuiMgrSign.h"
+#include "View/Sign/SignView.h"
+#include "View/Stage/GuiMgrStage.h"
+#include "View/Task/GuiMgrTask.h"
+#include "View/Task/TaskView.h"
+#include "View/Team/GuiMgrTeam.h"
+#include "View/Team/TeamInfoView.h"
+#include "View/Vip/GuiMgrVip.h"
+#include "View/Vip/VipView.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -36,31 +59,32 @@ GuiMgr& gui() {
 }
 
 const Screen kScreens[] = {
-    {[] { return gui().OpenHeroListView(); }, [] { gui().CloseHeroListView(); }},
-    {[] { return gui().OpenBackpackView(); }, [] { gui().CloseBackpackView(); }},
-    {[] { return gui().OpenMaterialView(); }, [] { gui().CloseMaterialView(); }},
-    {[] { return gui().OpenPrayView(); }, [] { gui().ClosePrayView(); }},
-    {[] { return gui().OpenItemFeteView(); },
+    {[] { return OpenHeroListView(); }, [] { GuiMgr::Close<HeroListView>(); }},
+    {[] { return OpenBackpackView(); }, [] { GuiMgr::Close<BackpackView>(); }},
+    {[] { return OpenMaterialView(); }, [] { GuiMgr::Close<MaterialView>(); }},
+    {[] { return OpenPrayView(); }, [] { GuiMgr::Close<PrayView>(); }},
+    {[] { return GuiMgr::Open<ItemFeteView>() != nullptr; },
      [] {
-         if (GameUILayer* fete = gui().getItemFeteView()) fete->CloseWithStyle();
+         if (GameUILayer* fete = GuiMgr::Find<ItemFeteView>()) fete->CloseWithStyle();
      }},
-    {[] { return gui().OpenBattleMgrView(10101, false); }, [] { gui().CloseBattleMgrView(); }},
-    {[] { return gui().OpenTeamInfoView(TEAM_TYPE::Attack); }, [] { gui().CloseTeamInfoView(); }},
-    {[] { return gui().OpenChestRewardView(); }, [] { gui().CloseChestRewardView(); }},
+    {[] { return OpenBattleMgrView(10101, false); }, [] { CloseBattleMgrView(); }},
+    {[] { return OpenTeamInfoView(TEAM_TYPE::Attack); }, [] { GuiMgr::Close<TeamInfoView>(); }},
+    {[] { return GuiMgr::Open<ChestRewardView>() != nullptr; }, [] { GuiMgr::Close<ChestRewardView>(); }},
     {[] {
          MSG_CG_STORE_CAN_REFRESH_G2C market;
          market.goods.mallType = static_cast<uint32_t>(eTYPE_MALL_VIEW::TUDIGONG);
-         return gui().OpenMallView(market);
+         return OpenMallView(market);
      },
-     [] { gui().CloseMallView(); }},
-    {[] { return gui().OpenCoinFetchingView(); },
+     [] { GuiMgr::Close<MallView>(); }},
+    {[] { return OpenCoinFetchingView(); },
      [] {
-         if (GameUILayer* exchange = gui().getCoinFetchingView()) exchange->close();
+         if (GameUILayer* exchange = GuiMgr::Find<CoinFetchingView>()) exchange->close();
      }},
-    {[] { return gui().OpenVipView(); }, [] { gui().CloseVipView(); }},
-    {[] { return gui().OpenSignView(); }, [] { gui().CloseSignView(); }},
-    {[] { return gui().OpenTaskView(eMISSION_CLASSIFY_TYPE::Daily); }, [] { gui().CloseTaskView(); }},
-    {[] { return gui().OpenPlayerInfoView(); }, [] { gui().ClosePlayerInfoView(); }},
+    {[] { return OpenVipView(); }, [] { GuiMgr::Close<VipView>(); }},
+    {[] { return OpenSignView(); }, [] { GuiMgr::Close<SignView>(); }},
+    {[] { return OpenTaskView(eMISSION_CLASSIFY_TYPE::Daily); }, [] { GuiMgr::Close<TaskView>(); }},
+    {[] { return GuiMgr::Open<PlayerInfoView>([](PlayerInfoView& view) { view.UpdateData(); }) != nullptr; },
+     [] { GuiMgr::Close<PlayerInfoView>(); }},
 };
 
 // The game connection's end of a line, but for one thing: each body is a copy of its own, so that the address sanitizer
@@ -94,7 +118,7 @@ public:
     void Play(const uint8_t* data, size_t size) {
         if (!inWorld()) enterWorld();  // an earlier input logged the role out
         const std::multiset<std::string> before = openScreens();
-        const bool inBattle = gui().getFightSceneView() != nullptr;
+        const bool inBattle = GuiMgr::Find<FightSceneView>() != nullptr;
         const Screen* screen = nullptr;
         if (data[0] % (std::size(kScreens) + 1) != 0) screen = &kScreens[data[0] % (std::size(kScreens) + 1) - 1];
         if (screen && !screen->open()) screen = nullptr;
@@ -132,9 +156,9 @@ private:
 
     // A battle, the full screens by the back action, then each other screen at once, as its own button would.
     void closeWhatTheMessagesOpened(std::multiset<std::string> before, bool inBattle) {
-        if (!inBattle && gui().getFightSceneView()) {
-            gui().CloseFightSceneView();
-            gui().RevealHomePageView();
+        if (!inBattle && GuiMgr::Find<FightSceneView>()) {
+            CloseFightSceneView();
+            RevealHomePageView();
         }
         for (int press = 0; press < kBackPresses && !gui().UIOpendListEmpty(); ++press) {
             gui().OnBackClicked();

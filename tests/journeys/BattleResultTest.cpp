@@ -23,7 +23,7 @@ enum HeroId : uint32_t { kFenna = 205000, kBarley = 212000, kOrla = 225000, kJin
 
 class BattleResult : public testing_support::InWorld {
 protected:
-    static FightSceneView* battle() { return GuiMgr::singleton()->getFightSceneView(); }
+    static FightSceneView* battle() { return GuiMgr::Find<FightSceneView>(); }
     static bool isFighting() { return battle() && battle()->getSceneState() == ECLientSceneState::Fighting; }
 
     void clearBefore(uint32_t stageId) {

@@ -17,6 +17,8 @@
 #include "View/Battle/FightSceneView.h"
 #include "View/Battle/Float_TextView.h"
 #include "View/Battle/MoveObjectView.h"
+#include "View/BattleResult/FightLoseView.h"
+#include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
@@ -59,12 +61,12 @@ struct HPChange {
 
 class Fight : public testing_support::InWorld {
 protected:
-    static FightSceneView& screen() { return *GuiMgr::singleton()->getFightSceneView(); }
+    static FightSceneView& screen() { return *GuiMgr::Find<FightSceneView>(); }
     static MoveObjectView& view(eCampType camp, size_t slot) { return *screen().GetMoveObjViewByIndex(camp, slot); }
     static MoveObject& unit(eCampType camp, size_t slot) {
         return *Scene::singleton()->GetFightingHeroByIndex(camp, slot);
     }
-    static bool isOver() { return screen().getFightWinView() || screen().getFightLoseView(); }
+    static bool isOver() { return GuiMgr::Find<FightWinView>() || GuiMgr::Find<FightLoseView>(); }
 
     // The veteran, with every stage open.
     void enterWith(const sandbox::LineUp& heroes) {
@@ -75,7 +77,7 @@ protected:
 
     void awaitFighting() {
         waitUntil("the fight", [] {
-            const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
+            const FightSceneView* battle = GuiMgr::Find<FightSceneView>();
             return battle && battle->getSceneState() == ECLientSceneState::Fighting;
         });
     }
@@ -138,7 +140,7 @@ protected:
     }
 
     void leave() {
-        screen().getFightWinView() ? tap("FightWinView", kLeaveWin) : tap("FightLoseView", kLeaveLoss);
+        GuiMgr::Find<FightWinView>() ? tap("FightWinView", kLeaveWin) : tap("FightLoseView", kLeaveLoss);
         awaitReturn();
     }
 
@@ -504,7 +506,7 @@ TEST_F(Fight, AReplayRepeatsItsArenaBattleBlowForBlow) {
         duel({kJinx, kBramble, kFenna, kClover, kRibbit});
         EXPECT_FALSE(widget(kScreen, kBreak).isShowing() || widget(kScreen, kSpeed).isShowing());
         const std::vector<HPChange> fought = watch(isOver);
-        const bool won = screen().getFightWinView();
+        const bool won = GuiMgr::Find<FightWinView>();
         run(3);
         leave();
 
@@ -522,7 +524,7 @@ TEST_F(Fight, AReplayRepeatsItsArenaBattleBlowForBlow) {
         ASSERT_TRUE(a == fought.end() && b == replayed.end())
             << "after " << a - fought.begin() << " of " << fought.size() << " changes, "
             << (a != fought.end() ? *a : HPChange()) << " was replayed as " << (b != replayed.end() ? *b : HPChange());
-        EXPECT_EQ(screen().getFightWinView() != nullptr, won);
+        EXPECT_EQ(GuiMgr::Find<FightWinView>() != nullptr, won);
         run(3);
         leave();
         EXPECT_THAT(server().requests<MSG_CG_SCENE_EXIT_C2G>(), IsEmpty());

@@ -34,8 +34,7 @@ protected:
 
     void openMenuEntry(int entry) {
         enterWorld();
-        if (!GuiMgr::singleton()->getTitleUILayer()->IsRightBarVisible())
-            tap("TitleUILayer", TitleUILayer::kMenuButton);
+        if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
         tap("TitleUILayer", entry);
     }
 

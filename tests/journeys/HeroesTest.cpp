@@ -35,8 +35,7 @@ enum { kSourcesCount = 12, kMakeButton = 5, kInfoFight = 14, kTeamFight = 27, kL
 class Heroes : public testing_support::InWorld {
 protected:
     void openMenuEntry(int entry) {
-        if (!GuiMgr::singleton()->getTitleUILayer()->IsRightBarVisible())
-            tap("TitleUILayer", TitleUILayer::kMenuButton);
+        if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
         tap("TitleUILayer", entry);
     }
 
@@ -47,9 +46,7 @@ protected:
         run(0.4F);
     }
 
-    static const std::vector<uint32_t>& listed() {
-        return GuiMgr::singleton()->getHeroListView()->getHeroTable()->GetHeroIds();
-    }
+    static const std::vector<uint32_t>& listed() { return GuiMgr::Find<HeroListView>()->getHeroTable()->GetHeroIds(); }
 
     // Scrolls down to the hero's panel, and gives its number among those in view.
     size_t panelOf(uint32_t heroId) {
@@ -303,7 +300,7 @@ TEST_F(Heroes, EquipSixPiecesAndAdvanceToANewSkill) {
     shot("hero-materials-returned");
     tapText("OK");
     wait(kDetail);
-    EXPECT_TRUE(HeroDetailedView::Current()->getHero()->GetSkillOpenState(2));
+    EXPECT_TRUE(GuiMgr::Find<HeroDetailedView>()->getHero()->GetSkillOpenState(2));
     EXPECT_EQ(role().heroes[kPip].equipIds, (std::array<uint32_t, 6>{}));
 }
 
@@ -346,7 +343,7 @@ TEST_F(Heroes, GainAStarThatOutlastsTheRun) {
         EXPECT_EQ(text(kDetail, kSoulText), "5/50");
     });
     openHero(kPip);
-    EXPECT_EQ(HeroDetailedView::Current()->getHero()->GetStarLevel(), 2);
+    EXPECT_EQ(GuiMgr::Find<HeroDetailedView>()->getHero()->GetStarLevel(), 2);
     EXPECT_EQ(role().silver, 5'000'000u - 20000);
 }
 

@@ -7,6 +7,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "tests/support/InWorld.h"
 
@@ -58,7 +59,7 @@ TEST_F(Town, ShowsTheRoleAndMovesInLayers) {
     EXPECT_FLOAT_EQ(offsetOf(kMountain), grass / 2);
     EXPECT_FLOAT_EQ(offsetOf(kMiddle), grass / 2);
     EXPECT_FLOAT_EQ(offsetOf(kSky), grass / 4);
-    EXPECT_FALSE(GuiMgr::singleton()->getBattleManagerView());
+    EXPECT_FALSE(GuiMgr::Find<BattleManagerView>());
     shot("town-river");
 
     drag(1000, 420, 100, 420);
@@ -66,7 +67,7 @@ TEST_F(Town, ShowsTheRoleAndMovesInLayers) {
     EXPECT_EQ(offsetOf(kGrass), -1136);
     tap("TitleUILayer", TitleUILayer::kMenuButton);
     run(0.5F);
-    EXPECT_FALSE(GuiMgr::singleton()->getTitleUILayer()->getIsBlack());
+    EXPECT_FALSE(GuiMgr::Find<TitleUILayer>()->getIsBlack());
     shot("town-east-menu");
     tap("TitleUILayer", TitleUILayer::kMenuButton);
     run(0.5F);
@@ -88,7 +89,7 @@ TEST_F(Town, LockedBuildingsTellWhatTheServerAsksFor) {
     EXPECT_TRUE(sees("Opens at level 33."));
     EXPECT_FALSE(widget("HomePageView", kArenaLight).isShowing());
 
-    GuiMgr::singleton()->getHomePageView()->ScrollToRight();
+    GuiMgr::Find<HomePageView>()->ScrollToRight();
     const std::pair<const char*, const char*> refusals[] = {{"Guild Hall", "Opens at level 17."},
                                                             {"Cloud Palace", "Opens at level 30."},
                                                             {"Dream Grotto", "Opens at level 45."},
@@ -101,7 +102,7 @@ TEST_F(Town, LockedBuildingsTellWhatTheServerAsksFor) {
 
     role().level = 17;
     Player::singleton()->SetRoleLevel(17);
-    GuiMgr::singleton()->getHomePageView()->UpdateBuildings();
+    GuiMgr::Find<HomePageView>()->UpdateBuildings();
     EXPECT_EQ(movementOf(kBuildingFaction), "Animation2");
 }
 

@@ -8,8 +8,10 @@
 #include "View/Home/TitleUILayer.h"
 #include "View/Item/AutoSell.h"
 #include "View/Item/BackpackView.h"
+#include "View/Item/ChestRewardView.h"
 #include "View/Item/ItemGotMethodView.h"
 #include "View/Item/MakeItemViewTwo.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
@@ -37,7 +39,7 @@ class Items : public testing_support::InWorld {
 protected:
     void openMenuEntry(int entry) {
         if (!isLaunched()) enterWorld();
-        if (!GuiMgr::singleton()->getTitleUILayer()->IsRightBarVisible()) {
+        if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) {
             tap("TitleUILayer", TitleUILayer::kMenuButton);
         }
         tap("TitleUILayer", entry);
@@ -203,7 +205,7 @@ TEST_F(Items, ARecipeSaysWhatIsMissingAndCelebratesOnlyASuccess) {
     role().bag = {{kSwordPlan, 1}, {kCudgel, 2}, {kPan, 1}};
     role().silver = 299;
     enterWorld();
-    MakeItemViewTwo::OpenMakeItemViewTwo(GuiMgr::singleton(), {248, 20}, kSword, {});
+    GuiMgr::Open<MakeItemViewTwo>([](MakeItemViewTwo& making) { making.InitView({248, 20}, kSword, {}); });
     EXPECT_TRUE(widget(kMaking, kFirstHint).isShowing());
     EXPECT_FALSE(static_cast<Widget&>(widget(kMaking, kMakeButton)).isTouchEnabled());
     shot("making-materials-first");
@@ -231,7 +233,7 @@ TEST_F(Items, AClosedSourceStageSaysSo) {
     shot("soul-sources-skills");
     tapInstance("DropInfoView");
     expectTip(10140);
-    EXPECT_FALSE(GuiMgr::singleton()->getBattleManagerView());
+    EXPECT_FALSE(GuiMgr::Find<BattleManagerView>());
 }
 
 TEST_F(Items, AChestShowsWhatItHeld) {
@@ -255,14 +257,14 @@ TEST_F(Items, AChestsPopUpGoesWithARefusalOrATimeOutAndAnnouncesHeroesOnce) {
     EXPECT_FALSE(isShowing("ChestRewardView"));
     server().push(MSG_CG_ITEM_OPEN_CHEST_G2C{.result = OpenResult::BagFull});
     waitText(GetMSG(11107));
-    EXPECT_FALSE(GuiMgr::singleton()->getChestRewardView());
+    EXPECT_FALSE(GuiMgr::Find<ChestRewardView>());
 
     tap("ItemLeftView", kUse);
     run(3);
     EXPECT_TRUE(isShowing("TimeLostView"));
     shot("chest-waiting");
     run(TimeLostView::kSeconds - 2);
-    EXPECT_FALSE(GuiMgr::singleton()->getChestRewardView());
+    EXPECT_FALSE(GuiMgr::Find<ChestRewardView>());
 
     tap("ItemLeftView", kUse);
     MSG_CG_ITEM_OPEN_CHEST_G2C reply;

@@ -7,6 +7,7 @@
 #include "Model/Protocol/Hero.h"
 #include "Model/Team/Team.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Team/GuiMgrTeam.h"
 #include "View/Team/LineUpRules.h"
 #include "View/Team/TeamInfoView.h"
 #include "tests/support/InWorld.h"
@@ -26,19 +27,25 @@ enum HeroId : uint32_t {
     kJinx = 238000,
 };
 
-// Stands for the full screen of a feature.
+// Stands for the full screen of a feature: the kind of battle that it sets, and the battles that go back to it.
 class FeatureScreen : public Screen<FeatureScreen> {
 public:
-    explicit FeatureScreen(eUITYPE type) : Screen({.name = "Feature", .type = type, .layout = "BreakFightView.json"}) {}
+    FeatureScreen(std::optional<eSceneType> scene, std::vector<eSceneType> origin)
+        : Screen({.name = "Feature",
+                  .layout = "BreakFightView.json",
+                  .stack = Stack::Back,
+                  .scene = scene,
+                  .origin = std::move(origin)}) {}
 };
 
 class LineUp : public testing_support::InWorld {
 protected:
-    static TeamInfoView& screen() { return *GuiMgr::singleton()->getTeamInfoView(); }
+    static TeamInfoView& screen() { return *GuiMgr::Find<TeamInfoView>(); }
 
-    void openFrom(eUITYPE feature, TEAM_TYPE team) {
-        GuiMgr::singleton()->addChild(FeatureScreen::CreateGameUILayer(feature));
-        GuiMgr::singleton()->OpenTeamInfoView(team);
+    void openFrom(eSceneType feature, TEAM_TYPE team) { openFrom(feature, {feature}, team); }
+    void openFrom(std::optional<eSceneType> scene, std::vector<eSceneType> origin, TEAM_TYPE team) {
+        GuiMgr::singleton()->addChild(FeatureScreen::CreateGameUILayer(scene, std::move(origin)));
+        OpenTeamInfoView(team);
         wait("TeamInfoView");
         run(1);
         server().clearRequests();
@@ -71,7 +78,7 @@ uint32_t PowerOf(std::initializer_list<uint32_t> heroIds) {
 
 TEST_F(LineUp, PicksSortByPositionAndBackRestoresTheOldOnes) {
     enterWorld();
-    openFrom(eUITYPE::Arena, TEAM_TYPE::Attack);
+    openFrom(eSceneType::Arena, TEAM_TYPE::Attack);
     const std::vector<uint32_t> opening = screen().GetAllSelectHero();
     ASSERT_EQ(opening.size(), 5U);
     EXPECT_EQ(bondMarks(), 3);
@@ -125,7 +132,7 @@ TEST_F(LineUp, TheGuidePointsOutAFourthHeroAndTheBonds) {
     rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_FOURTH_HERO, 0);
     rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_YUANFEN, 0);
     enterWorld();
-    GuiMgr::singleton()->OpenTeamInfoView(TEAM_TYPE::Attack);
+    OpenTeamInfoView(TEAM_TYPE::Attack);
 
     waitText("A new friend");
     run(0.5F);
@@ -141,7 +148,7 @@ TEST_F(LineUp, TheGuidePointsOutAFourthHeroAndTheBonds) {
 
 TEST_F(LineUp, TheArenaSavesADefenceAndFillsAnEmptyOneFromTheAttack) {
     enterWorld();
-    openFrom(eUITYPE::Arena, TEAM_TYPE::Defence);
+    openFrom(eSceneType::Arena, TEAM_TYPE::Defence);
     pick(kJinx);
     tap("TeamInfoView", kSave);
     EXPECT_FALSE(isShowing("TeamInfoView"));
@@ -149,7 +156,7 @@ TEST_F(LineUp, TheArenaSavesADefenceAndFillsAnEmptyOneFromTheAttack) {
     EXPECT_EQ(std::ranges::count(role().lineUps[TEAM_TYPE::Defence], 0U), 1);
 
     Team::singleton()->ClearTeamer(TEAM_TYPE::Defence);
-    openFrom(eUITYPE::Arena, TEAM_TYPE::Attack);
+    openFrom(eSceneType::Arena, TEAM_TYPE::Attack);
     tap("TeamInfoView", kFight);
     EXPECT_THAT(lineUpsSent(), ElementsAre(0, 1));
     EXPECT_EQ(role().lineUps[TEAM_TYPE::Defence], role().lineUps[TEAM_TYPE::Attack]);
@@ -167,7 +174,7 @@ TEST_F(LineUp, TheClimbDropsEveryFallenHeroAndShowsWounds) {
     fenna->Init(hero(kFenna));
     hero(kFenna)->SetNwkHP(static_cast<int32_t>(fenna->GetMaxHP() / 4 + 1));
 
-    openFrom(eUITYPE::ZorevEvadid, TEAM_TYPE::ZorevEvadid);
+    openFrom(eSceneType::ZorevEvadid, TEAM_TYPE::ZorevEvadid);
     shot("line-up-climb");
     EXPECT_THAT(screen().GetAllSelectHero(), ElementsAre(kFenna, kOrla));
     EXPECT_EQ(text("TeamInfoView", kPower), std::to_string(PowerOf({kFenna, kOrla})));
@@ -180,7 +187,7 @@ TEST_F(LineUp, TheConvoysGuardsCannotRob) {
     role().value(eOTHERSTATE_TYPE::EscortKind) = 1;
     role().lineUps[TEAM_TYPE::Defence] = {kBarley, kJinx};
     enterWorld();
-    openFrom(eUITYPE::Escort, TEAM_TYPE::Attack);
+    openFrom(eSceneType::Escort, TEAM_TYPE::Attack);
     pick(kJinx);
     shot("line-up-escort");
     EXPECT_THAT(screen().GetAllSelectHero(), testing::UnorderedElementsAre(kFenna, kOrla, kClover));
@@ -190,7 +197,7 @@ TEST_F(LineUp, AWarTeamStartsEmptyAndNeedsFiveHeroes) {
     enterWorld();
     server().withhold(MSG_CG_FACTION_CREATE_TEAM_C2G::kKey);
     Team::singleton()->AddTeamer(TEAM_TYPE::FactionWar, kBarley);
-    openFrom(eUITYPE::FactionFightHomePage, TEAM_TYPE::FactionWar);
+    openFrom(eSceneType::FactionWar, {}, TEAM_TYPE::FactionWar);
     EXPECT_THAT(screen().GetAllSelectHero(), IsEmpty());
     EXPECT_EQ(count("HeroCellViewInTeamInfo"), 8U) << "heroes of level 50 and more";
 
@@ -208,7 +215,7 @@ TEST_F(LineUp, AnExplorationWithoutARecordReportsNoInvitedRoles) {
     enterWorld();
     server().withhold(MSG_CG_SCENE_ENTER_C2G::kKey);
     server().withhold(MSG_CW_FACTION_EXPLORE_FIGHTRESULT_C2W::kKey);
-    openFrom(eUITYPE::FactionExplore, TEAM_TYPE::Attack);
+    openFrom(std::nullopt, {eSceneType::Explore}, TEAM_TYPE::Attack);
     Scene::singleton()->setSceneType(eSceneType::Explore);
     screen().SetTarget({.explorationCreatorId = 77, .house = 2});
     tap("TeamInfoView", kFight);

@@ -19,7 +19,7 @@ struct HeadOrder {
 
 class NewbieBattles : public testing_support::InWorld, public testing::WithParamInterface<HeadOrder> {
 protected:
-    static FightSceneView* screen() { return GuiMgr::singleton()->getFightSceneView(); }
+    static FightSceneView* screen() { return GuiMgr::Find<FightSceneView>(); }
 
     void reach(GuideStep step) {
         waitUntil(

@@ -86,7 +86,7 @@ TEST_F(PlayerScreens, ANewRoleIsNamedAtRandomAndShowsItsMaskedHead) {
             fromParts |= createdName == first.firstPart + second.secondPart;
     EXPECT_TRUE(fromParts) << createdName;
     EXPECT_EQ(text("PlayerHeadView", kHomeName), createdName);
-    const PlayerHeadView* title = GuiMgr::singleton()->getTitleUILayer()->getPlayerHeadView();
+    const PlayerHeadView* title = GuiMgr::Find<TitleUILayer>()->getPlayerHeadView();
     const auto* head = dynamic_cast<const PlayerHeadView2*>(GameUILayer::PlacedIn(title->Get(kHomeHead)));
     ASSERT_TRUE(head);
     EXPECT_TRUE(head->getHeadImage()) << "the head is masked into its round frame";
@@ -111,7 +111,7 @@ TEST_F(PlayerScreens, TheHeadAndTheMusicSwitchOutlastARestartAndAnotherAccountSe
         tap(kInfo, kChangeHead);
         wait(kHeads);
         run(1);
-        const PlayerChangeHeadPhotoView& heads = *GuiMgr::singleton()->getPlayerChangeHeadPhotoView();
+        const PlayerChangeHeadPhotoView& heads = *GuiMgr::Find<PlayerChangeHeadPhotoView>();
         EXPECT_THAT(heads.getLocked(), testing::Contains(201000U)) << "below quality 7";
         EXPECT_THAT(heads.getAvailable(), testing::Not(testing::Contains(201000U)));
         shot("player-heads");

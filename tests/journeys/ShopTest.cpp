@@ -9,6 +9,7 @@
 #include "View/Home/TownBuildings.h"
 #include "View/Sign/SignView.h"
 #include "View/Widgets/TimeLostView.h"
+#include "View/Shop/GuiMgrShop.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -146,7 +147,7 @@ TEST_F(Shopping, EquipmentThatAHeroWantsIsMarkedAndNamesTheHero) {
 
 TEST_F(Shopping, ASecretShopTurnsToItsSecondPage) {
     enterWorld();
-    GuiMgr::singleton()->getHomePageView()->ScrollToRight();
+    GuiMgr::Find<HomePageView>()->ScrollToRight();
     openShop(kBuildingShop2);
     EXPECT_EQ(count(kGoods), 6U) << "one page shows";
     auto& pages = static_cast<PageView&>(widget(kMall, kPages));
@@ -173,7 +174,7 @@ TEST_F(Shopping, ASecretShopBelowItsVipLevelClosesWhenItsHourIsOut) {
     role().diamonds = 1000;
     role().value(eUSERWORDVAL_TYPE::Shop2Countdown) = 8;
     enterWorld();
-    GuiMgr::singleton()->getHomePageView()->ScrollToRight();
+    GuiMgr::Find<HomePageView>()->ScrollToRight();
     openShop(kBuildingShop2);
     EXPECT_THAT(text(kMall, kRefreshTime), testing::StartsWith("Leaving in 00:0"));
     shot("shop-secret-hour");
@@ -189,7 +190,7 @@ TEST_F(Shopping, ASecretShopsClockSurvivesARefreshThatNamesAnotherShop) {
     newRole().level = 40;
     role().value(eUSERWORDVAL_TYPE::Shop2Countdown) = 30;
     enterWorld();
-    GuiMgr::singleton()->getHomePageView()->ScrollToRight();
+    GuiMgr::Find<HomePageView>()->ScrollToRight();
     openShop(kBuildingShop2);
     MSG_CG_STORE_REFRESH_ERO refresh;
     refresh.goods.mallType = static_cast<uint32_t>(eTYPE_MALL_VIEW::Arena_XIANSHI);
@@ -259,7 +260,7 @@ TEST_F(Shopping, AnotherRequestsAnswerLeavesAShopOpening) {
 TEST_F(Shopping, AShopWithAMoneyOfItsOwnShowsItInPlaceOfTheBarsCounters) {
     role().value(eUSERDWORDVAL_TYPE::ArenaCurrency) = 150;
     enterWorld();
-    GuiMgr::singleton()->OpenMallView(eTYPE_MALL_VIEW::Arena_XIANSHI);
+    OpenMallView(eTYPE_MALL_VIEW::Arena_XIANSHI);
     wait(kMall);
     run(0.5F);
     shot("shop-arena");

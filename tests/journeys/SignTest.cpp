@@ -32,10 +32,10 @@ class Signing : public testing_support::InWorld {
 protected:
     // Scrolled out of sight or not, every day of the calendar.
     static size_t builtDays() {
-        const SignView* calendar = GuiMgr::singleton()->getSignView();
+        const SignView* calendar = GuiMgr::Find<SignView>();
         return calendar ? CountDays(*calendar) : 0;
     }
-    static size_t monthDays() { return GuiMgr::singleton()->getSignView()->GetMonthDays(); }
+    static size_t monthDays() { return GuiMgr::Find<SignView>()->GetMonthDays(); }
 
     void openCalendar() {
         tap("HomePageView", kSignIn);
@@ -44,7 +44,7 @@ protected:
     }
 
     const _tagRES_SIGN_REWARD& rewardOfDay(uint32_t day) {
-        const uint32_t month = GuiMgr::singleton()->getSignView()->GetMonth();
+        const uint32_t month = GuiMgr::Find<SignView>()->GetMonth();
         const auto* row = ParserManager::singleton()->sign_reward().FindData(month * 1000 + day);
         EXPECT_TRUE(row);
         return *row;
@@ -156,7 +156,7 @@ TEST_F(Signing, TheStoredDateChoosesTheMonth) {
         {2026000105, 0, 0},   {2026130105, 0, 0},   {0, 0, 0},
     };
     Player& player = *Player::singleton();
-    SignView& calendar = *GuiMgr::singleton()->getSignView();
+    SignView& calendar = *GuiMgr::Find<SignView>();
     player.SetDWORDVAL(eUSERDWORDVAL_TYPE::SignedDays, 3);
     player.SetDWORDVAL(eUSERDWORDVAL_TYPE::SignState, 1);
     for (const Case& example : cases) {
@@ -193,8 +193,7 @@ TEST_F(Signing, TheRulesAndATwoRewardPopUp) {
     tap("SignIntroduceView", 1);
     waitGone("SignIntroduceView");
 
-    SignSuccessView::OpenSignSuccessView(GuiMgr::singleton()->getSignView(), ItemId::kSilver, 5000, 2000206, 2,
-                                         "Guild Prize");
+    SignSuccessView::OpenSignSuccessView(GuiMgr::Find<SignView>(), ItemId::kSilver, 5000, 2000206, 2, "Guild Prize");
     wait(kReward);
     EXPECT_EQ(text(kReward, kFirstText), "Silver x5000");
     EXPECT_EQ(text(kReward, 14), "Conjurer's Hat Chip x2");

@@ -13,6 +13,7 @@
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/BattleMapView.h"
 #include "View/Widgets/TimeLostView.h"
+#include "View/Stage/GuiMgrStage.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -334,7 +335,7 @@ TEST_F(StageMap, ARefusedSweepEndsItsWaitAtOnce) {
 
 TEST_F(StageMap, ASweepReplyIsBoundedByItsLength) {
     openMap();
-    GuiMgr::singleton()->OpenBattleMgrView(10104, true);
+    OpenBattleMgrView(10104, true);
     EXPECT_EQ(litStage(), 10104U);
     tapStage(10104);
     MessageBuilder reply(MSG_CG_SCENE_SWEEP_G2C{.count = 60000});

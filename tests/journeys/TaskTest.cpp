@@ -23,14 +23,13 @@ enum BarTag { kProgress = 1, kName = 3, kDescription = 5, kFinished = 7, kBackgr
 class Tasks : public testing_support::InWorld {
 protected:
     void openTasks(int entry) {
-        if (!GuiMgr::singleton()->getTitleUILayer()->IsRightBarVisible())
-            tap("TitleUILayer", TitleUILayer::kMenuButton);
+        if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
         tap("TitleUILayer", entry);
         wait(kScreen);
         run(0.5F);
     }
 
-    std::vector<uint16_t> shown() const { return GuiMgr::singleton()->getTaskView()->GetShownMissions(); }
+    std::vector<uint16_t> shown() const { return GuiMgr::Find<TaskView>()->GetShownMissions(); }
 
     size_t handIns() { return server().requests<MSG_CG_MISSION_COMMIT_C2G>().size(); }
 

@@ -3,6 +3,7 @@
 #include "Model/Protocol/Store.h"
 #include "Model/Reward/VipGiftBagManager.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Vip/VipGiftBagView.h"
 #include "View/Vip/VipView.h"
 #include "tests/support/InWorld.h"
 
@@ -69,12 +70,12 @@ TEST_F(Recharging, ARechargeRaisesTheLevelOnTheOpenScreen) {
     EXPECT_EQ(role().diamonds, Player::singleton()->GetRoleToken());
     EXPECT_EQ(Player::singleton()->GetRoleVipType(), role().vipLevel());
     EXPECT_EQ(server().requests<MSG_CG_STORE_BUY_DIAMOND_C2G>().size(), 1U);
-    EXPECT_TRUE(GuiMgr::singleton()->getVipView()->HasMask()) << "touches wait while the payment starts";
+    EXPECT_TRUE(GuiMgr::Find<VipView>()->HasMask()) << "touches wait while the payment starts";
     run(5);
-    GuiMgr::singleton()->getVipView()->addMask(10, 2.5F);
+    GuiMgr::Find<VipView>()->addMask(10, 2.5F);
     run(5.5F);
-    EXPECT_FALSE(GuiMgr::singleton()->getVipView()->HasMask()) << "a second mask neither stacks nor waits longer";
-    EXPECT_FALSE(GuiMgr::singleton()->getVipView()->HasMask());
+    EXPECT_FALSE(GuiMgr::Find<VipView>()->HasMask()) << "a second mask neither stacks nor waits longer";
+    EXPECT_FALSE(GuiMgr::Find<VipView>()->HasMask());
 
     tap(kVip, kSwitch);
     EXPECT_EQ(text(kVip, kPageLevel), "8");
@@ -93,7 +94,7 @@ TEST_F(Recharging, TheHighestLevelNeedsNothingMore) {
     EXPECT_EQ(text(kVip, kLevel), "15");
     EXPECT_TRUE(widget(kVip, kAtTop).isShowing());
     EXPECT_FALSE(widget(kVip, kBelowTop).isShowing());
-    EXPECT_EQ(GuiMgr::singleton()->getVipView()->GetShownPage(), 15);
+    EXPECT_EQ(GuiMgr::Find<VipView>()->GetShownPage(), 15);
 }
 
 TEST_F(Recharging, AGiftBagListsItsPrizesThenCoolsDownForAWeek) {
@@ -146,7 +147,7 @@ TEST_F(Recharging, LateOrDamagedGiftBagRepliesChangeNothing) {
 
     tap(kGifts, kGiftClose);
     waitGone(kGifts);
-    EXPECT_EQ(GuiMgr::singleton()->getVipView()->GetVipGiftBagView(), nullptr);
+    EXPECT_EQ(GuiMgr::Find<VipGiftBagView>(), nullptr);
     server().push(MSG_CG_PAY_VIPGIFTBAG_BUG_G2C{.vipLevel = 3});
     run(1);
     EXPECT_FALSE(isShowing(kPrizes)) << "the gift bags are closed";

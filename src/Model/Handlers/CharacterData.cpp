@@ -18,6 +18,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Player/PlayerUpgrade.h"
 #include "View/Stage/FightInfoView.h"
+#include "View/Stage/SweepResultView.h"
 
 namespace HandlerFromGameServer {
 namespace {
@@ -103,8 +104,8 @@ void OnCG_CHARINFO_HERO_PICTORIAL_G2C_CMD(const Received<MSG_CG_CHARINFO_HERO_PI
 void OnCG_CHARINFO_UPGRADE_G2C(const Received<MSG_CG_CHARINFO_UPGRADE_G2C>& push) {
     RefreshFightInfo();
     // A sweep's result list shows the level-up itself, when it closes.
-    const FightInfoView* info = GuiMgr::singleton()->getFightInfoView();
-    if (info && info->getSweepResultView()) return;
+    const FightInfoView* info = GuiMgr::Find<FightInfoView>();
+    if (info && GuiMgr::Find<SweepResultView>()) return;
     PlayerUpgrade::ShowObject(push->oldLevel, push->newLevel, push->oldStamina, push->newStamina);
 }
 

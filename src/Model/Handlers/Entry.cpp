@@ -31,7 +31,7 @@ enum Text : uint32_t { kLoggedInElsewhere = 10449, kTakenOffline = 90005, kEntry
 void TellOfRefusal() {
     TimeLostView::CloseTimeLostView(true);
     GameView* root = GameView::singleton();
-    if (!GuiMgr::singleton()->getIsEnterGameWorld() && !root->getLaunchView1()) root->OnEnterGameView();
+    if (!GuiMgr::singleton()->getIsEnterGameWorld() && !GuiMgr::Find<LaunchView1>()) root->OnEnterGameView();
     ShowTip(kEntryRefused);
 }
 
@@ -90,7 +90,7 @@ void OnCG_CHAR_CREATE_G2C(const Received<MSG_CG_CHAR_CREATE_G2C>& reply) {
     if (!role) return;
     Player::singleton()->SerializeCharacterPart(*role);
     if (role->roleId != 0) return PackSend::singleton()->sendRoleIDStartGameToGame(role->roleId);
-    if (LaunchView1* launch = GameView::singleton()->getLaunchView1()) {
+    if (LaunchView1* launch = GuiMgr::Find<LaunchView1>()) {
         GameController* game = GameController::singleton();
         game->OnSaveAccountandPSD(game->GetPlayerAccount(), game->GetPlayerPassWord(), false, true, role->name.str());
         launch->InitView();
@@ -123,8 +123,7 @@ void OnCG_CHAR_ENTERSERVER_G2C(const Received<MSG_CG_CHAR_ENTERSERVER_G2C>&) {
     if (account->GetAccountStatus() != Entering) return;
     if (account->GetLoginModeType() == eLOGIN_MODE_TYPE::First) {
         EnterWorld();
-    } else if (auto* battle = GuiMgr::singleton()->getFightSceneView();
-               battle && !IsNewbieScene(battle->getSceneType())) {
+    } else if (auto* battle = GuiMgr::Find<FightSceneView>(); battle && !IsNewbieScene(battle->getSceneType())) {
         battle->setNetBroken(true);
         battle->OpenFightResultView(false);
     }

@@ -37,7 +37,7 @@ void OnCG_EXPUSE_G2C(const Received<MSG_CG_EXPUSE_G2C>& reply) {
     switch (reply->result) {
     case ExpUseResult::Done:
         SoundMgr::singleton()->playEffect("ui_use_exp.mp3");
-        if (ExpUseView* view = GuiMgr::singleton()->getExpUseView()) view->OnUseConfirmed();
+        if (ExpUseView* view = GuiMgr::Find<ExpUseView>()) view->OnUseConfirmed();
         break;
     case ExpUseResult::NoItem: ShowTip(ExpUseView::kNoItemLeft); break;
     case ExpUseResult::AtLevelCap: ShowTip(ExpUseView::kAtLevelCap); break;
@@ -45,7 +45,7 @@ void OnCG_EXPUSE_G2C(const Received<MSG_CG_EXPUSE_G2C>& reply) {
 }
 
 void OnCG_ITEMFETE_FETE_G2C(const Received<MSG_CG_ITEMFETE_FETE_G2C>& reply) {
-    if (ItemFeteView* view = GuiMgr::singleton()->getItemFeteView()) {
+    if (ItemFeteView* view = GuiMgr::Find<ItemFeteView>()) {
         view->SetFeteResult(reply->result, reply->materialId, reply->amount);
     } else {
         logWarning("A fete's result came after its screen had closed");

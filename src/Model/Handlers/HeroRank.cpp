@@ -29,7 +29,7 @@ void Refuse(const Received<T>& reply, uint32_t message) {
 void OnCG_SUMMON_BUY_G2C(const Received<MSG_CG_SUMMON_BUY_G2C>& reply) {
     DataAnalysis* analytics = DataAnalysis::singleton();
     if (reply->result == SummonResult::Done) {
-        if (HeroListView* list = GuiMgr::singleton()->getHeroListView()) list->reload();
+        if (HeroListView* list = GuiMgr::Find<HeroListView>()) list->reload();
         if (const auto* hero = ParserManager::singleton()->Get_RES_HERO_Data(analytics->getSummonHeroId()))
             analytics->sendGetHero(std::to_string(hero->id), hero->name.c_str(), 1, GetMSG(kSummonReason));
     } else if (reply->result == SummonResult::Refused) {
@@ -48,8 +48,8 @@ void OnCG_HERO_STAR_UPGRADE_G2C(const Received<MSG_CG_HERO_STAR_UPGRADE_G2C>& re
     }
     SoundMgr::singleton()->playEffect(kSuccessSound);
     HeroAddStarView::ShowObject(*GuiMgr::singleton(), reply->heroId, reply->oldStar, reply->newStar);
-    if (HeroListView* list = GuiMgr::singleton()->getHeroListView()) list->UpdateSelectedHero();
-    if (HeroDetailedView* detail = HeroDetailedView::Current()) {
+    if (HeroListView* list = GuiMgr::Find<HeroListView>()) list->UpdateSelectedHero();
+    if (HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>()) {
         detail->UpdateDataAfterEvolution();
         detail->OnShowEvolutionEffect();
     }
@@ -59,7 +59,7 @@ void OnCG_HERO_ADVANCE_ADVHERO_G2C(const Received<MSG_CG_HERO_ADVANCE_ADVHERO_G2
     if (reply->result == AdvanceResult::AtTop) return Refuse(reply, HeroMsg::kAtTopQuality);
     if (reply->result == AdvanceResult::SlotsNotFilled) return Refuse(reply, HeroMsg::kSlotsNotFilled);
     SoundMgr::singleton()->playEffect(kSuccessSound);
-    if (HeroDetailedView* detail = HeroDetailedView::Current()) {
+    if (HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>()) {
         detail->OnShowAdvanceEffect(*reply);
     } else {
         TimeLostView::CloseTimeLostView(reply);

@@ -10,7 +10,10 @@
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/EquipmentView.h"
+#include "View/Hero/HeroListView.h"
+#include "View/Item/ActivityBoxPrizeListView.h"
 #include "View/Item/ChestRewardView.h"
+#include "View/Item/MaterialView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -25,7 +28,7 @@ constexpr const char* kSilverFromSale = "601";
 constexpr std::pair<uint32_t, uint32_t> kUsedTogether[] = {{1020001, 1030001}, {1020002, 1030002}, {1020003, 1030003}};
 
 void OnCG_ITEM_SALE_G2C(const Received<MSG_CG_ITEM_SALE_G2C>& reply) {
-    if (GuiMgr::singleton()->getMaterialView()) TimeLostView::CloseTimeLostView(reply);
+    if (GuiMgr::Find<MaterialView>()) TimeLostView::CloseTimeLostView(reply);
     DataAnalysis::singleton()->sendGetCoin(kSilverFromSale, reply->silver);
     SoundMgr::singleton()->playEffect("snd-00-003.wav");
 }
@@ -46,7 +49,11 @@ void OnCG_ITEM_OPEN_CHEST_G2C(const Received<MSG_CG_ITEM_OPEN_CHEST_G2C>& reply)
     TimeLostView::CloseTimeLostView(reply);
     switch (reply->result) {
     case OpenResult::Opened:
-        if (ChestRewardView* view = ChestRewardView::OpenEmpty()) view->InitData(*reply);
+        GuiMgr::Open<ChestRewardView>();  // or the one that waits for this reply
+        if (ChestRewardView* view = GuiMgr::Find<ChestRewardView>()) {
+            view->InitView();
+            view->InitData(*reply);
+        }
         break;
     case OpenResult::CannotOpen: ShowTip(kCannotOpen); break;
     case OpenResult::BagFull: ShowTip(kBagFull); break;
@@ -56,7 +63,7 @@ void OnCG_ITEM_OPEN_CHEST_G2C(const Received<MSG_CG_ITEM_OPEN_CHEST_G2C>& reply)
 void OnCG_ITEM_OPEN_ACTIVITYBOX_G2C(const Received<MSG_CG_ITEM_OPEN_ACTIVITYBOX_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
     if (reply->result != OpenResult::Opened) return ShowTip(kCannotOpen);
-    GuiMgr::singleton()->OpenActivityBoxPrizeListView();
+    GuiMgr::Open<ActivityBoxPrizeListView>();
 }
 
 void OnCG_BOXINFO_G2C(const Received<MSG_CG_BOXINFO_G2C>& push) {
@@ -71,8 +78,8 @@ void OnCG_MAKE_MATERIAL_MAKE_G2C(const Received<MSG_CG_MAKE_MATERIAL_MAKE_G2C>& 
     SoundMgr::singleton()->playEffect("ui_make_success.mp3");
     ShowTip(kMade);
     GuiMgr* gui = GuiMgr::singleton();
-    if (gui->getHeroListView() || gui->getMaterialView()) TimeLostView::CloseTimeLostView(reply);
-    if (EquipmentView* equipment = EquipmentView::Current()) equipment->OnItemMade();
+    if (GuiMgr::Find<HeroListView>() || GuiMgr::Find<MaterialView>()) TimeLostView::CloseTimeLostView(reply);
+    if (EquipmentView* equipment = GuiMgr::Find<EquipmentView>()) equipment->OnItemMade();
 }
 
 const bool kRegistered =

@@ -41,7 +41,7 @@ enum Text : uint32_t {
 constexpr size_t kServerNameBytes = 15;
 
 LaunchView1* Launch() {
-    return GameView::singleton()->getLaunchView1();
+    return GuiMgr::Find<LaunchView1>();
 }
 
 void HangUp() {

@@ -74,7 +74,7 @@ void OnCG_MISSION_COMMIT_G2C(const Received<MSG_CG_MISSION_COMMIT_G2C>& reply) {
         if (known->GetMissionClassifyType() == ShownTaskKind()) RebuildTaskScreen();
     }
     TimeLostView::CloseTimeLostView(reply);
-    if (TaskView* screen = GuiMgr::singleton()->getTaskView()) SignSuccessView::OpenSignSuccessView(screen, id);
+    if (TaskView* screen = GuiMgr::Find<TaskView>()) SignSuccessView::OpenSignSuccessView(screen, id);
     RefreshTitleTips();
     DataAnalysis::singleton()->sendMissionComplete(
         StringWithFormat("%d", id), reply->reportKind == MissionReportKind::Daily ? kDailyTask : kOtherTask);

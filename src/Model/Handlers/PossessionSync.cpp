@@ -12,10 +12,11 @@
 #include "Network/PacketHandler.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Framework/StackedScreens.h"
 #include "View/Hero/GotHeroView.h"
 #include "View/Hero/HeroDetailedView.h"
+#include "View/Item/ChestRewardView.h"
 #include "View/Pray/PrayResultView.h"
+#include "View/Vip/VipView.h"
 #include "View/Widgets/TimeLostView.h"
 
 namespace HandlerFromGameServer {
@@ -25,12 +26,13 @@ void AnnounceNewHero(uint32_t heroId) {
     logInfo("\r\nGot New Hero: %u\r\n", heroId);
     if (!PrayMgr::singleton()->IsLastPurchaseFinish()) return;
     GuiMgr* gui = GuiMgr::singleton();
-    if (PrayResultView* result = gui->getPrayResultView()) {
+    if (PrayResultView* result = GuiMgr::Find<PrayResultView>()) {
         GotHeroView::OpenGotHeroView(result, heroId, false);
         return;
     }
-    if (FindStackedScreen(eUITYPE::FactionPrize) || gui->getChestRewardView()) return;
-    if (FightSceneView* battle = gui->getFightSceneView()) return battle->setDropHeroID(heroId);
+    // TODO(wiring): nor while the faction prize screen is open
+    if (GuiMgr::Find<ChestRewardView>()) return;
+    if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) return battle->setDropHeroID(heroId);
     GotHeroView::OpenGotHeroView(gui, heroId, false);
 }
 
@@ -56,13 +58,13 @@ void OnCG_HERO_SYNCH_G2C_CMD(const Received<MSG_CG_HERO_SYNCH_G2C_CMD>& push) {
         break;
     }
     RefreshSelectedHero();
-    if (HeroDetailedView* detail = HeroDetailedView::Current()) detail->OnHeroPushed();
+    if (HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>()) detail->OnHeroPushed();
 }
 
 void OnCG_HERO_2SOUL_G2C(const Received<MSG_CG_HERO_2SOUL_G2C>& push) {
     if (!ItemId::IsHero(push->heroId)) return;
     GuiMgr* gui = GuiMgr::singleton();
-    if (FightSceneView* battle = gui->getFightSceneView()) return battle->setDropHeroSoulID(push->heroId);
+    if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) return battle->setDropHeroSoulID(push->heroId);
     if (GotHeroView* view = GotHeroView::OpenGotHeroView(gui, push->heroId, true)) view->EnableClick(false);
 }
 
@@ -86,7 +88,7 @@ void OnCG_ITEM_SYNCH_G2C_CMD(const Received<MSG_CG_ITEM_SYNCH_G2C_CMD>& push) {
 }
 
 void OnCG_STORE_SYN_TOKEN_G2C(const Received<MSG_CG_STORE_SYN_TOKEN_G2C>& push) {
-    if (GuiMgr::singleton()->getVipView()) TimeLostView::CloseTimeLostView(push);
+    if (GuiMgr::Find<VipView>()) TimeLostView::CloseTimeLostView(push);
     Player* player = Player::singleton();
     player->ChangeRoleToken(push->tokens, eOPERATE::Set);
     player->SetRoleVipType();

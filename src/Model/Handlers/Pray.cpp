@@ -4,6 +4,7 @@
 #include "Network/PacketHandler.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Pray/GuiMgrPray.h"
 #include "View/Pray/PrayView.h"
 #include "View/Widgets/Money.h"
 
@@ -30,9 +31,8 @@ void OnCG_PRAY_BUY_G2C(const Received<MSG_CG_PRAY_BUY_G2C>& reply) {
     PrayInterface* pray = manager->GetPurchaseInfo();
     if (!pray) return;
 
-    GuiMgr* gui = GuiMgr::singleton();
     pray->setUnlockFreeTime(reply->secondsToFree);
-    if (PrayView* screen = gui->getPrayView()) {
+    if (PrayView* screen = GuiMgr::Find<PrayView>()) {
         screen->UpdateCoinDiamondTips(pray->getPrayType());
         screen->UpdateFreeInfo(pray->getPrayType());
     }
@@ -40,7 +40,7 @@ void OnCG_PRAY_BUY_G2C(const Received<MSG_CG_PRAY_BUY_G2C>& reply) {
         manager->ClearPurchaseInfo();
         return PromptMoneyFetchingUIOpening(pray->getMoneyType());
     }
-    gui->OpenPrayResultView(reply->rewards, reply->count);
+    OpenPrayResultView(reply->rewards, reply->count);
     std::ranges::for_each(pray->getResultItems(), Report);
 }
 

@@ -53,7 +53,7 @@ void OnCG_PAY_VIPGIFTBAG_INFO_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_INFO_G2C>
         bags->SetBuyTimes(bag, reply->timesBought[bag]);
         bags->SetCDTimes(bag, reply->cooldowns[bag]);
     }
-    if (VipView* screen = GuiMgr::singleton()->getVipView()) screen->OpenVipGiftBagView();
+    if (VipView* screen = GuiMgr::Find<VipView>()) screen->OpenVipGiftBagView();
 }
 
 void OnCG_PAY_VIPGIFTBAG_BUG_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_BUG_G2C>& reply) {
@@ -64,8 +64,8 @@ void OnCG_PAY_VIPGIFTBAG_BUG_G2C(const Received<MSG_CG_PAY_VIPGIFTBAG_BUG_G2C>& 
     bags->BuyVipGiftBag(level - 1U);
     bags->SetCDTimes(level - 1U, kVipGiftBagCooldown);
 
-    const VipView* vip = GuiMgr::singleton()->getVipView();
-    if (VipGiftBagView* screen = vip ? vip->GetVipGiftBagView() : nullptr) {
+    const VipView* vip = GuiMgr::Find<VipView>();
+    if (VipGiftBagView* screen = vip ? GuiMgr::Find<VipGiftBagView>() : nullptr) {
         screen->InitView();
         screen->OnEventChooseVip(level);
         screen->OpenPrizeView();

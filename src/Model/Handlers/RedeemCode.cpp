@@ -20,10 +20,8 @@ void OnCG_REDEEMCODE_G2C(const Received<MSG_CG_REDEEMCODE_G2C>& reply) {
     case RedeemResult::Refused: ShowTip(kCodeRefused); break;
     case RedeemResult::AlreadyRedeemed: ShowTip(kCodeAlreadyUsed); break;
     case RedeemResult::Redeemed: {
-        GuiMgr& gui = *GuiMgr::singleton();
-        if (PlayerInfoView* info = gui.getPlayerInfoView()) {
-            if (PlayerExchangeCodeView* dialog = info->getPlayerExchangeCodeView()) dialog->close();
-            info->setPlayerExchangeCodeView(nullptr);
+        if (PlayerInfoView* info = GuiMgr::Find<PlayerInfoView>()) {
+            GuiMgr::Close<PlayerExchangeCodeView>();
         }
         engine::logInfo("[ExCode] in handle, copy start.");
         std::array<uint32_t, MSG_CG_REDEEMCODE_G2C::kRewards> ids{};
@@ -34,7 +32,8 @@ void OnCG_REDEEMCODE_G2C(const Received<MSG_CG_REDEEMCODE_G2C>& reply) {
         }
         PlayerExchangeCodeRewardView::ItemList(ids, counts);
         engine::logInfo("[ExCode] in handle, copy end.");
-        gui.OpenPlayerExchangeCodeRewardView();
+        GuiMgr::Close<PlayerExchangeCodeRewardView>();
+        GuiMgr::Open<PlayerExchangeCodeRewardView>();
         break;
     }
     }

@@ -14,39 +14,39 @@
 #include "View/Stage/FightInfoView.h"
 
 void RefreshTitleBar() {
-    if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer()) title->UpdateData();
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->UpdateData();
 }
 
 void RefreshTitleTips() {
-    if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer()) title->UpdateTips();
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->UpdateTips();
 }
 
 void RefreshItemScreens(uint32_t itemId) {
-    const GuiMgr* gui = GuiMgr::singleton();
-    if (BackpackView* backpack = gui->getBackpackView()) backpack->OnItemSynced(itemId);
-    if (SellItemView* sale = gui->getSellItemView(); sale && sale->getItemID() == itemId) sale->InitView(itemId);
-    if (MaterialView* chips = gui->getMaterialView(); chips && ItemId::IsChip(itemId)) chips->ReloadMaterialView();
+    if (BackpackView* backpack = GuiMgr::Find<BackpackView>()) backpack->OnItemSynced(itemId);
+    if (SellItemView* sale = GuiMgr::Find<SellItemView>(); sale && sale->getItemID() == itemId) sale->InitView(itemId);
+    if (MaterialView* chips = GuiMgr::Find<MaterialView>(); chips && ItemId::IsChip(itemId))
+        chips->ReloadMaterialView();
 }
 
 void RefreshFightInfo() {
-    if (FightInfoView* info = GuiMgr::singleton()->getFightInfoView()) info->UpdateView();
+    if (FightInfoView* info = GuiMgr::Find<FightInfoView>()) info->UpdateView();
 }
 
 void RefreshPlayerInfo() {
-    if (PlayerInfoView* info = GuiMgr::singleton()->getPlayerInfoView()) info->UpdateData();
+    if (PlayerInfoView* info = GuiMgr::Find<PlayerInfoView>()) info->UpdateData();
 }
 
 void RefreshEliteButton() {
-    if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->ShowJingyingButton();
+    if (BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) map->ShowJingyingButton();
 }
 
 bool RefreshSkillList() {
-    const HeroDetailedView* detail = HeroDetailedView::Current();
+    const HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>();
     HeroSkillListView* skills = detail ? detail->getHeroSkillListView() : nullptr;
     if (skills) skills->RefreshSkill();
     return skills != nullptr;
 }
 
 void RefreshSelectedHero() {
-    if (HeroListView* list = GuiMgr::singleton()->getHeroListView()) list->UpdateSelectedHero();
+    if (HeroListView* list = GuiMgr::Find<HeroListView>()) list->UpdateSelectedHero();
 }

@@ -9,6 +9,8 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/PlayerHeadView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Player/PlayerChangeHeadPhotoView.h"
+#include "View/Player/PlayerChangeNameView.h"
 #include "View/Player/PlayerInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/Money.h"
@@ -28,7 +30,7 @@ enum Text : uint32_t {
 };
 
 PlayerHeadView* TitleHead() {
-    const TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer();
+    const TitleUILayer* title = GuiMgr::Find<TitleUILayer>();
     return title ? title->getPlayerHeadView() : nullptr;
 }
 
@@ -44,7 +46,7 @@ void OnCG_CHAR_CHANGE_NAME_G2C(const Received<MSG_CG_CHAR_CHANGE_NAME_G2C>& repl
     switch (reply->result) {
     case RenameResult::Renamed:
         Player::singleton()->SetRoleName(reply->name.str());
-        GuiMgr::singleton()->ClosePlayerChangeNameView();
+        GuiMgr::Close<PlayerChangeNameView>();
         RefreshPlayerInfo();
         if (PlayerHeadView* head = TitleHead()) head->UpdateData();
         break;
@@ -56,9 +58,9 @@ void OnCG_CHAR_CHANGE_NAME_G2C(const Received<MSG_CG_CHAR_CHANGE_NAME_G2C>& repl
 void OnCG_CHAR_CHANGE_HEADCODE_G2C(const Received<MSG_CG_CHAR_CHANGE_HEADCODE_G2C>& reply) {
     Player::singleton()->SetRoleHead(reply->headCode);
     Account::singleton()->setLocalHeadFlag(reply->headCode);
-    if (PlayerInfoView* info = GuiMgr::singleton()->getPlayerInfoView()) info->UpdateHeroHead(reply->headCode);
+    if (PlayerInfoView* info = GuiMgr::Find<PlayerInfoView>()) info->UpdateHeroHead(reply->headCode);
     if (PlayerHeadView* head = TitleHead()) head->UpdateHeroHead(reply->headCode);
-    GuiMgr::singleton()->ClosePlayerChangeHeadPhotoView();
+    GuiMgr::Close<PlayerChangeHeadPhotoView>();
     Account::singleton()->OnSaveRoleBaseConfig();
 }
 

@@ -10,13 +10,13 @@ namespace {
 
 // Ending the wait builds the calendar. A refusal leaves that to the wait's time-out.
 void OnCG_SIGN_REQUEST_G2C(const Received<MSG_CG_SIGN_REQUEST_G2C>& reply) {
-    if (reply->result == kSignSucceeded && GuiMgr::singleton()->getSignView()) TimeLostView::CloseTimeLostView(reply);
+    if (reply->result == kSignSucceeded && GuiMgr::Find<SignView>()) TimeLostView::CloseTimeLostView(reply);
 }
 
 void OnCG_SIGN_SIGN_G2C(const Received<MSG_CG_SIGN_SIGN_G2C>& reply) {
     if (reply->result != kSignSucceeded) return;
     TimeLostView::CloseTimeLostView(reply);
-    if (SignView* screen = GuiMgr::singleton()->getSignView())
+    if (SignView* screen = GuiMgr::Find<SignView>())
         screen->SignSuccess(Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::SignState));
 }
 

@@ -55,7 +55,7 @@ void OnCG_BATTLERECORD_G2C(const Received<MSG_CG_BATTLERECORD_G2C>& reply) {
     if (!packet || !IsCampaignStage(*packet)) return;
     const bool isNew = Store(*packet);
     if (!isNew && IsElite(*packet)) RefreshFightInfo();
-    if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->OnBattleRecord(isNew);
+    if (BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) map->OnBattleRecord(isNew);
 }
 
 const bool kRegistered =

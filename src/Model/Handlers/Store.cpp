@@ -6,6 +6,7 @@
 #include "Platform/Analytics/DataAnalysis.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Shop/CoinFetchingView.h"
+#include "View/Shop/GuiMgrShop.h"
 #include "View/Shop/MallView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -35,7 +36,7 @@ void OnCG_STORE_CHK_PURCHASE_ERO_RETURN(const Received<MSG_CG_STORE_CHK_PURCHASE
 
 // The goods and the money have come as pushes.
 void OnCG_STORE_BUY_COMMODITY_ERO(const Received<MSG_CG_STORE_BUY_COMMODITY_ERO>& reply) {
-    MallView* mall = GuiMgr::singleton()->getMallView();
+    MallView* mall = GuiMgr::Find<MallView>();
     const BuyCommodityResult result = reply->result;
     if (mall) mall->OnPurchaseAnswered(result == BuyCommodityResult::Bought);
     switch (result) {
@@ -56,7 +57,7 @@ void OnCG_STORE_RECHARGE_GIFT_GET_G2C(const Received<MSG_CG_STORE_RECHARGE_GIFT_
 
 void OnCG_STORE_NEW_COMMODITY_G2C(const Received<MSG_CG_STORE_NEW_COMMODITY_G2C>& push) {
     TimeLostView::CloseTimeLostView(push);
-    if (MallView* mall = GuiMgr::singleton()->getMallView()) mall->UpdateGoodsState(*push);
+    if (MallView* mall = GuiMgr::Find<MallView>()) mall->UpdateGoodsState(*push);
     // TODO(wiring): the faction prize draw's UpdateGoodsState
 }
 
@@ -65,13 +66,13 @@ void OnCG_STORE_REFRESH_ERO(const Received<MSG_CG_STORE_REFRESH_ERO>& reply) {
         if (eTYPE_MALL_VIEW{reply->goods.mallType} == eTYPE_MALL_VIEW::Faction_BANGPAI) RestoreFactionContribution();
         return;
     }
-    if (MallView* mall = GuiMgr::singleton()->getMallView()) mall->RefreshGoods(*reply);
+    if (MallView* mall = GuiMgr::Find<MallView>()) mall->RefreshGoods(*reply);
     // TODO(wiring): the open faction prize draw ends its wait and takes the goods
 }
 
 void OnCG_STORE_CAN_REFRESH_G2C(const Received<MSG_CG_STORE_CAN_REFRESH_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
-    GuiMgr::singleton()->OpenMallView(*reply);
+    OpenMallView(*reply);
 }
 
 // TODO(wiring): the faction prize draw's two replies open its screens
@@ -87,7 +88,7 @@ void OnCG_STORE_BUY_ARENAPKTIMES_G2C(const Received<MSG_CG_STORE_BUY_ARENAPKTIME
 // The silver and the day's count have come as pushes.
 void OnCG_STORE_DIANSHI_G2C(const Received<MSG_CG_STORE_DIANSHI_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
-    if (CoinFetchingView* exchange = GuiMgr::singleton()->getCoinFetchingView()) {
+    if (CoinFetchingView* exchange = GuiMgr::Find<CoinFetchingView>()) {
         exchange->ShowGain(reply->times, reply->silver);
         exchange->Refresh();
     }

@@ -18,7 +18,7 @@ void OnCG_SCENE_GETSWEEP_G2C(const Received<MSG_CG_SCENE_GETSWEEP_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
     if (!reply->bought) return;
     RefreshFightInfo();
-    if (SweepBuyView* dialog = GuiMgr::singleton()->getSweepBuyView()) dialog->CloseSweepBuyView();
+    if (SweepBuyView* dialog = GuiMgr::Find<SweepBuyView>()) dialog->CloseSweepBuyView();
 }
 
 const bool kRegistered =

@@ -22,11 +22,11 @@ void OnCG_MSG_GETPRIZE_G2C(const Received<MSG_CG_MSG_GETPRIZE_G2C>& reply) {
     const std::string text(reply.RestText());
     logInfo("Prize message taken: %s", text.c_str());
     if (!text.empty()) FloatMsgView::AddTips(text);
-    if (HomePageView* home = GuiMgr::singleton()->getHomePageView()) home->SetPrizeMailRedPointShow(false);
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->SetPrizeMailRedPointShow(false);
 }
 
 void OnCG_MSG_GETPRIZEFLAG_G2C(const Received<MSG_CG_MSG_GETPRIZEFLAG_G2C>& push) {
-    if (HomePageView* home = GuiMgr::singleton()->getHomePageView()) home->SetPrizeMailRedPointShow(push->waiting != 0);
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->SetPrizeMailRedPointShow(push->waiting != 0);
 }
 
 const bool kRegistered =

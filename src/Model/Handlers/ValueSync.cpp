@@ -36,7 +36,7 @@ void OnCG_SYNCH_PLAYER_NAME_C2G_CMD(const Received<MSG_CG_SYNCH_PLAYER_NAME_C2G_
 
 void OnCG_SYNCH_DAILYSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_DAILYSTATE_C2G_CMD>& push) {
     StoreAll(&Player::SetDailyState, push->values);
-    if (PrayView* pray = GuiMgr::singleton()->getPrayView()) pray->UpdateFreeInfo(ePRAY_TYPE::Coin);
+    if (PrayView* pray = GuiMgr::Find<PrayView>()) pray->UpdateFreeInfo(ePRAY_TYPE::Coin);
 }
 
 void OnCG_SYNCH_OTHERSTATE_C2G_CMD(const Received<MSG_CG_SYNCH_OTHERSTATE_C2G_CMD>& push) {
@@ -50,7 +50,7 @@ void OnCG_SYNCH_DWORDVAL_C2G_CMD(const Received<MSG_CG_SYNCH_DWORDVAL_C2G_CMD>& 
     Player::singleton()->SetRoleVipType();
     PackSend::singleton()->SendSyncPrayCDTime();
     PackSend::singleton()->SendSignSync();
-    VipView* vip = GuiMgr::singleton()->getVipView();
+    VipView* vip = GuiMgr::Find<VipView>();
     if (vip && Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::RechargeTotal) != recharged) vip->UpdateAllView();
 }
 

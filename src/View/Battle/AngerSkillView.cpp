@@ -153,7 +153,7 @@ void AngerSkillView::DelWithTouch() {
 }
 
 void AngerSkillView::ActiveSkillReleaseGuide() const {
-    const FightSceneView* screen = GuiMgr::singleton()->getFightSceneView();
+    const FightSceneView* screen = GuiMgr::Find<FightSceneView>();
     if (!screen || screen->getSceneType() != eSceneType::FirstNewbie) return TeachInFirstStage();
     if (!IsGuidingHeads()) return;
     const size_t fill = (screen->getnextIdxToSetFullAnger() + kTeamSize - 1) % kTeamSize;
@@ -163,7 +163,7 @@ void AngerSkillView::ActiveSkillReleaseGuide() const {
 void AngerSkillView::TeachInFirstStage() const {
     const Scene& scene = *Scene::singleton();
     if (scene.getSceneType() != eSceneType::Campaign || scene.getFightID() != kFirstStage || !CanClicked()) return;
-    const FightSceneView* screen = GuiMgr::singleton()->getFightSceneView();
+    const FightSceneView* screen = GuiMgr::Find<FightSceneView>();
     NewbieGuide& guide = *NewbieGuide::singleton();
     if (!screen || screen->IsForbidForceSkillGuide() || guide.HasStepActived(GSN_ACTIVE_SKILL_FORCE)) return;
     guide.SetGuidePoint(GSN_ACTIVE_SKILL_FORCE, GetHeadCenter());

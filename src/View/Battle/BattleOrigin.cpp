@@ -4,12 +4,13 @@
 #include "View/Framework/NodeSingleton.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/TimeLostView.h"
 
 bool IsScreenKept(OriginScreen screen) {
     const GuiMgr* gui = NodeSingleton<GuiMgr>::Peek();
     if (!gui) return false;
-    if (screen == OriginScreen::StageMap) return gui->getBattleManagerView() != nullptr;
+    if (screen == OriginScreen::StageMap) return GuiMgr::Find<BattleManagerView>() != nullptr;
     return gui->GetMemoryUI(screen == OriginScreen::Peach ? eUITYPE::PeachActivity : eUITYPE::TowerActivity) != nullptr;
 }
 

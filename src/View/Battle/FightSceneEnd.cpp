@@ -7,6 +7,7 @@
 #include "Platform/Analytics/DataAnalysis.h"
 #include "Scene/Stage.h"
 #include "View/Battle/BattleKinds.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/Battle/MoveObjectView.h"
 #include "View/BattleResult/DialogView.h"
 #include "View/BattleResult/FightLoseView.h"
@@ -96,20 +97,20 @@ void FightSceneView::OpenFightResultView(bool win) {
 }
 
 void FightSceneView::OpenFightResultView2() {
-    if (getFightWinView() || getFightLoseView()) return;
-    const auto open = [this]<class Panel>(ScreenSlot<Panel>& slot) {
-        slot.Set(addChild(Panel::CreateGameUILayer(), kPanelZOrder));
-        if (slot.Get()) slot.Get()->InitView();
-    };
-    m_won ? open(m_winView) : open(m_loseView);
+    if (GuiMgr::Find<FightWinView>() || GuiMgr::Find<FightLoseView>()) return;
+    if (m_won) {
+        if (FightWinView* panel = GuiMgr::OpenOn<FightWinView>(*this)) panel->InitView();
+    } else if (FightLoseView* panel = GuiMgr::OpenOn<FightLoseView>(*this)) {
+        panel->InitView();
+    }
     SoundMgr::singleton()->playBackground(m_won ? "battle_win.mp3" : "battle_lose.mp3", false);
     Stage::instance().scheduler().setTimeScale(1);
     CloseBreakFightView();
 }
 
 void FightSceneView::CloseFightResultView() {
-    m_winView.CloseStyled();
-    m_loseView.CloseStyled();
+    GuiMgr::Close<FightWinView>();
+    GuiMgr::Close<FightLoseView>();
 }
 
 void FightSceneView::OpenFriendArmyFightingLoseView() {
@@ -133,5 +134,5 @@ void FightSceneView::BreakFight() {
     if (m_concluded) return;
     Conclude();
     PackSend::singleton()->SendExitScene(false, kAllDead, nullptr);
-    GuiMgr::singleton()->DealWithEixtScene(false, true);
+    DealWithEixtScene(false, true);
 }

@@ -8,6 +8,7 @@
 #include "Model/Protocol/ServerConstants.h"
 #include "View/Battle/AngerSkillView.h"
 #include "View/Battle/FightSceneTags.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/Battle/MoveObjectView.h"
 #include "View/Battle/NewbieScript.h"
 #include "View/Framework/GuiMgr.h"
@@ -111,7 +112,7 @@ void FightSceneView::OnGuideStepFinished(GuideStep step) {
 void FightSceneView::UpdateFirstNewbieBattle(float dt) {
     if (m_loadingReleaseTime > 0) {
         m_loadingReleaseTime -= dt;
-        if (LoadingView* loading = GameView::singleton()->getLoadingView()) loading->DisableCloseDelay();
+        if (LoadingView* loading = GuiMgr::Find<LoadingView>()) loading->DisableCloseDelay();
     }
     if (!m_nextAngerFill || m_angerFills >= kTeamSize) return;
     *m_nextAngerFill -= dt;
@@ -128,7 +129,6 @@ void FightSceneView::UpdateFirstNewbieBattle(float dt) {
 }
 
 void FightSceneView::LeaveFirstNewbieBattle() {
-    GuiMgr& gui = *GuiMgr::singleton();
-    gui.CloseFightSceneView();
-    if (HomePageView* home = gui.getHomePageView()) home->playComic2();
+    CloseFightSceneView();
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->playComic2();
 }

@@ -295,7 +295,7 @@ void FightSceneView::StartFight2() {
 }
 
 uint32_t FightSceneView::ClickedStage() {
-    const BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView();
+    const BattleManagerView* map = GuiMgr::Find<BattleManagerView>();
     return map ? map->getCurFightIDClicked() : 0;
 }
 
@@ -304,7 +304,8 @@ bool FightSceneView::OpenStory(DIALOGVIEW_TYPE occasion) {
     const uint32_t key = DialogView::KeyOf(stage, occasion);
     if (stage == 0 || Player::singleton()->GetBattleRecordManager()->FindBattleRecord(stage)) return false;
     if (!ParserManager::singleton()->Get_RES_DialogMessage_Data(key)) return false;
-    Node* dialogue = DialogView::OpenDialogView(this, key);
+    DialogView* dialogue = GuiMgr::OpenOn<DialogView>(*this);
+    if (dialogue) dialogue->InitView(key);
     if (dialogue) dialogue->setZOrder(kPanelZOrder);
     return dialogue != nullptr;
 }

@@ -48,7 +48,14 @@ void Recover(MoveObject& unit) {
 }
 }  // namespace
 
-FightSceneView::FightSceneView() : Screen({.name = "FightSceneView", .type = eUITYPE::FightScene}) {}
+FightSceneView::FightSceneView()
+    : Screen({
+          .name = "FightSceneView",
+          .type = eUITYPE::FightScene,
+          .unique = true,
+          .z = kZBattle,
+          .plainClose = true,
+      }) {}
 
 FightSceneView::~FightSceneView() = default;
 
@@ -157,16 +164,15 @@ void FightSceneView::OnEvent_AutoClicked() {
 
 void FightSceneView::OnEvent_BreakClicked() {
     if (Scene::singleton()->getGuankaWinType() != eCampType::None || !CanPause(m_sceneType)) return;
-    if (m_concluded || getBreakFightView()) return;
-    m_breakView.Set(addChild(BreakFightView::CreateGameUILayer(), kPanelZOrder));
-    if (!getBreakFightView()) return;
+    if (m_concluded || GuiMgr::Find<BreakFightView>()) return;
+    if (!GuiMgr::OpenOn<BreakFightView>(*this)) return;
     StopAllAni();
     m_clock->pause();
 }
 
 void FightSceneView::CloseBreakFightView() {
-    if (!getBreakFightView()) return;
-    m_breakView.CloseStyled();
+    if (!GuiMgr::Find<BreakFightView>()) return;
+    GuiMgr::Close<BreakFightView>();
     if (m_concluded) return;
     ResumeAllAni();
     m_clock->resume();

@@ -23,6 +23,9 @@ struct _tagRES_STATUS;
 // keeps the clock and the buttons, and ends the battle.
 class FightSceneView final : public Screen<FightSceneView>, public BattleScreen {
 public:
+    // Of the result and pause panels, over the field.
+    static constexpr int kPanelZOrder = 100;
+
     FightSceneView();
     ~FightSceneView() override;
 
@@ -76,13 +79,10 @@ public:
     // Shows that panel, after its dialogue if it has one.
     void OpenFightResultView2();
     void CloseFightResultView();
-    FightWinView* getFightWinView() const { return m_winView.Get(); }
-    FightLoseView* getFightLoseView() const { return m_loseView.Get(); }
     void SendFightingOverSynch(bool win);
     void OpenFriendArmyFightingLoseView();
 
     // The pause panel
-    BreakFightView* getBreakFightView() const { return m_breakView.Get(); }
     void CloseBreakFightView();
     // Gives up.
     void BreakFight();
@@ -128,7 +128,6 @@ public:
 
 private:
     static constexpr float kWaveSeconds = 90;
-    static constexpr int kPanelZOrder = 100;
 
     enum class Outcome { NextWave, Win, Loss };
     using Views = std::array<Ref<MoveObjectView>, kTeamSize>;
@@ -217,9 +216,6 @@ private:
     std::array<Ref<AngerSkillView>, kTeamSize> m_heads;
     std::vector<FieldEffect> m_effects;
     std::set<std::string> m_effectFiles;
-    ScreenSlot<FightWinView> m_winView;
-    ScreenSlot<FightLoseView> m_loseView;
-    ScreenSlot<BreakFightView> m_breakView;
 
     bool m_held = false;
     bool m_dialogueOpen = false;

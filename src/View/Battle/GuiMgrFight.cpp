@@ -1,15 +1,17 @@
-#include "View/Framework/GuiMgr.h"
+#include "View/Battle/GuiMgrFight.h"
 
 #include "Controller/SoundMgr.h"
 #include "Model/Battle/Scene.h"
 #include "Scene/Stage.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
-#include "View/Framework/StackedScreens.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/GotHeroView.h"
+#include "View/Shop/GuiMgrShop.h"
 #include "View/Stage/BattleManagerView.h"
+#include "View/Team/TeamInfoView.h"
 
 namespace {
 constexpr uint32_t kSoulLessonStage = 10103;
@@ -17,7 +19,7 @@ constexpr uint32_t kSoulLessonStage = 10103;
 // Brings back the screen that a battle of this kind is started from.
 void RestoreOrigin(GuiMgr& gui, eSceneType type) {
     switch (type) {
-    case eSceneType::Campaign: gui.ShowBattleMgrView(); break;
+    case eSceneType::Campaign: gui.Show<BattleManagerView>(); break;
     case eSceneType::Peach: gui.PopMemoryUI(eUITYPE::PeachActivity); break;
     case eSceneType::Tower: gui.PopMemoryUI(eUITYPE::TowerActivity); break;
     case eSceneType::ZorevEvadid: gui.PopMemoryUI(eUITYPE::ZorevEvadid); break;
@@ -28,48 +30,51 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
 }
 }  // namespace
 
-bool GuiMgr::OpenFightSceneView() {
-    CloseTeamInfoView();
-    if (FightSceneView* old = getFightSceneView()) old->ExitScene();
-    m_FightSceneView.ClosePlain();
-    FightSceneView* screen = Open(m_FightSceneView, kZBattle);
+bool OpenFightSceneView() {
+    GuiMgr::Close<TeamInfoView>();
+    if (FightSceneView* old = GuiMgr::Find<FightSceneView>()) {
+        old->ExitScene();
+        old->removeFromParent();
+    }
+    FightSceneView* screen = GuiMgr::Open<FightSceneView>();
     if (!screen) return false;
     screen->EnterScene();
 
     SoundMgr& sound = *SoundMgr::singleton();
     sound.stopAllEffect();
     sound.stopBGMusic();
-    sound.playBackground(FindStackedScreen(eUITYPE::Arena) ? "battle_bgm_2.mp3" : "battle_bgm_1.mp3", true);
+    sound.playBackground(GuiMgr::FindByOrigin(eSceneType::Arena) ? "battle_bgm_2.mp3" : "battle_bgm_1.mp3", true);
     return true;
 }
 
-void GuiMgr::CloseFightSceneView() {
-    if (FightSceneView* screen = getFightSceneView()) {
+void CloseFightSceneView() {
+    if (FightSceneView* screen = GuiMgr::Find<FightSceneView>()) {
         const bool comicFollows = screen->getSceneType() == eSceneType::FirstNewbie;
         screen->ExitScene();
-        m_FightSceneView.ClosePlain();
+        GuiMgr::Close<FightSceneView>();
         if (!comicFollows) SoundMgr::singleton()->playBackground(SoundMgr::kMainMusic, true);
     }
-    onClearMemory();
-    if (BattleManagerView* map = getBattleManagerView()) map->JudgeButtonShow();
+    GuiMgr::singleton()->onClearMemory();
+    if (BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) map->JudgeButtonShow();
 }
 
 void GuiMgr::StepBattle(float dt) {
-    const int steps = getFightSceneView() ? BattleSubSteps() : 0;
+    const int steps = Find<FightSceneView>() ? BattleSubSteps() : 0;
     // A scripted battle closes itself in its last step.
-    for (int step = 0; step < steps && getFightSceneView(); ++step)
-        getFightSceneView()->update(dt / static_cast<float>(steps));
+    for (int step = 0; step < steps && Find<FightSceneView>(); ++step)
+        Find<FightSceneView>()->update(dt / static_cast<float>(steps));
 }
 
-void GuiMgr::DealWithEixtScene(bool won, bool restore) {
-    m_battleIdOfFightView = 0;
-    if (FightSceneView* screen = getFightSceneView()) {
+void DealWithEixtScene(bool won, bool restore) {
+    GuiMgr& gui = *GuiMgr::singleton();
+    gui.setBattleIDOfFightView(0);
+    if (FightSceneView* screen = GuiMgr::Find<FightSceneView>()) {
         screen->CloseFightResultView();
         screen->CloseBreakFightView();
         Stage::instance().scheduler().setTimeScale(1);
-        if (restore) RestoreOrigin(*this, screen->getSceneType());
-        if (const uint32_t hero = screen->getDropHeroID()) GotHeroView::OpenGotHeroView(this, hero, false);
-        if (const uint32_t soul = screen->getDropHeroSoulID()) GotHeroView::OpenGotHeroView(this, soul, true);
+        if (restore) RestoreOrigin(gui, screen->getSceneType());
+        if (const uint32_t hero = screen->getDropHeroID()) GotHeroView::OpenGotHeroView(&gui, hero, false);
+        if (const uint32_t soul = screen->getDropHeroSoulID()) GotHeroView::OpenGotHeroView(&gui, soul, true);
         screen->setDropHeroID(0);
         screen->setDropHeroSoulID(0);
     }

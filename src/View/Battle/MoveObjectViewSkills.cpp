@@ -10,6 +10,7 @@
 #include "Scene/Stage.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/Battle/NewbieScript.h"
 #include "View/Battle/UnitHPBar.h"
 #include "View/Framework/GuiMgr.h"
@@ -53,7 +54,7 @@ float FlightSeconds(float distance) {
 
 void EndSecondNewbieBattle() {
     NewbieGuide::singleton()->SetStepActive(GSN_EARLY_STORY_2, true);
-    GuiMgr::singleton()->CloseFightSceneView();
+    CloseFightSceneView();
 }
 }  // namespace
 

@@ -5,7 +5,7 @@
 // The battle's pause panel.
 class BreakFightView : public Screen<BreakFightView> {
 public:
-    BreakFightView() : Screen({.name = "BreakFightView", .type = eUITYPE::BreakFight}) {}
+    BreakFightView();
 
     void close() override {}
 

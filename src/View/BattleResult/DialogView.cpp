@@ -22,18 +22,10 @@ enum Tag {
 
 constexpr uint32_t kLinesPerOccasion = 100;
 // Over whatever its parent shows.
-constexpr int kZOrder = 1000;
-
 void ShowTitleBar(bool shown) {
-    if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer()) title->setVisible(shown);
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->setVisible(shown);
 }
 }  // namespace
-
-DialogView* DialogView::OpenDialogView(Node* parent, uint32_t key) {
-    DialogView* view = parent ? parent->addChild(CreateGameUILayer(), kZOrder) : nullptr;
-    if (view) view->InitView(key);
-    return view;
-}
 
 void DialogView::InitView(uint32_t key) {
     const uint32_t first = key - key % kLinesPerOccasion;
@@ -78,10 +70,9 @@ void DialogView::Finish() {
     removeFromParent();
     ShowTitleBar(true);
 
-    const GuiMgr* gui = GuiMgr::singleton();
     if (m_occasion == BeforeStageInfo) {
-        if (BattleManagerView* map = gui->getBattleManagerView()) map->OpenFightInfoView();
-    } else if (FightSceneView* battle = gui->getFightSceneView()) {
+        if (BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) map->OpenFightInfoView();
+    } else if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) {
         m_occasion == AfterWin ? battle->OpenFightResultView2() : battle->StartFight2();
     }
 }

@@ -63,7 +63,7 @@ void DropBoxView::Disappear(Node& icon) {
     icon.runAction(act::parallel(act::moveTo(kFlightSeconds, toLocal(kLootCounter), Ease::SineIn),
                                  act::scaleTo(kFlightSeconds, kArrivalScale)));
     scheduleOnce(kFlightSeconds, [this] {
-        if (FightSceneView* battle = GuiMgr::singleton()->getFightSceneView()) battle->AddDropItemNum();
+        if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) battle->AddDropItemNum();
         removeFromParent();
     });
 }

@@ -5,7 +5,7 @@
 // Ends a lost battle, and leads to the screens that make heroes stronger.
 class FightLoseView : public Screen<FightLoseView> {
 public:
-    FightLoseView() : Screen({.name = "FightLoseView", .type = eUITYPE::FightLose}) {}
+    FightLoseView();
 
     // When the panel is shown.
     void InitView();

@@ -2,6 +2,7 @@
 
 #include "Model/Battle/FightStatisticsManager.h"
 #include "Model/Hero/Hero.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Widgets/BarActions.h"
 #include "View/Widgets/HeroHeadView.h"
 
@@ -13,13 +14,6 @@ enum RowOffset { kHead = 1, kName = 2, kDamage = 3, kBar = 4, kNextRow = 10 };
 // For the longest bar; all fill at one pace.
 constexpr float kFillSeconds = 1;
 }  // namespace
-
-void FightStatisticsView::OpenOn(Node& parent) {
-    FightStatisticsView* view = CreateGameUILayer();
-    if (!view) return;
-    view->InitView();
-    parent.addChild(view);
-}
 
 void FightStatisticsView::InitView() {
     const FightStatisticsManager* statistics = FightStatisticsManager::singleton();
@@ -44,5 +38,5 @@ void FightStatisticsView::InitRow(int row, const HeroFightStatistics* hero, uint
 }
 
 void FightStatisticsView::OnTap(int tag) {
-    if (tag == kCloseButton) CloseWithStyle();
+    if (tag == kCloseButton) GuiMgr::Close<FightStatisticsView>();
 }

@@ -8,12 +8,14 @@ struct HeroFightStatistics;
 class FightStatisticsView : public Screen<FightStatisticsView> {
 public:
     FightStatisticsView()
-        : Screen({.name = "FightStatisticsView", .type = eUITYPE::FightStatistics, .openStyle = UIStyle::Popup}) {}
+        : Screen({.name = "FightStatisticsView",
+                  .type = eUITYPE::FightStatistics,
+                  .openStyle = UIStyle::Popup,
+                  .unique = true}) {}
 
-    static void OpenOn(Node& parent);
+    void InitView();
 
 private:
-    void InitView();
     // Null hides the row.
     void InitRow(int row, const HeroFightStatistics* hero, uint32_t mostDamage);
     void OnTap(int tag) override;

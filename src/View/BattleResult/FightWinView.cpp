@@ -11,6 +11,7 @@
 #include "Platform/Channel/ChannelPlatformSelector.h"
 #include "Platform/Channel/PlatformControllerBase.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/BattleResult/DialogView.h"
 #include "View/BattleResult/FightStatisticsView.h"
 #include "View/Framework/GuiMgr.h"
@@ -70,7 +71,7 @@ bool GivesHeroExp(eSceneType kind) {
 const _tagRES_BATTLE* FoughtStage() {
     const GuiMgr* gui = GuiMgr::singleton();
     const ParserManager* tables = ParserManager::singleton();
-    if (const BattleManagerView* map = gui->getBattleManagerView()) return FindStage(map->getCurFightIDClicked());
+    if (const BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) return FindStage(map->getCurFightIDClicked());
     const bool activity = gui->GetMemoryUI(eUITYPE::PeachActivity) || gui->GetMemoryUI(eUITYPE::TowerActivity);
     return activity ? tables->Get_RES_BATTLE_Data(gui->getBattleIDOfFightView()) : nullptr;
 }
@@ -110,6 +111,13 @@ void FillBar(ProgressBar& bar, const ExpGain& gain) {
 }
 }  // namespace
 
+FightWinView::FightWinView()
+    : Screen({.name = "FightWinView",
+              .type = eUITYPE::FightWin,
+              .guideLimit = true,
+              .unique = true,
+              .z = FightSceneView::kPanelZOrder}) {}
+
 void FightWinHeroView::InitView(const Hero& hero) {
     HeroHeadView& head = HeroHeadView::In(Get(kHead));
     head.InitView(hero);
@@ -138,7 +146,7 @@ void FightWinView::InitView() {
     if (!stage || (!campaign && BattleKind() != eSceneType::CampaignAlternate)) SetText(kRoleExpGain, "0");
     InitCurrency();
 
-    const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
+    const FightSceneView* battle = GuiMgr::Find<FightSceneView>();
     const bool graded = campaign && battle && stage && stage->starStage != 0;
     OnShowSpecialEffect(graded ? StarsForDeaths(battle->getSelfDeadNum()) : 0);
     if (campaign) scheduleUpdate();
@@ -169,7 +177,7 @@ void FightWinView::InitCurrency() {
         SetPicture(kCurrencyIcon, SmallRewardPicture(ItemId::kFactionContribution));
         SetNumber(kCoins, kExploreContribution);
     } else {
-        const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
+        const FightSceneView* battle = GuiMgr::Find<FightSceneView>();
         SetText(kCoins, StringWithFormat("+%d", battle ? battle->getDropMoney() : 0));
     }
 }
@@ -188,7 +196,7 @@ void FightWinView::ShowTeamExpAndMoneyAdd() {
 
 void FightWinView::ShowTeamHeroInfo() {
     const Scene* scene = Scene::singleton();
-    const FightSceneView* battle = GuiMgr::singleton()->getFightSceneView();
+    const FightSceneView* battle = GuiMgr::Find<FightSceneView>();
     const _tagRES_PLAYER* role = Player::singleton()->getResPlayer();
     const uint32_t fighters = scene->GetFightingHeroNum(eCampType::Own);
     const uint32_t share = battle && fighters > 0 ? battle->getDropExp() / fighters : 0;
@@ -233,24 +241,25 @@ void FightWinView::ShowNextButton() {
 }
 
 void FightWinView::update(float) {
-    if (FightSceneView* battle = GuiMgr::singleton()->getFightSceneView()) battle->SetShowGoButton(false);
+    if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) battle->SetShowGoButton(false);
 }
 
 void FightWinView::OnTap(int tag) {
     if (tag == kGoButton) OnGoTapped();
-    if (tag == kStatisticsButton) FightStatisticsView::OpenOn(*this);
+    if (tag == kStatisticsButton)
+        GuiMgr::OpenOn<FightStatisticsView>(*this, [](FightStatisticsView& view) { view.InitView(); });
 }
 
 void FightWinView::OnGoTapped() {
     if (FightSceneView::ClickedStage() != kEpilogueStage) return OnEvent_GoBTClicked(true);
-    DialogView::OpenDialogView(this, DialogView::KeyOf(kEpilogueStage, DIALOGVIEW_TYPE::AfterGo));
+    if (DialogView* story = GuiMgr::OpenOn<DialogView>(*this))
+        story->InitView(DialogView::KeyOf(kEpilogueStage, DIALOGVIEW_TYPE::AfterGo));
     scheduleOnce("leave", kEpilogueSeconds, [this] { OnEvent_GoBTClicked(true); });
 }
 
 void FightWinView::OnEvent_GoBTClicked(bool restore) {
-    GuiMgr* gui = GuiMgr::singleton();
-    if (FightSceneView* battle = gui->getFightSceneView()) battle->SendFightingOverSynch(true);
-    gui->DealWithEixtScene(true, restore);
+    if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) battle->SendFightingOverSynch(true);
+    DealWithEixtScene(true, restore);
     if (PlatformControllerBase* channel = ChannelPlatformSelector::singleton()->GetController()) channel->countBattle();
 }
 

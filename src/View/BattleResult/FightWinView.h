@@ -16,7 +16,7 @@ public:
 // Ends a won battle. The stars, the role's gains, the heroes, the drops and the buttons appear one after the other.
 class FightWinView : public Screen<FightWinView> {
 public:
-    FightWinView() : Screen({.name = "FightWinView", .type = eUITYPE::FightWin, .guideLimit = true}) {}
+    FightWinView();
 
     // Once, when the panel is shown. It raises the role's and the heroes' levels ahead of the server's word.
     void InitView();

@@ -18,37 +18,6 @@ constexpr int kBackZOrder = -11;
 constexpr int kStyleActionTag = -4101;
 constexpr int kPlacedNodeTag = -4102;
 constexpr float kUnknownTimelineSeconds = 0.9F;
-
-using enum eUITYPE;
-// Full screens: all get the common background, and the second kind is closed by the back action.
-constexpr eUITYPE kUnstackedTypes[] = {BattleManager, FightInfo, TeamInfo};
-constexpr eUITYPE kStackedTypes[] = {
-    Material,
-    HeroList,
-    Mall,
-    Arena,
-    Backpack,
-    Pray,
-    PeachActivity,
-    TowerActivity,
-    ZorevEvadid,
-    RankingList,
-    FactionHomePage,
-    FactionMember,
-    FactionSkillList,
-    FactionFightHomePage,
-    FactionFightRoom,
-    FriendCopy,
-    FriendCopyGuanKaMgr,
-    FactionDinner,
-    FactionPrize,
-    FactionDinnerGame,
-    FactionTree,
-    Escort,
-    FactionExplore,
-    ArenaMirror,
-    ActivityMain,
-};
 }  // namespace
 
 bool GameUITouchGroup::onTouchBegan(const Touch& touch) {
@@ -63,9 +32,10 @@ void GameUITouchGroup::onTouchEnded(const Touch& touch) {
 }
 
 GameUILayer::GameUILayer(ScreenTraits traits)
-    : m_className(traits.name), m_fileName(traits.layout.empty() ? m_className + ".json" : std::move(traits.layout)),
-      m_type(traits.type), m_openStyle(traits.openStyle), m_dimTag(traits.dimTag), m_guideLimit(traits.guideLimit),
-      m_silent(traits.silent) {}
+    : m_traits(std::move(traits)), m_className(m_traits.name),
+      m_fileName(m_traits.layout.empty() ? m_className + ".json" : m_traits.layout), m_type(m_traits.type),
+      m_openStyle(m_traits.openStyle), m_dimTag(m_traits.dimTag), m_guideLimit(m_traits.guideLimit),
+      m_silent(m_traits.silent) {}
 
 GameUILayer::~GameUILayer() = default;
 
@@ -78,15 +48,14 @@ bool GameUILayer::Load() {
     Register(m_root);
     if (const auto steps = GetGuideSteps(); !steps.empty()) m_guideSteps = make<NewbieGuideSteps>(this, steps);
     if (!init()) return false;
-    SetUIType(m_type);
+    SetUIType();
     return true;
 }
 
-void GameUILayer::SetUIType(eUITYPE type) {
-    if (const auto sceneType = SceneTypeOfScreen(type)) SetBattleSceneType(*sceneType);
-    const bool stacked = std::ranges::count(kStackedTypes, type) > 0;
-    if (stacked) GuiMgr::singleton()->AddUI(this);
-    if (!stacked && std::ranges::count(kUnstackedTypes, type) == 0) return;
+void GameUILayer::SetUIType() {
+    if (m_traits.scene) SetBattleSceneType(*m_traits.scene);
+    if (m_traits.stack == Stack::Back) GuiMgr::singleton()->AddUI(this);
+    if (m_traits.stack == Stack::None) return;
     m_back = addChild(make<ImageBox>("n_bg_common_ui_bk.jpg"), kBackZOrder);
     m_back->setPosition(m_back->getSize().center());
 }

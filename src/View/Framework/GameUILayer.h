@@ -2,14 +2,20 @@
 
 #include "Common/Engine.h"
 #include "Common/Global.h"
+#include "Model/Protocol/BattleTypes.h"
+#include "View/Framework/Layering.h"
+#include "View/Framework/ScreenSlot.h"
 #include "View/Framework/UIType.h"
 #include "View/Guide/INewbieGuideable.h"
 #include "Widgets/Widgets.h"
 
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 class NewbieGuideSteps;
+struct UI_MEMORY_OPEN_TAG;
 
 // How a screen comes and goes. A slide is named for the way it travels in; it leaves the opposite way.
 enum class UIStyle : uint8_t {
@@ -25,7 +31,14 @@ enum class UIStyle : uint8_t {
     BounceLeft,
 };
 
-// What is fixed about a class of screen.
+// How a screen stands among the full screens.
+enum class Stack : uint8_t {
+    None,
+    Background,  // a full screen with the common background, out of the back stack
+    Back,        // the same, on the back stack: the back action closes the top one
+};
+
+// What is fixed about a class of screen. A stacked screen is unique too.
 struct ScreenTraits {
     std::string_view name;  // the class name
     eUITYPE type = eUITYPE::None;
@@ -35,6 +48,14 @@ struct ScreenTraits {
     int dimTag = 0;
     bool guideLimit = false;  // while it is open, guide steps that name it wait
     bool silent = false;      // no sound effects on entering and leaving
+    bool unique = false;      // at most one is open, and the view manager finds it by its class
+    int z = kZScreen;         // in the view manager, or in whatever node it is opened on
+    Stack stack = Stack::None;
+    std::optional<eSceneType> scene = {};  // the kind of battle that comes next while it is open
+    std::vector<eSceneType> origin = {};   // the battles whose line-up confirmation goes back to it
+    bool restoresScene = true;             // coming back to the top of the stack sets its scene again
+    bool closeSound = false;               // the title bar's back button plays the close sound for it
+    bool plainClose = false;               // closing removes it at once, without its close style
 };
 
 // The touch group of a screen. It remembers where touches began and ended, and ignores those on the part of a row
@@ -61,6 +82,8 @@ public:
     const std::string& GetClsName() const { return m_className; }
     const std::string& getFileName() const { return m_fileName; }
     eUITYPE getUIType() const { return m_type; }
+    const ScreenTraits& Traits() const { return m_traits; }
+    bool IsUnique() const { return m_traits.unique || m_traits.stack != Stack::None; }
     void setOpenStyle(UIStyle style) { m_openStyle = style; }
     void setCloseStyle(UIStyle style) { m_closeStyle = style; }
     void EnableSoundEffect(bool enabled) { m_silent = !enabled; }
@@ -123,6 +146,12 @@ public:
     bool IsClosing() const { return m_closing; }
     // What a back button does: by default, the view manager's back action.
     virtual void close();
+    // Closes it by its class's own steps (Screen<T>::CloseScreen): what GuiMgr::Close<T>() does when T is open.
+    virtual void CloseScreen() = 0;
+    // Set aside while a battle runs (GuiMgr::PushMemoryUI) and brought back after it; false when it cannot come back.
+    // By default a screen is only remembered.
+    virtual void PutAside(UI_MEMORY_OPEN_TAG& /*memory*/) {}
+    virtual bool BringBack(UI_MEMORY_OPEN_TAG& /*memory*/) { return false; }
 
     // Every touch on a touch-enabled widget. It plays the layout's click sound and passes taps on to OnTap.
     virtual void touchEvent(Widget* sender, TouchPhase phase);
@@ -157,12 +186,13 @@ protected:
 
 private:
     Widget& StandIn(int tag, Widget* standIn) const;
-    void SetUIType(eUITYPE type);
+    void SetUIType();
     void Animate(Action* movement, void (GameUILayer::*done)());
     uint8_t Undim();
     void EndAnimation();
     const char* SoundOf(int slot) const;
 
+    ScreenTraits m_traits;
     std::string m_className;
     std::string m_fileName;
     eUITYPE m_type;
@@ -187,19 +217,41 @@ private:
     bool m_removeOnClose = true;
 };
 
-// Gives a screen class its factory:
+// Gives a screen class its factory and its close steps:
 //
 //     class SellItemView : public Screen<SellItemView> {
 //     public:
-//         SellItemView() : Screen({.name = "SellItemView", .type = eUITYPE::SellItem}) {}
+//         SellItemView() : Screen({.name = "SellItemView", .type = eUITYPE::SellItem, .unique = true}) {}
+//
+// A class with steps of its own around its close declares either or both of
+//     static void BeforeClose();  // runs first, also when no such screen is open
+//     static void AfterClose();   // runs after the close has begun, only when one was open
 template <class T, class Base = GameUILayer>
 class Screen : public Base {
 public:
-    // Takes the constructor's arguments. Null when the layout cannot be loaded.
+    // Takes the constructor's arguments. Null when the layout cannot be loaded. A unique screen is remembered by its
+    // class from here on (GuiMgr::Find).
     template <class... Args>
     static T* CreateGameUILayer(Args&&... args) {
         Screen* screen = make<T>(std::forward<Args>(args)...);
-        return screen->Load() ? static_cast<T*>(screen) : nullptr;
+        if (!screen->Load()) return nullptr;
+        T* made = static_cast<T*>(screen);
+        if (made->IsUnique()) RememberScreen(ScreenKey<T>(), made, made);
+        return made;
+    }
+
+    static void BeforeClose() {}
+    static void AfterClose() {}
+
+    void CloseScreen() override {
+        T::BeforeClose();
+        const Ref<GameUILayer> keep = this;
+        if (this->Traits().plainClose) {
+            this->removeFromParent();
+        } else {
+            this->CloseWithStyle(true);
+        }
+        T::AfterClose();
     }
 
 protected:

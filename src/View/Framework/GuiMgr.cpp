@@ -16,7 +16,6 @@
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Login/LaunchView1.h"
-#include "View/Widgets/TimeLostView.h"
 
 namespace {
 // This channel's own kit leads back to the launch screen.
@@ -97,8 +96,8 @@ void GuiMgr::OnBackLaunchFrame() {
     SetBattleSceneType(eSceneType::Campaign);
 
     PlatformControllerBase* controller = ChannelPlatformSelector::singleton()->GetController();
-    if (controller && GameView::singleton()->getLaunchView1()) {
-        GameView::singleton()->getLaunchView1()->CloseChangeAccountView();
+    if (controller && GuiMgr::Find<LaunchView1>()) {
+        GuiMgr::Find<LaunchView1>()->CloseChangeAccountView();
         controller->OnSwitchUserInGame();
     }
     PackSend::singleton()->SendAccountSwitch();
@@ -141,12 +140,4 @@ void GuiMgr::ActiveLevelLimitNewbieGuides() {
         guide->SetStepActive(row.step, true);
         row.armed = true;
     }
-}
-
-bool GuiMgr::OpenTimeLostView() {
-    return Open(m_TimeLostView, kZWait, [](TimeLostView& overlay) { overlay.setTouchPriority(kTouchWait); });
-}
-
-void GuiMgr::Show(ScreenSlotBase& slot) {
-    if (slot.Show()) ReLoadTitleUI(false);
 }

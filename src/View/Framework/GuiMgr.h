@@ -1,34 +1,18 @@
 #pragma once
 
 #include "Controller/GameListener.h"
+#include "View/Framework/GameUILayer.h"
 #include "View/Framework/Layering.h"
-#include "View/Framework/ScreenSlot.h"
 #include "View/Framework/UIType.h"
 #include "View/Framework/ViewLayer.h"
 
 #include <optional>
 #include <string>
 
-enum class eMISSION_CLASSIFY_TYPE : uint32_t;
-enum class eTYPE_MALL_VIEW : uint32_t;
-enum class TEAM_TYPE : uint32_t;
-
-// A screen of which at most one is open: declares its slot, getX() and setX(). X names a class, which takes no
-// parentheses.
-// NOLINTBEGIN(bugprone-macro-parentheses)
-#define GUI_SCREEN(X)                                                                                                  \
-private:                                                                                                               \
-    ScreenSlot<class X> m_##X;                                                                                         \
-                                                                                                                       \
-public:                                                                                                                \
-    X* get##X() const {                                                                                                \
-        return m_##X.Get();                                                                                            \
-    }                                                                                                                  \
-    template <class T = X>                                                                                             \
-    void set##X(std::type_identity_t<T>* screen) {                                                                     \
-        m_##X.Set(screen);                                                                                             \
-    }
-// NOLINTEND(bugprone-macro-parentheses)
+// Open<T>'s default: nothing to prepare.
+struct NoPrepare {
+    void operator()(const GameUILayer& /*screen*/) const {}
+};
 
 // A screen put aside while a battle runs.
 struct UI_MEMORY_OPEN_TAG {
@@ -40,8 +24,8 @@ struct UI_MEMORY_OPEN_TAG {
 };
 
 // The view manager: the parent of the game world's screens. It exists from the start, pumping the network, and joins
-// the tree when the player enters the world. Each feature's operations are in that feature's folder, as GuiMgr*.cpp.
-// An Open operation is false when the screen is open already or cannot be made; closing a closed screen does nothing.
+// the tree when the player enters the world. A screen is opened, found and closed by its class: Open<T>, Find<T>,
+// Close<T>; what is fixed about it is in its traits. Each feature's own operations are free functions in its folder.
 class GuiMgr : public ViewLayer, public GameListener {
 public:
     GuiMgr();
@@ -92,182 +76,85 @@ public:
     bool HasLimitUIOpen() const { return !m_guideLimits.empty(); }
     static void SetAccountChangeFlag();
 
-    GUI_SCREEN(TimeLostView)
-    bool OpenTimeLostView();
-    void CloseTimeLostView() { m_TimeLostView.ClosePlain(); }
-
-    GUI_SCREEN(LaunchView1)
-
-    // Home
-
-    GUI_SCREEN(HomePageView)
-    bool OpenHomePageView();
-    void CloseHomePageView() { m_HomePageView.ClosePlain(); }
-    void RevealHomePageView();
-    // Load and unload the town's skeletons.
+    // Loads and unloads the town's skeletons.
     void onReloadMemory();
     void onClearMemory();
-
-    GUI_SCREEN(TitleUILayer)
-    bool OpenTitleUILayer();
-    void CloseTitleUILayer() { m_TitleUILayer.ClosePlain(); }
-    // Builds the bar anew, which also puts it first for touches. It shows the player's head or the back button.
+    // Builds the title bar anew, which also puts it first for touches. It shows the player's head or the back button.
     void ReLoadTitleUI(bool showHead);
+    // The shops with a money of their own show it in place of the bar's counters.
     void CloseShopTitle();
+    void SetTitlePanelShown(bool shown);
     bool getBarCurState() const { return m_barCurState; }
     void setBarCurState(bool unfolded) { m_barCurState = unfolded; }
     void setNoTitlePriorityChange(bool keep) { m_noTitlePriorityChange = keep; }
-
-    // Battle
-
-    GUI_SCREEN(BattleManagerView)
-    bool OpenBattleMgrView(uint32_t stageId, bool flag);
-    void CloseBattleMgrView();
-    void HideBattleMgrView() { m_BattleManagerView.Hide(); }
-    void ShowBattleMgrView() { Show(m_BattleManagerView); }
+    // Clears the flag that spares the title bar's touch priority once, and says whether it was set.
+    bool TakeNoTitlePriorityChange() { return std::exchange(m_noTitlePriorityChange, false); }
     // True while the stage map is open.
     bool getisCloseHomePageView() const { return m_isCloseHomePageView; }
     void setisCloseHomePageView(bool closed) { m_isCloseHomePageView = closed; }
-
-    GUI_SCREEN(FightInfoView)
-    bool OpenFightInfoView(uint32_t stageId);
-    void CloseFightInfoView(bool forget);
     // The stage whose information is open, or 0.
     uint32_t getBattleIDOfFightView() const { return m_battleIdOfFightView; }
+    void setBattleIDOfFightView(uint32_t stageId) { m_battleIdOfFightView = stageId; }
 
-    GUI_SCREEN(SweepBuyView)
+    // Screens by class
 
-    GUI_SCREEN(TeamInfoView)
-    bool OpenTeamInfoView(TEAM_TYPE team);
-    void CloseTeamInfoView();
-
-    GUI_SCREEN(FightSceneView)
-    bool OpenFightSceneView();
-    void CloseFightSceneView();
-    // Leaves a battle; with `restore`, the screen it was started from comes back.
-    void DealWithEixtScene(bool won, bool restore);
-    void OpenSecretMall();
-
-    // Heroes
-
-    GUI_SCREEN(HeroListView)
-    bool OpenHeroListView();
-    void CloseHeroListView() { CloseMenuScreen(m_HeroListView); }
-    bool ShowHeroListView(UI_MEMORY_OPEN_TAG& memory);
-    void HideHeroListView();
-
-    GUI_SCREEN(ExpUseView)
-    bool OpenExpUseView(uint32_t itemId);
-    void CloseExpUseView() { m_ExpUseView.CloseStyled(); }
-
-    GUI_SCREEN(ItemFeteView)
-    bool OpenItemFeteView();
-
-    // Items
-
-    GUI_SCREEN(BackpackView)
-    bool OpenBackpackView();
-    void CloseBackpackView() { CloseMenuScreen(m_BackpackView); }
-
-    GUI_SCREEN(MaterialView)
-    bool OpenMaterialView();
-    void CloseMaterialView() { CloseMenuScreen(m_MaterialView); }
-
-    GUI_SCREEN(ItemInfoView)
-    bool OpenItemInfoView();
-    void CloseItemInfoView() { m_ItemInfoView.CloseStyled(); }
-
-    GUI_SCREEN(SellItemView)
-
-    GUI_SCREEN(ChestRewardView)
-    bool OpenChestRewardView();
-    void CloseChestRewardView() { m_ChestRewardView.CloseStyled(); }
-
-    GUI_SCREEN(ActivityBoxPrizeListView)
-    bool OpenActivityBoxPrizeListView();
-    void CloseActivityBoxPrizeListView() { m_ActivityBoxPrizeListView.CloseStyled(); }
-
-    // Shops
-
-    GUI_SCREEN(MallView)
-    // Asks the server, whose reply opens the shop.
-    bool OpenMallView(eTYPE_MALL_VIEW shop);
-    bool OpenMallView(const struct MSG_CG_STORE_CAN_REFRESH_G2C& reply);
-    void CloseMallView();
-
-    GUI_SCREEN(CoinFetchingView)
-    bool OpenCoinFetchingView();
-    void BuyTokenQuickly();
-
-    GUI_SCREEN(VipView)
-    bool OpenVipView() { return OpenVipViewWithTouchPriority(0); }
-    bool OpenVipViewWithTouchPriority(int priority);
-    void CloseVipView() { m_VipView.CloseStyled(); }
-
-    // Pray
-
-    GUI_SCREEN(PrayView)
-    bool OpenPrayView();
-    void ClosePrayView();
-
-    GUI_SCREEN(PrayResultView)
-    bool OpenPrayResultView(const struct _tagPrayRewardItem* items, uint32_t count);
-
-    // Player
-
-    GUI_SCREEN(PlayerInfoView)
-    bool OpenPlayerInfoView();
-    void ClosePlayerInfoView() { m_PlayerInfoView.CloseStyled(); }
-
-    GUI_SCREEN(PlayerChangeHeadPhotoView)
-    bool OpenPlayerChangeHeadPhotoView();
-    void ClosePlayerChangeHeadPhotoView() { m_PlayerChangeHeadPhotoView.CloseStyled(); }
-
-    GUI_SCREEN(PlayerChangeNameView)
-    bool OpenPlayerChangeNameView();
-    void ClosePlayerChangeNameView() { m_PlayerChangeNameView.CloseStyled(); }
-
-    GUI_SCREEN(PlayerChangeSysConfigView)
-    bool OpenPlayerChangeSysConfigView();
-    void ClosePlayerChangeSysConfigView() { m_PlayerChangeSysConfigView.CloseStyled(); }
-
-    GUI_SCREEN(PlayerExchangeCodeRewardView)
-    bool OpenPlayerExchangeCodeRewardView();
-
-    // Sign-in
-
-    GUI_SCREEN(SignView)
-    bool OpenSignView();
-    void CloseSignView() { m_SignView.CloseStyled(); }
-
-    // Tasks
-
-    GUI_SCREEN(TaskView)
-    bool OpenTaskView();
-    bool OpenTaskView(eMISSION_CLASSIFY_TYPE kind);
-    void CloseTaskView();
+    // Makes a T, runs `prepare` on it and adds it at its traits' z-order. Null when a unique T is open already
+    // (nothing changes then) or when it cannot be made. The caller runs whatever else its opening takes.
+    template <class T, class Prepare = NoPrepare, class... Args>
+    static T* Open(Prepare&& prepare = {}, Args&&... args) {
+        return OpenOn<T>(*singleton(), std::forward<Prepare>(prepare), std::forward<Args>(args)...);
+    }
+    // The same, on another node.
+    template <class T, class Prepare = NoPrepare, class... Args>
+    static T* OpenOn(Node& parent, Prepare&& prepare = {}, Args&&... args) {
+        if (Find<T>()) return nullptr;
+        T* screen = T::CreateGameUILayer(std::forward<Args>(args)...);
+        if (!screen) return nullptr;
+        prepare(*screen);
+        return parent.addChild(screen, screen->Traits().z);
+    }
+    // The open unique T, wherever its parent, also while it is hidden; null from the start of its styled close.
+    template <class T>
+    static T* Find() {
+        return static_cast<T*>(FindScreen(ScreenKey<T>()));
+    }
+    // The open screen that a battle of that kind goes back to.
+    static GameUILayer* FindByOrigin(eSceneType battle) { return FindScreenByOrigin(battle); }
+    // T's own steps before its close, also when it is not open; its styled or plain close; its steps after.
+    template <class T>
+    static void Close() {
+        if (T* screen = Find<T>()) {
+            screen->CloseScreen();
+        } else {
+            T::BeforeClose();
+        }
+    }
+    // Takes T out of the tree, paused and still found, until Show<T>.
+    template <class T>
+    static void Hide() {
+        HideScreen(ScreenKey<T>());
+    }
+    // Adds a hidden T again and reloads the title bar. False when none was hidden.
+    template <class T>
+    bool Show() {
+        if (!ShowScreen(ScreenKey<T>())) return false;
+        ReLoadTitleUI(false);
+        return true;
+    }
+    // Leaves T as it is but no longer finds it: a screen put aside. Remember<T> takes it back.
+    template <class T>
+    static void Forget() {
+        ForgetScreen(ScreenKey<T>());
+    }
+    template <class T>
+    static void Remember(T* screen) {
+        RememberScreen(ScreenKey<T>(), screen, screen);
+    }
 
 private:
-    // Makes the screen and adds it, calling `prepare` in between. Null when it is open already or cannot be made.
-    template <class T, class Prepare = void (*)(T&)>
-    T* Open(
-        ScreenSlot<T>& slot, int zOrder = kZScreen, Prepare prepare = [](T&) {}) {
-        T* screen = slot.Get() ? nullptr : T::CreateGameUILayer();
-        if (!screen) return nullptr;
-        slot.Set(screen);
-        prepare(*screen);
-        return addChild(screen, zOrder);
-    }
-    void Show(ScreenSlotBase& slot);
-    // Closes one of the screens of the title bar's menu.
-    void CloseMenuScreen(ScreenSlotBase& slot);
-    void SetTitlePanelShown(bool shown);
-
     void StepBattle(float dt);
     void ActiveLevelLimitNewbieGuides();
-    void PutAsideHeroList(UI_MEMORY_OPEN_TAG& memory);
     void BackWithoutStack();
-    void CloseStacked(eUITYPE type);
     void PruneStack() const;
 
     mutable std::vector<Weak<GameUILayer>> m_stack;
@@ -283,5 +170,3 @@ private:
     bool m_barCurState = true;
     bool m_isCloseHomePageView = false;
 };
-
-#undef GUI_SCREEN

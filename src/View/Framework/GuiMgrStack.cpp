@@ -3,6 +3,9 @@
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/SceneTypes.h"
+#include "View/Pray/PrayResultView.h"
+#include "View/Stage/BattleManagerView.h"
+#include "View/Stage/GuiMgrStage.h"
 
 void GuiMgr::PruneStack() const {
     std::erase_if(m_stack, [](const GameUILayer* screen) { return !screen || screen->isDiscarded(); });
@@ -28,53 +31,40 @@ int GuiMgr::GetUISize() const {
 
 void GuiMgr::OnBackClicked() {
     // The result lies over the pray screen without being stacked.
-    if (getPrayResultView()) return m_PrayResultView.ClosePlain();
-    const GameUILayer* top = GetBackUI();
+    if (PrayResultView* result = Find<PrayResultView>()) return result->removeFromParent();
+    GameUILayer* top = GetBackUI();
     if (!top) {
         BackWithoutStack();
         return;
     }
     if (const GameUILayer* below = GetUI(GetUISize() - 2)) {
-        // These two set their kind when they are made, but not when they come back to the top.
-        const bool restores = below->getUIType() != eUITYPE::FactionMember && below->getUIType() != eUITYPE::FriendCopy;
-        if (const auto type = SceneTypeOfScreen(below->getUIType()); type && restores) SetBattleSceneType(*type);
-    } else if (getBattleManagerView()) {
+        const ScreenTraits& traits = below->Traits();
+        if (traits.scene && traits.restoresScene) SetBattleSceneType(*traits.scene);
+    } else if (Find<BattleManagerView>()) {
         SetBattleSceneType(eSceneType::Campaign);
     }
-    CloseStacked(top->getUIType());
-    if (UIOpendListEmpty() && m_battleIdOfFightView == 0 && !getBattleManagerView()) ReLoadTitleUI(true);
+    top->CloseScreen();
+    if (UIOpendListEmpty() && m_battleIdOfFightView == 0 && !Find<BattleManagerView>()) ReLoadTitleUI(true);
 }
 
 void GuiMgr::BackWithoutStack() {
     if (m_battleIdOfFightView != 0) {
         CloseFightInfoView(true);
-        ShowBattleMgrView();
+        Show<BattleManagerView>();
         SetBattleSceneType(eSceneType::Campaign);
         return;
     }
-    if (getBattleManagerView()) {
+    if (Find<BattleManagerView>()) {
         SoundMgr::singleton()->playEffect("ui_close.mp3");
         CloseBattleMgrView();
     }
     if (UIOpendListEmpty()) ReLoadTitleUI(true);
 }
 
-void GuiMgr::CloseStacked(eUITYPE type) {
-    switch (type) {
-    case eUITYPE::Material: CloseMaterialView(); break;
-    case eUITYPE::HeroList: CloseHeroListView(); break;
-    case eUITYPE::Mall: CloseMallView(); break;
-    case eUITYPE::Backpack: CloseBackpackView(); break;
-    case eUITYPE::Pray: ClosePrayView(); break;
-    // TODO(wiring): close the arena, activity, climb, ranking, faction, friend-copy and escort screens
-    default: break;
-    }
-}
-
 void GuiMgr::PushMemoryUI(GameUILayer* screen) {
     if (!screen) return;
     UI_MEMORY_OPEN_TAG memory{.type = screen->getUIType()};
-    if (memory.type == eUITYPE::HeroList) PutAsideHeroList(memory);
+    screen->PutAside(memory);
     // TODO(wiring): put aside the peach, tower, climb, faction home and faction war screens
     m_memory = std::move(memory);
 }
@@ -88,5 +78,5 @@ bool GuiMgr::PopMemoryUI(eUITYPE type) {
     UI_MEMORY_OPEN_TAG memory = std::move(*m_memory);
     m_memory.reset();
     // TODO(wiring): bring back the peach, tower, climb, faction home and faction war screens, and stack them again
-    return type == eUITYPE::HeroList && ShowHeroListView(memory);
+    return memory.screen && memory.screen->BringBack(memory);
 }

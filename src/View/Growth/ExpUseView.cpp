@@ -185,5 +185,5 @@ void ExpUseView::OnUseConfirmed() {
 }
 
 void ExpUseView::OnTap(int tag) {
-    if (tag == kOutside || tag == kCloseButton) GuiMgr::singleton()->CloseExpUseView();
+    if (tag == kOutside || tag == kCloseButton) GuiMgr::Close<ExpUseView>();
 }

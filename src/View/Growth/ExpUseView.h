@@ -39,7 +39,12 @@ class ExpUseView : public Screen<ExpUseView> {
 public:
     enum Refusal : uint32_t { kNoItemLeft = 10108, kAtLevelCap = 10109 };
 
-    ExpUseView() : Screen({.name = "ExpUseView", .type = eUITYPE::ExpUse, .openStyle = UIStyle::Popup}) {}
+    ExpUseView()
+        : Screen({.name = "ExpUseView",
+                  .type = eUITYPE::ExpUse,
+                  .openStyle = UIStyle::Popup,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     // Lists no heroes unless the player has the item.
     void InitView(uint32_t itemId);

@@ -8,6 +8,7 @@
 #include "Model/Protocol/GrowthRules.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Battle/Float_TextView.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Growth/FeteMaterialCellView.h"
 #include "View/Hero/HeroDisplay.h"
 #include "View/Hero/HeroSelectingView.h"
@@ -97,7 +98,8 @@ void PlayClick() {
 }
 }  // namespace
 
-ItemFeteView::ItemFeteView() : Screen({.name = "ItemFeteView", .type = eUITYPE::ItemFete}) {}
+ItemFeteView::ItemFeteView()
+    : Screen({.name = "ItemFeteView", .type = eUITYPE::ItemFete, .unique = true, .z = kZPopup}) {}
 
 ItemFeteView::~ItemFeteView() = default;
 
@@ -130,7 +132,7 @@ void ItemFeteView::OnTap(int tag) {
     case kFeteButton: OnEvent_Fete(); break;
     case kReturnButton:
         SoundMgr::singleton()->playEffect("ui_close.mp3");
-        CloseWithStyle();
+        GuiMgr::Close<ItemFeteView>();
         break;
     }
 }

@@ -3,9 +3,13 @@
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Stage/BattleRecordManager.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/GuideProgress.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Home/TitleUILayer.h"
+#include "View/Pray/GuiMgrPray.h"
+#include "View/Pray/PrayView.h"
 
 namespace {
 constexpr uint32_t kFirstTaskStage = 10103;
@@ -13,10 +17,9 @@ constexpr uint16_t kFirstTask = 3001;
 
 // A player who comes back between the two draws is taken to the pray screen.
 bool PrepareSecondDraw() {
-    GuiMgr* gui = GuiMgr::singleton();
-    if (gui->getPrayView()) return true;
-    if (!gui->getTitleUILayer()) return false;
-    gui->OpenPrayView();
+    if (GuiMgr::Find<PrayView>()) return true;
+    if (!GuiMgr::Find<TitleUILayer>()) return false;
+    OpenPrayView();
     NewbieGuide::singleton()->SetStepActive(GSN_EARLY_PRAY_CHECK_SECOND_HERO, true);
     return true;
 }
@@ -34,7 +37,7 @@ void PrepareFirstTaskReward() {
 // A battle covers the title bar: a lesson that begins with its menu would point at a button that cannot be reached,
 // and the overlay it keeps would hold the game. Such a lesson waits for the battle's end.
 bool TitleBarReachable() {
-    return !GuiMgr::singleton()->getFightSceneView();
+    return !GuiMgr::Find<FightSceneView>();
 }
 }  // namespace
 

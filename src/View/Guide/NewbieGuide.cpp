@@ -8,6 +8,7 @@
 #include "View/Guide/NewbieGuideSteps.h"
 #include "View/Guide/NewbieGuideUI.h"
 #include "View/Guide/NewbieGuideView.h"
+#include "View/Home/GuiMgrHome.h"
 
 namespace {
 constexpr int kBeforeAllUpdates = -2147483647;
@@ -211,7 +212,7 @@ void NewbieGuide::EndGuide(const GuidedStep& guided) {
     const _GUIDE_STEP_INFO& info = *guided.steps->GetStepState(guided.step)->info;
     if (info.Has(_GUIDE_STEP_INFO::kTap)) m_pendingTap = guided.steps->GetGuidePoint(guided.step);
     m_keepOverlay = info.Has(_GUIDE_STEP_INFO::kKeep);
-    if (guided.step == GSN_EARLY_STORY_3) GuiMgr::singleton()->RevealHomePageView();
+    if (guided.step == GSN_EARLY_STORY_3) RevealHomePageView();
     m_guided.reset();
     CloseGuideUI(m_pendingTap || m_keepOverlay);
     guided.steps->OnStepFinished(guided.step);

@@ -1,9 +1,11 @@
 #include "View/Guide/NewbieGuideUI.h"
 
 #include "Data/GetMSG.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/Layering.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Login/LoadingView.h"
 #include "View/Widgets/LightObjectView.h"
 
 namespace {
@@ -126,7 +128,7 @@ void NewbieGuideUI::SetUI() {
 
 void NewbieGuideUI::OnTap(int tag) {
     // The loading screen would swallow the tap that the step passes on, and the guide would stall.
-    if (GameView::singleton()->getLoadingView()) return;
+    if (GuiMgr::Find<LoadingView>()) return;
     if (!m_timed && (tag == kGuideArea || (tag == kRoot && !m_dialogue.guidePoint))) Finish();
 }
 

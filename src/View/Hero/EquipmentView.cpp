@@ -5,6 +5,7 @@
 #include "Data/ParserManager.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideSteps.h"
 #include "View/Guide/NewbieGuideUI.h"
@@ -76,24 +77,7 @@ uint32_t CountInBag(uint32_t itemId) {
 }  // namespace
 
 EquipmentView::EquipmentView()
-    : Screen({.name = "EquipmentView", .openStyle = UIStyle::Popup, .dimTag = kBackground}) {}
-
-EquipmentView* EquipmentView::OpenEquipmentView(Node* parent, uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot,
-                                                eEQUIP_STATUS status) {
-    EquipmentView* view = parent ? CreateGameUILayer() : nullptr;
-    if (!view) return nullptr;
-    view->InitView(itemId, heroId, slot, status);
-    return parent->addChild(view);
-}
-
-void EquipmentView::closeEquipmentView(EquipmentView* view) {
-    if (view) view->CloseWithStyle();
-}
-
-EquipmentView* EquipmentView::Current() {
-    const HeroDetailedView* detail = HeroDetailedView::Current();
-    return detail ? detail->getEquipmentView() : nullptr;
-}
+    : Screen({.name = "EquipmentView", .openStyle = UIStyle::Popup, .dimTag = kBackground, .unique = true}) {}
 
 void EquipmentView::InitView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot, eEQUIP_STATUS status) {
     m_itemId = itemId;
@@ -133,7 +117,7 @@ void EquipmentView::refresh(eEQUIP_STATUS status) {
     ShowState();
 
     // Beside the making screen, the button waits for the item.
-    const bool waiting = m_makeView.Layer() && CaptionOf(status) != kEquip;
+    const bool waiting = GuiMgr::Find<MakeItemViewTwo>() && CaptionOf(status) != kEquip;
     SetText(kCaption, GetMSG(waiting ? kEquip : CaptionOf(status)));
     Widget& button = Get(kButton);
     button.setEnabled(!waiting || status != Preview);
@@ -158,7 +142,7 @@ void EquipmentView::ShowEffect(bool shown) {
 
 void EquipmentView::OnItemMade() {
     TakeSlotState();
-    if (MakeItemViewTwo* making = getMakeItemViewTwo()) making->OnItemMade();
+    if (MakeItemViewTwo* making = GuiMgr::Find<MakeItemViewTwo>()) making->OnItemMade();
 }
 
 void EquipmentView::OnMakeViewClosed() {
@@ -167,36 +151,38 @@ void EquipmentView::OnMakeViewClosed() {
 }
 
 void EquipmentView::TakeSlotState() {
-    const HeroDetailedView* detail = HeroDetailedView::Current();
+    const HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>();
     refresh(detail && m_status != Preview ? detail->getEquipmentStatus(m_slot) : m_status);
 }
 
 void EquipmentView::OnTap(int tag) {
-    if (tag == kBackground) closeEquipmentView(this);
+    if (tag == kBackground) GuiMgr::Close<EquipmentView>();
     if (tag == kButton) OnEventClick();
 }
 
 void EquipmentView::OnEventClick() {
-    HeroDetailedView* detail = HeroDetailedView::Current();
+    HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>();
     switch (m_status) {
     case OwnedLevelLow: return ShowTip(kLevelTooLow);
     case Worn:
         if (detail)
             ComnPopView::Confirm(GetMSG(kConfirmTakeOff), guarded(detail, [detail] { detail->UnequipSelectedItem(); }));
-        return closeEquipmentView(this);
+        return GuiMgr::Close<EquipmentView>();
     case Wearable:
         if (detail) detail->EquipSelectedItem(m_itemId);
-        return closeEquipmentView(this);
+        return GuiMgr::Close<EquipmentView>();
     default: return OpenMakeView();
     }
 }
 
 void EquipmentView::OpenMakeView() {
     Get(kBody).setPosition(kBodyBeside);
-    m_makeView.Set(MakeItemViewTwo::OpenMakeItemViewTwo(this, kMakeViewCorner, m_itemId,
-                                                        {.preview = m_status == Preview,
-                                                         .returned = [this] { OnMakeViewClosed(); },
-                                                         .close = [this] { closeEquipmentView(this); }}));
+    GuiMgr::OpenOn<MakeItemViewTwo>(*this, [this](MakeItemViewTwo& making) {
+        making.InitView(kMakeViewCorner, m_itemId,
+                        {.preview = m_status == Preview,
+                         .returned = [this] { OnMakeViewClosed(); },
+                         .close = [] { GuiMgr::Close<EquipmentView>(); }});
+    });
     refresh(m_status);
 }
 

@@ -11,17 +11,10 @@ class EquipmentView : public Screen<EquipmentView> {
 public:
     EquipmentView();
 
-    static EquipmentView* OpenEquipmentView(Node* parent, uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot,
-                                            eEQUIP_STATUS status);
-    static void closeEquipmentView(EquipmentView* view);
-    // The one that the open hero detail screen shows, if any.
-    static EquipmentView* Current();
-
     uint32_t getItemID() const { return m_itemId; }
     uint32_t getHeroID() const { return m_heroId; }
     eEQUIP_POS_INDEX getIndex() const { return m_slot; }
     eEQUIP_STATUS getStatus() const { return m_status; }
-    MakeItemViewTwo* getMakeItemViewTwo() const { return m_makeView.Get(); }
 
     // Redraws for a new state of the slot.
     void refresh(eEQUIP_STATUS status);
@@ -33,8 +26,9 @@ public:
     GuideDisplay GetGuideUI(GuideStep step) override;
     void OnGuideStepFinished(GuideStep step) override;
 
-private:
     void InitView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot, eEQUIP_STATUS status);
+
+private:
     void ShowAttributes(const struct _tagRES_ITEM_TYPE& item, uint8_t level);
     void ShowState();
     void TakeSlotState();
@@ -50,5 +44,4 @@ private:
     uint32_t m_heroId = 0;
     eEQUIP_POS_INDEX m_slot = 0;
     eEQUIP_STATUS m_status = eEQUIP_STATUS::Unobtainable;
-    ScreenSlot<MakeItemViewTwo> m_makeView;
 };

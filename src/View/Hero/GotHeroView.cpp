@@ -4,8 +4,8 @@
 #include "Controller/SoundMgr.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/Layering.h"
-#include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Widgets/LightObjectView.h"
 
@@ -42,7 +42,7 @@ GotHeroView* GotHeroView::OpenGotHeroView(Node* parent, uint32_t heroId, bool co
     GotHeroView* view = parent ? CreateGameUILayer() : nullptr;
     if (!view) return nullptr;
     view->InitView(heroId, converted);
-    if (!FindStackedScreen(eUITYPE::ZorevEvadid)) return parent->addChild(view, kZPopup);
+    if (!GuiMgr::FindByOrigin(eSceneType::ZorevEvadid)) return parent->addChild(view, kZPopup);
     // Over the climb's own reward pop-up.
     view->setTouchPriority(kTouchWait);
     return parent->addChild(view, kZPopup + 1);

@@ -78,7 +78,7 @@ void HeroMaterialReturnView::OnTap(int tag) {
 Ref<UIChainMgr> ShowAdvanceResult(uint32_t heroId, const _tagHERO_ADVANCE_PROPERTY& before,
                                   const _tagHERO_ADVANCE_PROPERTY& after, const std::vector<uint32_t>& openedSkillSlots,
                                   const HeroAdvanceMgr::ReturnedItems& materials) {
-    if (HeroListView* list = GuiMgr::singleton()->getHeroListView()) list->UpdateSelectedHero();
+    if (HeroListView* list = GuiMgr::Find<HeroListView>()) list->UpdateSelectedHero();
     auto* chain = make<UIChainMgr>(GuiMgr::singleton());
     if (auto* result = HeroAdvanceResultView::CreateGameUILayer()) {
         result->InitView(heroId, before, after, openedSkillSlots);

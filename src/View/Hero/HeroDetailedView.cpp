@@ -88,25 +88,20 @@ constexpr const char* kStandTimer = "stand";
 }  // namespace
 
 HeroDetailedView::HeroDetailedView()
-    : Screen({.name = "HeroDetailedView", .type = eUITYPE::HeroDetailed, .guideLimit = true}) {}
+    : Screen({.name = "HeroDetailedView",
+              .type = eUITYPE::HeroDetailed,
+              .guideLimit = true,
+              .unique = true,
+              .z = kZPopup}) {}
 
 HeroDetailedView::~HeroDetailedView() = default;
 
-HeroDetailedView* HeroDetailedView::construct(uint32_t heroId, HeroListView* list) {
-    Hero* hero = Player::singleton()->GetHeroInfoFormHeroListByID(heroId);
-    HeroDetailedView* view = ENGINE_CHECK(hero && list) ? CreateGameUILayer() : nullptr;
-    if (!view) return nullptr;
-    view->m_list = list;
-    const std::vector<uint32_t>& listed = list->getHeroTable()->GetHeroIds();
-    view->m_heroIds.assign(listed.begin(), std::ranges::find(listed, 0u));
-    view->setHeroDetaile(hero);
-    view->ToggleSidePanel(SidePanel::Description);
-    return view;
-}
-
-HeroDetailedView* HeroDetailedView::Current() {
-    const HeroListView* list = GuiMgr::singleton()->getHeroListView();
-    return list ? list->getHeroDetailedView() : nullptr;
+void HeroDetailedView::InitView(Hero& hero, HeroListView& list) {
+    m_list = &list;
+    const std::vector<uint32_t>& listed = list.getHeroTable()->GetHeroIds();
+    m_heroIds.assign(listed.begin(), std::ranges::find(listed, 0u));
+    setHeroDetaile(&hero);
+    ToggleSidePanel(SidePanel::Description);
 }
 
 bool HeroDetailedView::init() {
@@ -115,8 +110,9 @@ bool HeroDetailedView::init() {
     return m_stars;
 }
 
-void HeroDetailedView::setEquipmentView(EquipmentView* view) {
-    m_equipmentView.Set(view);
+void HeroDetailedView::OpenEquipmentView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot,
+                                         eEQUIP_STATUS status) {
+    GuiMgr::OpenOn<EquipmentView>(*this, [&](EquipmentView& view) { view.InitView(itemId, heroId, slot, status); });
 }
 
 eEQUIP_STATUS HeroDetailedView::getEquipmentStatus(eEQUIP_POS_INDEX slot) const {
@@ -165,7 +161,7 @@ void HeroDetailedView::UpdateDataAfterEvolution() {
 
 void HeroDetailedView::OnBackFromBattle() {
     setHeroDetaile(m_hero);
-    EquipmentView* equipment = getEquipmentView();
+    EquipmentView* equipment = GuiMgr::Find<EquipmentView>();
     if (equipment && equipment->getStatus() != eEQUIP_STATUS::Preview)
         equipment->refresh(getEquipmentStatus(equipment->getIndex()));
 }
@@ -250,7 +246,7 @@ void HeroDetailedView::OnTap(int tag) {
 }
 
 void HeroDetailedView::OnEventCloseBtnClicked() {
-    CloseWithStyle();
+    GuiMgr::Close<HeroDetailedView>();
     if (m_list) m_list->UpdateSelectedHero();
 }
 

@@ -18,15 +18,13 @@ public:
     HeroDetailedView();
     ~HeroDetailedView() override;
 
-    // Null for a hero that the player lacks.
-    static HeroDetailedView* construct(uint32_t heroId, HeroListView* list);
-    // The one that the open hero list shows, if any.
-    static HeroDetailedView* Current();
+    // One of the heroes that the list shows.
+    void InitView(Hero& hero, HeroListView& list);
 
     Hero* getHero() const { return m_hero; }
     HeroSkillListView* getHeroSkillListView() const;
-    EquipmentView* getEquipmentView() const { return m_equipmentView.Get(); }
-    void setEquipmentView(EquipmentView* view);
+    // Over this screen; none opens while one is open.
+    void OpenEquipmentView(uint32_t itemId, uint32_t heroId, eEQUIP_POS_INDEX slot, eEQUIP_STATUS status);
     eEQUIP_STATUS getEquipmentStatus(eEQUIP_POS_INDEX slot) const;
 
     void UpdateHeroData();
@@ -94,7 +92,6 @@ private:
     Ref<SkeletonView> m_skeleton;
     Ref<GameUILayer> m_sidePanel;
     SidePanel m_sidePanelKind = SidePanel::None;
-    ScreenSlot<EquipmentView> m_equipmentView;
     bool m_wasOpen = false;
 
     eEQUIP_POS_INDEX m_clickedSlot = 0;

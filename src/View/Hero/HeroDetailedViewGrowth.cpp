@@ -66,7 +66,7 @@ void HeroDetailedView::OnEventEquipBtnClicked(eEQUIP_POS_INDEX slot) {
     const uint32_t itemId = m_hero->GetItemCanEquip(slot);
     if (itemId == 0) return;
     m_clickedSlot = slot;
-    setEquipmentView(EquipmentView::OpenEquipmentView(this, itemId, m_hero->GetID(), slot, getEquipmentStatus(slot)));
+    OpenEquipmentView(itemId, m_hero->GetID(), slot, getEquipmentStatus(slot));
 }
 
 // A refused equip or unequip gets no reply, so the completion, which a time-out runs too, forgets it.

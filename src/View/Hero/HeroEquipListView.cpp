@@ -51,6 +51,5 @@ void HeroEquipListView::InitView(HeroDetailedView& detail, const Hero& hero) {
 void HeroEquipListView::OnRowTapped(const HeroEquipListCellView& row) {
     const auto slot = row.SlotAt(m_rows->getTouchPoint());
     if (!slot || !m_detail) return;
-    m_detail->setEquipmentView(
-        EquipmentView::OpenEquipmentView(m_detail, row.GetItem(*slot), m_heroId, *slot, eEQUIP_STATUS::Preview));
+    m_detail->OpenEquipmentView(row.GetItem(*slot), m_heroId, *slot, eEQUIP_STATUS::Preview);
 }

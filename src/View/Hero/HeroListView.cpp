@@ -74,7 +74,7 @@ void HeroListView::reload() {
 }
 
 void HeroListView::UpdateSelectedHero() {
-    if (HeroDetailedView* detail = getHeroDetailedView()) {
+    if (HeroDetailedView* detail = GuiMgr::Find<HeroDetailedView>()) {
         detail->UpdateHeroData();
     } else {
         m_table->UpdateVisbleHero();
@@ -101,9 +101,9 @@ void HeroListView::OnSelectButtonTouched(int filter) {
 }
 
 void HeroListView::onHeroSelected(uint32_t heroId) {
-    if (Player::singleton()->GetHeroInfoFormHeroListByID(heroId)) {
-        m_detail.ClosePlain();
-        m_detail.Set(GuiMgr::singleton()->addChild(HeroDetailedView::construct(heroId, this), kZPopup));
+    if (Hero* hero = Player::singleton()->GetHeroInfoFormHeroListByID(heroId)) {
+        if (HeroDetailedView* old = GuiMgr::Find<HeroDetailedView>()) old->removeFromParent();
+        GuiMgr::Open<HeroDetailedView>([&](HeroDetailedView& detail) { detail.InitView(*hero, *this); });
         return;
     }
     const auto* summon = Hero::GetSummonRes(heroId);
@@ -148,7 +148,7 @@ GuideDisplay HeroListView::GetGuideUI(GuideStep step) {
     switch (step) {
     case GSN_EARLY_EQUIP_SELECT_HERO: return PointAt(step, kGuideChooseToEquip);
     case GSN_EARLY_END_TIPS:
-        if (const TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer(); title && title->getPlayerHeadView())
+        if (const TitleUILayer* title = GuiMgr::Find<TitleUILayer>(); title && title->getPlayerHeadView())
             SetGuidePoint(step, title->getPlayerHeadView()->getBTBack()->getWorldBox().center());
         return PointAt(step, kGuideEnd);
     case GSN_SKILL_SELECT_HERO: return PointAt(step, kGuideChooseToTrain);

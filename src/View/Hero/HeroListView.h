@@ -10,11 +10,21 @@ class ItemGotMethodView;
 // Every hero that can be had. A tap opens an owned hero, summons another, or says where its soul stones are found.
 class HeroListView : public Screen<HeroListView> {
 public:
-    HeroListView() : Screen({.name = "HeroListView", .type = eUITYPE::HeroList, .guideLimit = true}) {}
+    HeroListView()
+        : Screen({.name = "HeroListView",
+                  .type = eUITYPE::HeroList,
+                  .guideLimit = true,
+                  .stack = Stack::Back,
+                  .closeSound = true}) {}
+
+    // The title bar's menu loses its focus.
+    static void BeforeClose();
+    // Goes aside with the hero and the soul stones' sources that it has open.
+    void PutAside(UI_MEMORY_OPEN_TAG& memory) override;
+    bool BringBack(UI_MEMORY_OPEN_TAG& memory) override;
 
     HeroTableView* getHeroTable() const { return m_table; }
-    // Both are children of the view manager, and null once closed.
-    HeroDetailedView* getHeroDetailedView() const { return m_detail.Get(); }
+    // A child of the view manager, and null once closed.
     ItemGotMethodView* getItemGotMethodView() const { return m_soulSources.Get(); }
 
     // Sorts the heroes anew.
@@ -40,7 +50,6 @@ private:
     void OpenSoulSources(uint32_t heroId);
 
     Ref<HeroTableView> m_table;
-    ScreenSlot<HeroDetailedView> m_detail;
     ScreenSlot<ItemGotMethodView> m_soulSources;
     int m_filter = 0;
     bool m_wasOpen = false;

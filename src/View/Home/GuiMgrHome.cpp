@@ -1,3 +1,5 @@
+#include "View/Home/GuiMgrHome.h"
+
 #include "Render/TextureCache.h"
 #include "Skeleton/SkeletonLibrary.h"
 #include "View/Framework/GuiMgr.h"
@@ -31,12 +33,8 @@ constexpr std::string_view kTownSkeletons[] = {
 };
 }  // namespace
 
-bool GuiMgr::OpenHomePageView() {
-    return Open(m_HomePageView) != nullptr;
-}
-
-void GuiMgr::RevealHomePageView() {
-    if (HomePageView* home = getHomePageView()) home->setVisible(true);
+void RevealHomePageView() {
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->setVisible(true);
 }
 
 void GuiMgr::onReloadMemory() {
@@ -49,33 +47,36 @@ void GuiMgr::onClearMemory() {
     Layouts::instance().purgeCache();
 }
 
-bool GuiMgr::OpenTitleUILayer() {
-    TitleUILayer* title = Open(m_TitleUILayer, kZTitle);
+bool OpenTitleUILayer() {
+    TitleUILayer* title = GuiMgr::Open<TitleUILayer>();
     if (title) title->FoldRightBar();
     return title != nullptr;
 }
 
 void GuiMgr::ReLoadTitleUI(bool showHead) {
-    CloseTitleUILayer();
+    Close<TitleUILayer>();
     if (!OpenTitleUILayer()) return;
-    getTitleUILayer()->HeadButtonExchange(showHead);
-    const BattleManagerView* map = getBattleManagerView();
-    if (map && map->HasJumpTarget()) getTitleUILayer()->getPanelBar()->setEnabled(false);
+    Find<TitleUILayer>()->HeadButtonExchange(showHead);
+    const BattleManagerView* map = Find<BattleManagerView>();
+    if (map && map->HasJumpTarget()) Find<TitleUILayer>()->getPanelBar()->setEnabled(false);
 }
 
-// The shops with a money of their own show it in place of the bar's counters.
 void GuiMgr::CloseShopTitle() {
-    const MallView* mall = getMallView();
+    const MallView* mall = Find<MallView>();
     if (mall && static_cast<uint32_t>(mall->getTypeMall()) >= static_cast<uint32_t>(eTYPE_MALL_VIEW::Arena_XIANSHI))
         SetTitlePanelShown(false);
 }
 
 void GuiMgr::SetTitlePanelShown(bool shown) {
-    if (TitleUILayer* title = getTitleUILayer()) title->SetTitlePanelVisible(title->getTitlePanel(), shown);
+    if (TitleUILayer* title = Find<TitleUILayer>()) title->SetTitlePanelVisible(title->getTitlePanel(), shown);
 }
 
-void GuiMgr::CloseMenuScreen(ScreenSlotBase& slot) {
-    slot.CloseStyled();
-    if (TitleUILayer* title = getTitleUILayer()) title->SetFocusVisible(0);
-    CloseShopTitle();
+void ReloadTitleWithFocus(int entry) {
+    GuiMgr::singleton()->ReLoadTitleUI(false);
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->SetFocusVisible(entry);
+}
+
+void UnfocusTitleMenu() {
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->SetFocusVisible(0);
+    GuiMgr::singleton()->CloseShopTitle();
 }

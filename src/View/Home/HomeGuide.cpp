@@ -10,6 +10,7 @@
 #include "Render/TextureCache.h"
 #include "Scene/Stage.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/SceneTypes.h"
 #include "View/GameView.h"
@@ -18,6 +19,7 @@
 #include "View/Guide/NewbieGuideUI.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Item/ChestRewardView.h"
 #include "View/Widgets/SkeletonView.h"
 
 namespace {
@@ -88,8 +90,7 @@ void PrepareScriptedBattle(eSceneType type) {
 }
 
 void StartScriptedBattle() {
-    GuiMgr& gui = *GuiMgr::singleton();
-    if (gui.OpenFightSceneView()) gui.getFightSceneView()->PlaySelfCardEnterSceneAnimation(true);
+    if (OpenFightSceneView()) GuiMgr::Find<FightSceneView>()->PlaySelfCardEnterSceneAnimation(true);
 }
 
 // Plays over everything, then runs `then`, unless the player has left the world meanwhile.
@@ -143,7 +144,7 @@ void HomePageView::EnterGuide() {
 
 void HomePageView::TriggerGuides() {
     // TODO(wiring): also wait while the main activity screen is open
-    if (GuiMgr::singleton()->getChestRewardView()) return;
+    if (GuiMgr::Find<ChestRewardView>()) return;
     NewbieGuide& guide = *NewbieGuide::singleton();
     const auto activateOnce = [&guide](GuideStep step, bool due) {
         if (due && !guide.HasStepActived(step)) guide.SetStepActive(step, true);
@@ -165,7 +166,7 @@ void HomePageView::SetNewbieGuidePoints() {
 }
 
 GuideDisplay HomePageView::GetGuideUI(GuideStep step) {
-    const TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer();
+    const TitleUILayer* title = GuiMgr::Find<TitleUILayer>();
     GuideDialogue dialogue{.guidePoint = GetGuideStepObj()->GetGuidePoint(step)};
     switch (step) {
     case GSN_EARLY_START_NEWBIE_BATTLE: return {};
@@ -200,7 +201,7 @@ bool HomePageView::ExecuteGuideStepOperation(GuideStep step) {
     const Visit* visit = VisitOf(step);
     if (visit) ScrollRight(OffsetOf(visit->view, kTownSquare, RightEnd()));
     // An open menu would cover the building, or be folded by the tap that is meant to open it.
-    TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer();
+    TitleUILayer* title = GuiMgr::Find<TitleUILayer>();
     if (title && (visit || step == GSN_MISSIONEVERY_RIGHT_OPEN_UI)) title->OnEventPanelBlackClicked();
     if (step == GSN_EARLY_START_NEWBIE_BATTLE) {
         PrepareScriptedBattle(eSceneType::FirstNewbie);

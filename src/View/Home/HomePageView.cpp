@@ -7,6 +7,13 @@
 #include "Platform/HomeReports.h"
 #include "Render/TextureCache.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Growth/ItemFeteView.h"
+#include "View/Pray/GuiMgrPray.h"
+#include "View/Pray/PrayView.h"
+#include "View/Shop/GuiMgrShop.h"
+#include "View/Sign/GuiMgrSign.h"
+#include "View/Stage/GuiMgrStage.h"
+#include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
 
@@ -63,11 +70,10 @@ void DropTextures(std::initializer_list<std::string_view> names) {
 
 void OpenStageMap() {
     const Player& player = *Player::singleton();
-    GuiMgr& gui = *GuiMgr::singleton();
     switch (player.getPreBattleType()) {
-    case BATTLE_FILTER_TYPE::Normal: gui.OpenBattleMgrView(player.getPreBattleMapNum(), false); break;
-    case BATTLE_FILTER_TYPE::Elite: gui.OpenBattleMgrView(player.getPreBattleMapNumJingYing(), false); break;
-    case BATTLE_FILTER_TYPE::None: gui.OpenBattleMgrView(0, true); break;
+    case BATTLE_FILTER_TYPE::Normal: OpenBattleMgrView(player.getPreBattleMapNum(), false); break;
+    case BATTLE_FILTER_TYPE::Elite: OpenBattleMgrView(player.getPreBattleMapNumJingYing(), false); break;
+    case BATTLE_FILTER_TYPE::None: OpenBattleMgrView(0, true); break;
     case BATTLE_FILTER_TYPE::Other: break;
     }
 }
@@ -193,13 +199,12 @@ void HomePageView::FuncBuildingSelectEffect(const Widget& sender, TouchPhase pha
 void HomePageView::OnTap(int tag) {
     if (tag == kBuildingEscort) return OnEvent_OpenHuSong();
     if (const TownBuilding* building = BuildingAt(tag)) return EnterBuilding(building->tag);
-    GuiMgr& gui = *GuiMgr::singleton();
     switch (tag) {
     case kSignIn:
-        if (!gui.getPrayView()) gui.OpenSignView();
+        if (!GuiMgr::Find<PrayView>()) OpenSignView();
         break;
     case kRecharge:
-        if (!gui.getPrayView()) gui.OpenVipView();
+        if (!GuiMgr::Find<PrayView>()) OpenVipView();
         break;
     case kSevenDays:
         if (Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::SevenDayPrize) == kSevenDaysFinished)
@@ -220,7 +225,7 @@ void HomePageView::OnTap(int tag) {
 }
 
 void HomePageView::OnEvent_OpenHuSong() {
-    if (!GuiMgr::singleton()->getPrayView()) EnterBuilding(kBuildingEscort);
+    if (!GuiMgr::Find<PrayView>()) EnterBuilding(kBuildingEscort);
 }
 
 void HomePageView::EnterBuilding(BuildingTag building) {
@@ -228,14 +233,13 @@ void HomePageView::EnterBuilding(BuildingTag building) {
         FloatMsgView::AddTips(*refusal);
         return;
     }
-    GuiMgr& gui = *GuiMgr::singleton();
     switch (building) {
     case kBuildingBattle: OpenStageMap(); break;
-    case kBuildingPray: gui.OpenPrayView(); break;
-    case kBuildingFete: gui.OpenItemFeteView(); break;
-    case kBuildingShop1: gui.OpenMallView(eTYPE_MALL_VIEW{1}); break;
-    case kBuildingShop2: gui.OpenMallView(eTYPE_MALL_VIEW{2}); break;
-    case kBuildingShop3: gui.OpenMallView(eTYPE_MALL_VIEW{3}); break;
+    case kBuildingPray: OpenPrayView(); break;
+    case kBuildingFete: GuiMgr::Open<ItemFeteView>(); break;
+    case kBuildingShop1: OpenMallView(eTYPE_MALL_VIEW{1}); break;
+    case kBuildingShop2: OpenMallView(eTYPE_MALL_VIEW{2}); break;
+    case kBuildingShop3: OpenMallView(eTYPE_MALL_VIEW{3}); break;
     // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail, faction
     // and escorts
     default: ShowTip(kClosedForNow); break;
@@ -247,5 +251,5 @@ void HomePageView::NewChat() {
 }
 
 void NoticeNewChat() {
-    if (HomePageView* home = GuiMgr::singleton()->getHomePageView()) home->NewChat();
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->NewChat();
 }

@@ -6,7 +6,12 @@
 // The town: four parallax layers with a building for each feature. It also opens a new player's story.
 class HomePageView : public Screen<HomePageView> {
 public:
-    HomePageView() : Screen({.name = "HomePageView", .type = eUITYPE::HomePage, .layout = "HomePage.json"}) {}
+    HomePageView()
+        : Screen({.name = "HomePageView",
+                  .type = eUITYPE::HomePage,
+                  .layout = "HomePage.json",
+                  .unique = true,
+                  .plainClose = true}) {}
     ~HomePageView() override;
 
     // The next town to open is the first of a login.

@@ -10,7 +10,10 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Home/HomePageView.h"
+#include "View/Pray/PrayResultView.h"
+#include "View/Pray/PrayView.h"
 #include "View/Sign/SignDate.h"
+#include "View/Sign/SignView.h"
 
 namespace {
 enum Tag {
@@ -70,15 +73,14 @@ uint32_t AsDigits(const TableTime& time) {
 
 void HomePageView::UpdateRedPoints() {
     const Player& player = *Player::singleton();
-    const GuiMgr& gui = *GuiMgr::singleton();
     const FriendManager& friends = *player.GetFriendManager();
 
     SetPrizeMailRedPointShow(player.GetMailManager()->HasNewMail());
-    if (const std::optional<bool> waiting = gui.getSignView() ? false : IsSignInWaiting(player))
+    if (const std::optional<bool> waiting = GuiMgr::Find<SignView>() ? false : IsSignInWaiting(player))
         SetWidgetVisible(kSignTip, *waiting);
     ActivityRedPointIsVisible();
     SetWidgetVisible(kFriendsTip, friends.getNewAddRequestionFlag() || friends.getExe2GetFlag());
-    if (!gui.getPrayView() && !gui.getPrayResultView()) SetWidgetVisible(kPrayTip, IsPrayFree(player));
+    if (!GuiMgr::Find<PrayView>() && !GuiMgr::Find<PrayResultView>()) SetWidgetVisible(kPrayTip, IsPrayFree(player));
     Update7DaysPrizeTips();
     SetWidgetVisible(kFactionTip,
                      FactionManager::singleton()->GetFactionID() != 0 && (IsTreeCanCasting() || IsDinnerCanJoin()));

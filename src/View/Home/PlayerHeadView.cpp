@@ -2,7 +2,9 @@
 
 #include "Controller/SoundMgr.h"
 #include "Model/Player/Player.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Player/PlayerInfoView.h"
 #include "View/Widgets/PlayerHeadView2.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -23,13 +25,6 @@ enum Tag {
 enum Text : uint32_t { kGuideBackToTown = 10344 };
 
 constexpr time_t kServerZoneSeconds = 8 * 3600;
-
-constexpr eUITYPE kClosedWithSound[] = {
-    eUITYPE::Pray,          eUITYPE::TowerActivity, eUITYPE::Mall,     eUITYPE::PeachActivity,
-    eUITYPE::BattleManager, eUITYPE::FightInfo,     eUITYPE::TeamInfo, eUITYPE::ZorevEvadid,
-    eUITYPE::Arena,         eUITYPE::ItemFete,      eUITYPE::HeroList, eUITYPE::Backpack,
-    eUITYPE::MaterialItem,  eUITYPE::RankingList,   eUITYPE::Escort,   eUITYPE::Material,
-};
 
 std::string ServerClock() {
     const time_t now = GuiMgr::singleton()->getServerTime() + kServerZoneSeconds;
@@ -86,13 +81,13 @@ void PlayerHeadView::touchEvent(Widget* sender, TouchPhase phase) {
 
 void PlayerHeadView::OnTap(int tag) {
     if (tag == kBack || tag == kBackArea) OnEvent_BackButtonClicked();
-    if (tag == kHead) GuiMgr::singleton()->OpenPlayerInfoView();
+    if (tag == kHead) GuiMgr::Open<PlayerInfoView>([](PlayerInfoView& view) { view.UpdateData(); });
 }
 
 void PlayerHeadView::OnEvent_BackButtonClicked() {
     const GuiMgr& gui = *GuiMgr::singleton();
-    if (gui.getFightSceneView()) return;
-    if (const GameUILayer* top = gui.GetBackUI(); top && std::ranges::count(kClosedWithSound, top->getUIType()) > 0)
+    if (GuiMgr::Find<FightSceneView>()) return;
+    if (const GameUILayer* top = gui.GetBackUI(); top && top->Traits().closeSound)
         SoundMgr::singleton()->playEffect("ui_close.mp3");
     GameUILayer::close();
 }

@@ -9,11 +9,21 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Hero/GuiMgrHero.h"
 #include "View/Home/ExecutionTips.h"
 #include "View/Home/PlayerHeadView.h"
+#include "View/Item/BackpackView.h"
+#include "View/Item/GuiMgrItem.h"
+#include "View/Item/MaterialView.h"
+#include "View/Shop/GuiMgrShop.h"
+#include "View/Stage/BattleManagerView.h"
+#include "View/Task/GuiMgrTask.h"
+#include "View/Task/TaskView.h"
+#include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/TimeLostView.h"
@@ -136,25 +146,23 @@ void TitleUILayer::UpdateTips() {
 }
 
 void TitleUILayer::SetTips() {
-    const GuiMgr& gui = *GuiMgr::singleton();
     const bool open = GetWidgetVisible(kBar);
     const eMISSION_CLASSIFY_TYPE shownTasks = ShownTaskKind();
-    SetWidgetVisible(kHeroTip, open && m_heroNews && !gui.getHeroListView());
+    SetWidgetVisible(kHeroTip, open && m_heroNews && !GuiMgr::Find<HeroListView>());
     SetWidgetVisible(kTaskTip, open && m_taskNews && shownTasks != eMISSION_CLASSIFY_TYPE::Main);
     SetWidgetVisible(kDailyTip, open && m_dailyNews && shownTasks != eMISSION_CLASSIFY_TYPE::Daily);
 
-    const bool beingRead =
-        m_heroNews != m_taskNews && (m_heroNews ? gui.getHeroListView() != nullptr : gui.getTaskView() != nullptr);
+    const bool beingRead = m_heroNews != m_taskNews &&
+                           (m_heroNews ? GuiMgr::Find<HeroListView>() != nullptr : GuiMgr::Find<TaskView>() != nullptr);
     SetWidgetVisible(kMenuTip, !open && !beingRead && (m_heroNews || m_taskNews || m_dailyNews));
 }
 
 void TitleUILayer::SetFocusVisible(int entry) {
-    const GuiMgr& gui = *GuiMgr::singleton();
     if (entry == 0)
-        entry = gui.getHeroListView()   ? kHeroList
-                : gui.getMaterialView() ? kMaterials
-                : gui.getBackpackView() ? kBackpack
-                                        : 0;
+        entry = GuiMgr::Find<HeroListView>()   ? kHeroList
+                : GuiMgr::Find<MaterialView>() ? kMaterials
+                : GuiMgr::Find<BackpackView>() ? kBackpack
+                                               : 0;
     m_pressedFocus = nullptr;
     for (const MenuEntry& each : kEntries) {
         SetWidgetVisible(each.tag, each.tag != entry);
@@ -186,7 +194,8 @@ void TitleUILayer::ShowRightBarAction() {
 void TitleUILayer::OnEvent_ExchageRigthBar() {
     const GuiMgr& gui = *GuiMgr::singleton();
     ShowRightBar(!m_unfolded, m_unfolded ? "hide" : "show", true);
-    const bool overScreen = !gui.UIOpendListEmpty() || gui.getBattleIDOfFightView() != 0 || gui.getBattleManagerView();
+    const bool overScreen =
+        !gui.UIOpendListEmpty() || gui.getBattleIDOfFightView() != 0 || GuiMgr::Find<BattleManagerView>();
     PanelBlackIsVisible(m_unfolded && overScreen);
 }
 
@@ -225,7 +234,7 @@ void TitleUILayer::touchEvent(Widget* sender, TouchPhase phase) {
     // What a press put up comes down even when the bar has stopped listening meanwhile.
     if (phase == TouchPhase::Ended || phase == TouchPhase::Cancelled) CloseExecutionTips();
     if (phase != TouchPhase::Began) FuncBtnClickEffect(tag, phase);
-    if (TimeLostView::IsWaiting() || GuiMgr::singleton()->getFightSceneView()) return;
+    if (TimeLostView::IsWaiting() || GuiMgr::Find<FightSceneView>()) return;
     if (phase == TouchPhase::Began) {
         FuncBtnClickEffect(tag, phase);
         if ((tag == kStaminaPill || tag == kStaminaIcon) && !m_executionTips)
@@ -251,10 +260,10 @@ void TitleUILayer::OnTap(int tag) {
     switch (tag) {
     case kSilverPill:
     case kSilverIcon:
-    case kSilverPlus: GuiMgr::singleton()->OpenCoinFetchingView(); break;
+    case kSilverPlus: OpenCoinFetchingView(); break;
     case kDiamondPill:
     case kDiamondIcon:
-    case kDiamondPlus: GuiMgr::singleton()->OpenVipView(); break;
+    case kDiamondPlus: OpenVipView(); break;
     case kStaminaPlus:
     case kStaminaPlusArea: OnEventFetchingPower(); break;
     case kPanelBlack: OnEventPanelBlackClicked(); break;
@@ -266,18 +275,17 @@ void TitleUILayer::OnTap(int tag) {
 }
 
 void TitleUILayer::OnEntryClicked(int entry) {
-    GuiMgr& gui = *GuiMgr::singleton();
     if (entry == kTasks || entry == kDailyTasks) {
-        gui.OpenTaskView(entry == kTasks ? eMISSION_CLASSIFY_TYPE::Main : eMISSION_CLASSIFY_TYPE::Daily);
+        OpenTaskView(entry == kTasks ? eMISSION_CLASSIFY_TYPE::Main : eMISSION_CLASSIFY_TYPE::Daily);
         return;
     }
     if (entry == kBackpack) JudgeActivityBoxExpired();
-    if (entry != kHeroList) gui.CloseHeroListView();
-    if (entry != kMaterials) gui.CloseMaterialView();
-    if (entry != kBackpack) gui.CloseBackpackView();
-    if (entry == kHeroList) gui.OpenHeroListView();
-    if (entry == kMaterials) gui.OpenMaterialView();
-    if (entry == kBackpack) gui.OpenBackpackView();
+    if (entry != kHeroList) GuiMgr::Close<HeroListView>();
+    if (entry != kMaterials) GuiMgr::Close<MaterialView>();
+    if (entry != kBackpack) GuiMgr::Close<BackpackView>();
+    if (entry == kHeroList) OpenHeroListView();
+    if (entry == kMaterials) OpenMaterialView();
+    if (entry == kBackpack) OpenBackpackView();
 }
 
 void TitleUILayer::OnEventFetchingPower() {
@@ -285,7 +293,7 @@ void TitleUILayer::OnEventFetchingPower() {
     const uint32_t limit = Player::singleton()->MaxExecutionPurchaseOneDay();
     if (bought >= limit) {
         ComnPopView::popOkCancel(FormatPowerPurchaseLimitMessage(limit), GetMSG(kSeeVip), GetMSG(Msg::kCancel),
-                                 {.ok = [] { GuiMgr::singleton()->OpenVipView(); }});
+                                 {.ok = [] { OpenVipView(); }});
         return;
     }
     const _tagMoneyPrice price = NextStaminaPrice();
@@ -319,7 +327,7 @@ bool TitleUILayer::ExecuteGuideStepOperation(GuideStep step) {
 }
 
 void TitleUILayer::OnGuideStepFinished(GuideStep step) {
-    if (step != GSN_SKILL_OPEN_HERO_LIST || !GuiMgr::singleton()->getHeroListView()) return;
+    if (step != GSN_SKILL_OPEN_HERO_LIST || !GuiMgr::Find<HeroListView>()) return;
     if (m_dimmed) PanelBlackIsVisible(false);
-    GuiMgr::singleton()->getHeroListView()->SetSkillUpgradeGuidePoint();
+    GuiMgr::Find<HeroListView>()->SetSkillUpgradeGuidePoint();
 }

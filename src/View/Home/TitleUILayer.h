@@ -11,7 +11,13 @@ public:
     enum Entry { kHeroList = 30, kTasks = 31, kMaterials = 32, kBackpack = 33, kDailyTasks = 34 };
     static constexpr int kMenuButton = 64;
 
-    TitleUILayer() : Screen({.name = "TitleUILayer", .type = eUITYPE::Title, .layout = "TitleUI_1.json"}) {}
+    TitleUILayer()
+        : Screen({.name = "TitleUILayer",
+                  .type = eUITYPE::Title,
+                  .layout = "TitleUI_1.json",
+                  .unique = true,
+                  .z = kZTitle,
+                  .plainClose = true}) {}
 
     // The counters and the head panel.
     void UpdateData();

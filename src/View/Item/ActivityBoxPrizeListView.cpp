@@ -32,5 +32,5 @@ bool ActivityBoxPrizeListView::init() {
 void ActivityBoxPrizeListView::OnTap(int tag) {
     if (tag != kBackground && tag != kOkButton) return;
     ArenaManager::singleton()->ClearPrizeItemAndNum();
-    GuiMgr::singleton()->CloseActivityBoxPrizeListView();
+    GuiMgr::Close<ActivityBoxPrizeListView>();
 }

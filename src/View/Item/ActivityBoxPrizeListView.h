@@ -12,7 +12,11 @@ public:
 // What the activity box that was opened last held.
 class ActivityBoxPrizeListView : public Screen<ActivityBoxPrizeListView> {
 public:
-    ActivityBoxPrizeListView() : Screen({.name = "ActivityBoxPrizeListView", .type = eUITYPE::ActivityBoxPrizeList}) {}
+    ActivityBoxPrizeListView()
+        : Screen({.name = "ActivityBoxPrizeListView",
+                  .type = eUITYPE::ActivityBoxPrizeList,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
 private:
     bool init() override;

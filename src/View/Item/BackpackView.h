@@ -15,7 +15,15 @@ std::vector<uint32_t> GetItemsInBackpack(BACKPACK_ITEM_CATEGORY category);
 // The role's items by category, beside the details of the one last touched.
 class BackpackView : public Screen<BackpackView> {
 public:
-    BackpackView() : Screen({.name = "BackpackView", .type = eUITYPE::Backpack, .guideLimit = true}) {}
+    BackpackView()
+        : Screen({.name = "BackpackView",
+                  .type = eUITYPE::Backpack,
+                  .guideLimit = true,
+                  .stack = Stack::Back,
+                  .closeSound = true}) {}
+
+    // The title bar's menu loses its focus.
+    static void BeforeClose();
 
     void reload(BACKPACK_ITEM_CATEGORY category);
     // The server has changed that stack.

@@ -39,13 +39,6 @@ void ChestRewardCellView::InitView(const _tagChestRewardItem& reward) {
     SetText(kLabel, HasRow(id) ? StringWithFormat("%s * %d", RewardName(id), reward.count) : "");
 }
 
-ChestRewardView* ChestRewardView::OpenEmpty() {
-    GuiMgr::singleton()->OpenChestRewardView();
-    ChestRewardView* view = GuiMgr::singleton()->getChestRewardView();
-    if (view) view->InitView();
-    return view;
-}
-
 bool ChestRewardView::init() {
     m_list = RowList<ChestRewardCellView>::In(Get(kList),
                                               [this](ChestRewardCellView& row, int i) { row.InitView(m_rewards[i]); });
@@ -100,5 +93,5 @@ void ChestRewardView::Refresh() {
 }
 
 void ChestRewardView::OnTap(int tag) {
-    if (tag == kBackground || tag == kOkButton) GuiMgr::singleton()->CloseChestRewardView();
+    if (tag == kBackground || tag == kOkButton) GuiMgr::Close<ChestRewardView>();
 }

@@ -13,10 +13,7 @@ public:
 // Lists what the player has just received, and announces every hero among it.
 class ChestRewardView : public Screen<ChestRewardView> {
 public:
-    ChestRewardView() : Screen({.name = "ChestRewardView"}) {}
-
-    // Opens the pop-up if need be, and empties it for one of the calls below. Null when it cannot be made.
-    static ChestRewardView* OpenEmpty();
+    ChestRewardView() : Screen({.name = "ChestRewardView", .unique = true, .z = kZPopup}) {}
 
     void InitView();
     // Each of these adds to the list and shows the pop-up.

@@ -6,7 +6,8 @@
 #include "Model/Player/Player.h"
 #include "Model/Stage/BattleRecordManager.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Framework/StackedScreens.h"
+#include "View/Hero/HeroListView.h"
+#include "View/Stage/GuiMgrStage.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "Widgets/Layouts.h"
 
@@ -78,6 +79,6 @@ void DropInfoView::OnTap(int tag) {
     if (tag != kBack) return;
     if (!m_open) return ShowTip(kStageClosed);
     GuiMgr* gui = GuiMgr::singleton();
-    gui->PushMemoryUI(FindStackedScreen(eUITYPE::HeroList));
-    gui->OpenBattleMgrView(m_stageId, true);
+    gui->PushMemoryUI(GuiMgr::Find<HeroListView>());
+    OpenBattleMgrView(m_stageId, true);
 }

@@ -81,13 +81,9 @@ ItemInfoView::ItemInfoView()
               .type = eUITYPE::ItemInfo,
               .openStyle = UIStyle::Popup,
               .dimTag = kBackground,
-              .guideLimit = true}) {}
-
-void ItemInfoView::OpenItemInfoView(uint32_t itemId) {
-    GuiMgr* gui = GuiMgr::singleton();
-    gui->OpenItemInfoView();
-    if (ItemInfoView* view = gui->getItemInfoView()) view->InitView(itemId);
-}
+              .guideLimit = true,
+              .unique = true,
+              .z = kZPopup}) {}
 
 bool ItemInfoView::init() {
     AddScrollViewTopBottomBorder(Get<ScrollView>(kScroll));
@@ -95,7 +91,7 @@ bool ItemInfoView::init() {
 }
 
 void ItemInfoView::OnTap(int tag) {
-    if (tag == kBackground || tag == kClose) GuiMgr::singleton()->CloseItemInfoView();
+    if (tag == kBackground || tag == kClose) GuiMgr::Close<ItemInfoView>();
 }
 
 void ItemInfoView::InitView(uint32_t itemId) {

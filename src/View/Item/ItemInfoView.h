@@ -27,13 +27,11 @@ class ItemInfoView : public Screen<ItemInfoView> {
 public:
     ItemInfoView();
 
-    // An open screen changes to the item.
-    static void OpenItemInfoView(uint32_t itemId);
+    void InitView(uint32_t itemId);
 
 private:
     bool init() override;
     void OnTap(int tag) override;
-    void InitView(uint32_t itemId);
     void FillSection(ITEMINFOVIEW_KIND kind, const std::vector<ItemInfoEntry>& entries);
     void StackSections();
 };

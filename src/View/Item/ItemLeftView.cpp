@@ -11,6 +11,7 @@
 #include "Model/Requests/PackSend.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
+#include "View/Growth/ExpUseView.h"
 #include "View/Item/ChestRewardView.h"
 #include "View/Item/ItemInfoView.h"
 #include "View/Item/ItemTexts.h"
@@ -78,9 +79,9 @@ void StartExploration() {
 // reply with rewards opens it afresh.
 void OpenChest(uint32_t chestId) {
     GuiMgr* gui = GuiMgr::singleton();
-    gui->OpenChestRewardView();
-    if (ChestRewardView* rewards = gui->getChestRewardView()) rewards->SetEnable(false);
-    TimeLostView::OpenTimeLostView({MSG_CG_ITEM_OPEN_CHEST_G2C::kKey}, gui, [gui] { gui->CloseChestRewardView(); });
+    GuiMgr::Open<ChestRewardView>();
+    if (ChestRewardView* rewards = GuiMgr::Find<ChestRewardView>()) rewards->SetEnable(false);
+    TimeLostView::OpenTimeLostView({MSG_CG_ITEM_OPEN_CHEST_G2C::kKey}, gui, [] { GuiMgr::Close<ChestRewardView>(); });
     PackSend::singleton()->SendOpenChest(chestId);
 }
 
@@ -143,13 +144,14 @@ void ItemLeftView::ShowItem(const std::string& name, uint32_t price, const std::
 }
 
 void ItemLeftView::OnTap(int tag) {
-    if (tag == kSellButton) SellItemView::OpenSellItemView(m_itemId);
+    if (SellItemView* sell = tag == kSellButton && OwnedCount(m_itemId) > 0 ? GuiMgr::Open<SellItemView>() : nullptr)
+        sell->InitView(m_itemId);
     if (tag == kUseButton) OnEventUse();
 }
 
 void ItemLeftView::OnEventUse() {
     if (ItemId::IsExpItem(m_itemId)) {
-        GuiMgr::singleton()->OpenExpUseView(m_itemId);
+        GuiMgr::Open<ExpUseView>([id = m_itemId](ExpUseView& view) { view.InitView(id); });
     } else if (m_itemId == ItemId::kExploreKey) {
         StartExploration();
     } else if (ItemId::IsChest(m_itemId)) {
@@ -157,8 +159,9 @@ void ItemLeftView::OnEventUse() {
     } else if (ItemId::IsActivityBox(m_itemId)) {
         OpenActivityBox(m_itemId);
     } else if (ItemId::IsChip(m_itemId)) {
-        m_makeDialog.Set(MakeItemView::OpenMakeItemView(m_itemId));
+        MakeItemView::OpenMakeItemView(m_itemId);
     } else {
-        ItemInfoView::OpenItemInfoView(m_itemId);
+        GuiMgr::Open<ItemInfoView>();
+        if (ItemInfoView* info = GuiMgr::Find<ItemInfoView>()) info->InitView(m_itemId);
     }
 }

@@ -17,7 +17,6 @@ public:
     uint32_t getItemID() const { return m_itemId; }
     // The panel removes itself once the item is gone, so hold it in a ScreenSlot.
     void ReloadLeftView();
-    void CloseMakeItemView() { m_makeDialog.ClosePlain(); }
 
     void close() override {}
 
@@ -29,5 +28,4 @@ private:
     void OnEventUse();
 
     uint32_t m_itemId = 0;
-    ScreenSlot<MakeItemView> m_makeDialog;
 };

@@ -37,19 +37,25 @@ constexpr HoldTiming kHoldTiming{.delay = 0.3F, .interval = 0.02F};
 }  // namespace
 
 MakeItemView::MakeItemView()
-    : Screen({.name = "MakeItemView", .openStyle = UIStyle::Popup, .dimTag = kBackground, .guideLimit = true}) {}
+    : Screen({.name = "MakeItemView",
+              .openStyle = UIStyle::Popup,
+              .dimTag = kBackground,
+              .guideLimit = true,
+              .unique = true,
+              .z = kZPopup,
+              .plainClose = true}) {}
 
 MakeItemView* MakeItemView::OpenMakeItemView(uint32_t chipId) {
     const _tagRES_MAKEITEM* recipe = FindChipRecipe(chipId);
     const _tagRES_ITEM_TYPE* made = recipe && recipe->materialCount > 0 ? ItemRow(recipe->itemId) : nullptr;
-    MakeItemView* view = made ? CreateGameUILayer() : nullptr;
-    if (!view) return nullptr;
-    view->m_chipId = chipId;
-    view->m_itemId = made->id;
-    view->m_chipsPerItem = recipe->materialCount;
-    view->m_costPerItem = MakeCostOf(*ParserManager::singleton(), *made);
-    view->ShowViewContext();
-    return GuiMgr::singleton()->addChild(view, kZPopup);
+    if (!made) return nullptr;
+    return GuiMgr::Open<MakeItemView>([&](MakeItemView& view) {
+        view.m_chipId = chipId;
+        view.m_itemId = made->id;
+        view.m_chipsPerItem = recipe->materialCount;
+        view.m_costPerItem = MakeCostOf(*ParserManager::singleton(), *made);
+        view.ShowViewContext();
+    });
 }
 
 bool MakeItemView::init() {
@@ -101,12 +107,12 @@ void MakeItemView::OnTap(int tag) {
     case kMaxButton: SetCount(std::max(OwnedCount(m_chipId) / m_chipsPerItem, 1U)); break;
     case kMakeButton: OnEventConfirm(); break;
     case kBackground:
-    case kClose: CloseMakeItemView(); break;
+    case kClose: GuiMgr::Close<MakeItemView>(); break;
     }
 }
 
 void MakeItemView::OnEventConfirm() {
     if (!HasChips()) return ShowTip(kTooFewChips);
     if (!HasSilver()) return ShowTip(kTooLittleSilver);
-    if (MaterialView* materials = GuiMgr::singleton()->getMaterialView()) materials->SendMakeItemMsg(m_itemId, m_count);
+    if (MaterialView* materials = GuiMgr::Find<MaterialView>()) materials->SendMakeItemMsg(m_itemId, m_count);
 }

@@ -7,9 +7,8 @@ class MakeItemView : public Screen<MakeItemView> {
 public:
     MakeItemView();
 
-    // Null for a chip that makes nothing.
+    // Null for a chip that makes nothing, or while one is open.
     static MakeItemView* OpenMakeItemView(uint32_t chipId);
-    void CloseMakeItemView() { CloseWithStyle(); }
 
     void close() override {}
 

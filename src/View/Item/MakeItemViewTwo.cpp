@@ -80,13 +80,10 @@ Label* CreateLabelToMaterial(const MaterialShare& material, Vec2 position) {
 }
 }  // namespace
 
-MakeItemViewTwo* MakeItemViewTwo::OpenMakeItemViewTwo(Node* parent, Vec2 point, uint32_t itemId, MakeItemOwner owner) {
-    MakeItemViewTwo* view = parent ? CreateGameUILayer() : nullptr;
-    if (!view) return nullptr;
-    view->m_owner = std::move(owner);
-    view->m_path = {itemId};
-    view->setPosition(point);
-    return parent->addChild(view);
+void MakeItemViewTwo::InitView(Vec2 point, uint32_t itemId, MakeItemOwner owner) {
+    m_owner = std::move(owner);
+    m_path = {itemId};
+    setPosition(point);
 }
 
 void MakeItemViewTwo::CloseMakeItemViewTwo() {

@@ -14,10 +14,11 @@ struct MakeItemOwner {
 // An item without a recipe shows where it drops.
 class MakeItemViewTwo : public Screen<MakeItemViewTwo> {
 public:
-    MakeItemViewTwo() : Screen({.name = "MakeItemViewTwo"}) {}
+    MakeItemViewTwo() : Screen({.name = "MakeItemViewTwo", .unique = true}) {}
 
     // `point` is its lower-left corner in the parent.
-    static MakeItemViewTwo* OpenMakeItemViewTwo(Node* parent, Vec2 point, uint32_t itemId, MakeItemOwner owner);
+    // Shows `itemId` at `point`; its owner hears of its going.
+    void InitView(Vec2 point, uint32_t itemId, MakeItemOwner owner);
     void CloseMakeItemViewTwo();
 
     // The server has made the shown item: the materials fly into it, and then the screen goes one level up.

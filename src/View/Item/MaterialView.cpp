@@ -6,8 +6,10 @@
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/ItemReplies.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Item/ItemGrid.h"
 #include "View/Item/ItemLeftView.h"
+#include "View/Item/MakeItemView.h"
 #include "View/Widgets/MaterialItemView.h"
 #include "View/Widgets/Tabs.h"
 #include "View/Widgets/TimeLostView.h"
@@ -81,7 +83,7 @@ void MaterialView::SellItemSuccess() {
 void MaterialView::MakeItemSuccess() {
     ReloadMaterialView();
     if (ItemLeftView* detail = m_detail.Get()) {
-        detail->CloseMakeItemView();
+        GuiMgr::Close<MakeItemView>();
         detail->ReloadLeftView();
     }
 }

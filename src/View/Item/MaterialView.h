@@ -10,7 +10,15 @@ class MaterialView : public Screen<MaterialView> {
 public:
     enum class CHIP_ITEM_CATEGORY { All, Scrolls, Equipment };
 
-    MaterialView() : Screen({.name = "MaterialView", .type = eUITYPE::Material, .guideLimit = true}) {}
+    MaterialView()
+        : Screen({.name = "MaterialView",
+                  .type = eUITYPE::Material,
+                  .guideLimit = true,
+                  .stack = Stack::Back,
+                  .closeSound = true}) {}
+
+    // The title bar's menu loses its focus.
+    static void BeforeClose();
 
     void InitView();
     void ReloadMaterialView();

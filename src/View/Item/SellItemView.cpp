@@ -27,15 +27,6 @@ enum Tag {
 };
 }  // namespace
 
-SellItemView* SellItemView::OpenSellItemView(uint32_t itemId) {
-    SellItemView* view = OwnedCount(itemId) > 0 ? CreateGameUILayer() : nullptr;
-    if (!view) return nullptr;
-    GuiMgr* gui = GuiMgr::singleton();
-    gui->setSellItemView(gui->addChild(view, kZPopup));
-    view->InitView(itemId);
-    return view;
-}
-
 void SellItemView::InitView(uint32_t itemId) {
     m_itemId = itemId;
     m_owned = OwnedCount(itemId);
@@ -64,15 +55,15 @@ void SellItemView::OnTap(int tag) {
     case kMaxButton: SetCount(m_owned); break;
     case kSellButton: OnEvent_SellConfirm(); break;
     case kBackground:
-    case kClose: CloseWithStyle(); break;
+    case kClose: GuiMgr::Close<SellItemView>(); break;
     }
 }
 
 void SellItemView::OnEvent_SellConfirm() {
-    CloseWithStyle();
+    GuiMgr::Close<SellItemView>();
     if (m_count == 0) return;
     const auto count = static_cast<uint16_t>(m_count);
-    if (MaterialView* materials = GuiMgr::singleton()->getMaterialView()) {
+    if (MaterialView* materials = GuiMgr::Find<MaterialView>()) {
         materials->SendSellItemMsg(m_itemId, count);
     } else {
         PackSend::singleton()->SendSaleItem(m_itemId, count);

@@ -5,10 +5,14 @@
 // Sells a chosen count of one item.
 class SellItemView : public Screen<SellItemView> {
 public:
-    SellItemView() : Screen({.name = "SellItemView", .type = eUITYPE::SellItem, .guideLimit = true}) {}
-
-    // Null when the role has none of the item.
-    static SellItemView* OpenSellItemView(uint32_t itemId);
+    SellItemView()
+        : Screen({
+              .name = "SellItemView",
+              .type = eUITYPE::SellItem,
+              .guideLimit = true,
+              .unique = true,
+              .z = kZPopup,
+          }) {}
 
     // The count to sell starts at 1.
     void InitView(uint32_t itemId);

@@ -9,7 +9,8 @@ class LaunchView1;
 
 class AccountView : public Screen<AccountView> {
 public:
-    explicit AccountView(LaunchView1& launch) : Screen({.name = "AccountView"}), m_launch(launch) {}
+    explicit AccountView(LaunchView1& launch)
+        : Screen({.name = "AccountView", .unique = true, .plainClose = true}), m_launch(launch) {}
 
 private:
     bool init() override;
@@ -23,7 +24,8 @@ private:
 
 class RegisterView : public Screen<RegisterView> {
 public:
-    explicit RegisterView(LaunchView1& launch) : Screen({.name = "RegisterView"}), m_launch(launch) {}
+    explicit RegisterView(LaunchView1& launch)
+        : Screen({.name = "RegisterView", .unique = true, .plainClose = true}), m_launch(launch) {}
 
 private:
     bool init() override;
@@ -38,7 +40,8 @@ private:
 
 class ChangeAccountView : public Screen<ChangeAccountView> {
 public:
-    explicit ChangeAccountView(LaunchView1& launch) : Screen({.name = "ChangeAccountView"}), m_launch(launch) {}
+    explicit ChangeAccountView(LaunchView1& launch)
+        : Screen({.name = "ChangeAccountView", .unique = true, .plainClose = true}), m_launch(launch) {}
 
 private:
     bool init() override;

@@ -8,7 +8,7 @@ class _GAME_UPDATER;
 class GameUpdateView : public Screen<GameUpdateView> {
 public:
     GameUpdateView(_GAME_UPDATER& updater, std::string package)
-        : Screen({.name = "GameUpdateView", .layout = "LocalUpdateView.json"}), m_updater(updater),
+        : Screen({.name = "GameUpdateView", .layout = "LocalUpdateView.json", .unique = true}), m_updater(updater),
           m_package(std::move(package)) {}
 
     void onEnter() override;

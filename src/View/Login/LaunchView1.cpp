@@ -149,7 +149,6 @@ bool LaunchView1::init() {
     if (Settings::instance().getBool(SoundMgr::kMusicOffKey)) SoundMgr::singleton()->stopBGMusic();
     SpriteSheets::instance().load("Head.plist");
     SpriteSheets::instance().load("Item.plist");
-    GuiMgr::singleton()->setLaunchView1(this);
     NetManager::singleton()->SetOnLineBroken(guarded(this, [this](ServerType) { OnLineBroken(); }));
 
     SetText(kVersion, GNAppVersion());
@@ -395,26 +394,40 @@ void LaunchView1::OnConnectGameServer(bool success) {
 }
 
 template <class T>
-void LaunchView1::OpenDialog(ScreenSlot<T>& slot, int touchPriority) {
-    T* dialog = slot.Get() ? nullptr : T::CreateGameUILayer(*this);
-    if (!dialog) return;
-    dialog->setTouchPriority(touchPriority);
-    slot.Set(addChild(dialog));
+void LaunchView1::OpenDialog(int touchPriority) {
+    GuiMgr::OpenOn<T>(
+        *this, [touchPriority](T& dialog) { dialog.setTouchPriority(touchPriority); }, *this);
 }
 
 void LaunchView1::OpenAccountView() {
-    OpenDialog(m_accountView, EditBox::kDefaultPriority);
+    OpenDialog<AccountView>(EditBox::kDefaultPriority);
 }
 
 void LaunchView1::OpenRegisterAccountView() {
-    OpenDialog(m_registerView, EditBox::kDefaultPriority);
+    OpenDialog<RegisterView>(EditBox::kDefaultPriority);
 }
 
 void LaunchView1::OpenChangeAccountView() {
-    OpenDialog(m_changeAccountView);
+    OpenDialog<ChangeAccountView>();
 }
 
 void LaunchView1::OpenServerListView() {
-    if (ParserManager::singleton()->Get_RES_SERVER_LIST_Size() > 0) return OpenDialog(m_serverListView);
+    if (ParserManager::singleton()->Get_RES_SERVER_LIST_Size() > 0) return OpenDialog<ServerListView>();
     FloatMsgView::AddTips(this, GetMSG(kNoServers));
+}
+
+void LaunchView1::CloseAccountView() {
+    GuiMgr::Close<AccountView>();
+}
+
+void LaunchView1::CloseRegisterAccountView() {
+    GuiMgr::Close<RegisterView>();
+}
+
+void LaunchView1::CloseChangeAccountView() {
+    GuiMgr::Close<ChangeAccountView>();
+}
+
+void LaunchView1::CloseServerListView() {
+    GuiMgr::Close<ServerListView>();
 }

@@ -14,7 +14,7 @@ struct _tagRES_SERVER_LIST;
 // The first screen, and the one a logout leads back to. It holds the account and the server to log in with.
 class LaunchView1 : public Screen<LaunchView1>, public NetObserver {
 public:
-    LaunchView1() : Screen({.name = "LaunchView1", .layout = "LaunchView.json"}) {}
+    LaunchView1() : Screen({.name = "LaunchView1", .layout = "LaunchView.json", .unique = true, .plainClose = true}) {}
 
     // The row of "sdk" for this build's channel; without one, the game's own accounts are used.
     static const _tagRES_SDK& ChannelSdk();
@@ -45,15 +45,15 @@ public:
     void removeMask() { removeChildByTag(kMaskTag); }
     void removeVideoMask();
 
+    // The login dialogs, on this screen; each one is unique.
     void OpenAccountView();
-    void CloseAccountView() { m_accountView.ClosePlain(); }
+    void CloseAccountView();
     void OpenRegisterAccountView();
-    void CloseRegisterAccountView() { m_registerView.ClosePlain(); }
+    void CloseRegisterAccountView();
     void OpenChangeAccountView();
-    void CloseChangeAccountView() { m_changeAccountView.ClosePlain(); }
-    ChangeAccountView* getChangeAccountView() const { return m_changeAccountView.Get(); }
+    void CloseChangeAccountView();
     void OpenServerListView();
-    void CloseServerListView() { m_serverListView.ClosePlain(); }
+    void CloseServerListView();
 
     void OnConnectLoginServer(bool success) override;
     void OnConnectGameServer(bool success) override;
@@ -64,7 +64,7 @@ private:
     bool init() override;
     void OnTap(int tag) override;
     template <class T>
-    void OpenDialog(ScreenSlot<T>& slot, int touchPriority = 0);
+    void OpenDialog(int touchPriority = 0);
 
     void addMask();
     void initLoginSDK();
@@ -83,8 +83,4 @@ private:
     std::string m_account;
     std::string m_password;
     uint32_t m_serial = 0;
-    ScreenSlot<AccountView> m_accountView;
-    ScreenSlot<RegisterView> m_registerView;
-    ScreenSlot<ChangeAccountView> m_changeAccountView;
-    ScreenSlot<ServerListView> m_serverListView;
 };

@@ -5,8 +5,10 @@
 #include "Data/GetMSG.h"
 #include "Model/Battle/Scene.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Battle/GuiMgrFight.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Home/GuiMgrHome.h"
 #include "View/Home/HomePageView.h"
 
 namespace {
@@ -75,30 +77,30 @@ void LoadingView::AnimateDots(float dt) {
 }
 
 void LoadingView::ClearGui() {
-    if (m_type == eLOADING_GUI_TYPE::OutOfBattle) GuiMgr::singleton()->CloseFightSceneView();
+    if (m_type == eLOADING_GUI_TYPE::OutOfBattle) CloseFightSceneView();
 }
 
 void LoadingView::LoadGui() {
-    GuiMgr* gui = GuiMgr::singleton();
     switch (m_type) {
     case eLOADING_GUI_TYPE::IntoHome:
         if (IsGuideAtItsStart()) NewbieGuide::singleton()->SetStepActive(GSN_EARLY_START_NEWBIE_BATTLE, true);
-        gui->OpenHomePageView();
-        if (HomePageView* home = gui->getHomePageView()) home->setVisible(false);
-        gui->OpenTitleUILayer();
+        GuiMgr::Open<HomePageView>();
+        if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->setVisible(false);
+        OpenTitleUILayer();
         break;
-    case eLOADING_GUI_TYPE::IntoBattle: gui->OpenFightSceneView(); break;
-    case eLOADING_GUI_TYPE::OutOfBattle: gui->CloseFightSceneView(); break;
+    case eLOADING_GUI_TYPE::IntoBattle: OpenFightSceneView(); break;
+    case eLOADING_GUI_TYPE::OutOfBattle: CloseFightSceneView(); break;
     }
 }
 
 void LoadingView::HideLoadingView() {
     GuiMgr* gui = GuiMgr::singleton();
     gui->setVisible(true);
-    if (FightSceneView* battle = gui->getFightSceneView(); battle && m_type == eLOADING_GUI_TYPE::IntoBattle)
+    if (FightSceneView* battle = GuiMgr::Find<FightSceneView>(); battle && m_type == eLOADING_GUI_TYPE::IntoBattle)
         battle->PlaySelfCardEnterSceneAnimation(true);
-    GameView::singleton()->CloseLoadingView();
+    GuiMgr::Close<LoadingView>();
     // A battle covers the whole town, which would only slow its frames.
-    const bool covered = gui->getFightSceneView() || Scene::singleton()->getSceneType() == eSceneType::FirstNewbie;
-    if (HomePageView* home = gui->getHomePageView()) home->setVisible(!covered);
+    const bool covered =
+        GuiMgr::Find<FightSceneView>() || Scene::singleton()->getSceneType() == eSceneType::FirstNewbie;
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->setVisible(!covered);
 }

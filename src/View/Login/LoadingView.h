@@ -8,7 +8,8 @@
 class LoadingView : public Screen<LoadingView> {
 public:
     explicit LoadingView(eLOADING_GUI_TYPE type)
-        : Screen({.name = "LoadingView", .type = eUITYPE::Loading}), m_type(type) {}
+        : Screen({.name = "LoadingView", .type = eUITYPE::Loading, .unique = true, .z = kZLoading, .plainClose = true}),
+          m_type(type) {}
 
     eLOADING_GUI_TYPE getOpenGuiType() const { return m_type; }
     // A new player's first login keeps the screen up until the opening battle is ready.

@@ -21,7 +21,8 @@ private:
 // The launch screen's choice of server.
 class ServerListView : public Screen<ServerListView> {
 public:
-    explicit ServerListView(LaunchView1& launch) : Screen({.name = "ServerListView"}), m_launch(launch) {}
+    explicit ServerListView(LaunchView1& launch)
+        : Screen({.name = "ServerListView", .unique = true, .plainClose = true}), m_launch(launch) {}
 
 private:
     bool init() override;

@@ -6,25 +6,24 @@
 #include "Network/NetManager.h"
 #include "Platform/FMLayerWebView.h"
 #include "Platform/Payment/PaymentInterface.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/Layering.h"
 #include "View/GameView.h"
+#include "View/Login/AccountDialogs.h"
 #include "View/Login/LaunchView1.h"
 
 namespace {
 enum Tag { kClose = 1, kPage = 2, kOk = 410 };
 enum Text : uint32_t { kMaintenanceAddress = 10611, kGeneralAddress = 10625 };
-
-constexpr int kZNotice = 10000;
 }  // namespace
 
 void ServerMaintainView::OpenServerMaintainView(const std::string& pageAddress) {
-    LaunchView1* launch = GameView::singleton()->getLaunchView1();
-    if (!launch || launch->getChildByTag(kTag) || launch->getChangeAccountView()) return;
-    ServerMaintainView* view = CreateGameUILayer();
-    if (!view) return;
+    LaunchView1* launch = GuiMgr::Find<LaunchView1>();
+    if (!launch || GuiMgr::Find<ChangeAccountView>()) return;
     // Ahead of the launch screen's dialogs and of its mask, which may still be there.
-    view->setTouchPriority(kTouchLaunchMask);
-    launch->addChild(view, kZNotice, kTag)->SetURL(pageAddress);
+    ServerMaintainView* view = GuiMgr::OpenOn<ServerMaintainView>(
+        *launch, [](ServerMaintainView& notice) { notice.setTouchPriority(kTouchLaunchMask); });
+    if (view) view->SetURL(pageAddress);
 }
 
 void ServerMaintainView::OpenMaintenanceNotice() {
@@ -51,7 +50,7 @@ void ServerMaintainView::SetURL(const std::string& pageAddress) {
 void ServerMaintainView::OnTap(int tag) {
     if (tag != kClose && tag != kOk) return;
     GameView::singleton()->setKeysEnabled(true);
-    removeFromParent();
+    GuiMgr::Close<ServerMaintainView>();
     PaymentInterface* sdk = PaymentInterface::singleton();
     if (LaunchView1::ChannelSdk().useAutoLogin == 1 && !sdk->isLogin()) sdk->Login();
 }

@@ -5,10 +5,12 @@
 // A web page in a panel of the launch screen. Nothing opens without that screen, or over another notice.
 class ServerMaintainView : public Screen<ServerMaintainView> {
 public:
-    // Among the launch screen's children.
-    static constexpr int kTag = 141022;
-
-    ServerMaintainView() : Screen({.name = "ServerMaintainView", .type = eUITYPE::ServerMaintain}) {}
+    ServerMaintainView()
+        : Screen({.name = "ServerMaintainView",
+                  .type = eUITYPE::ServerMaintain,
+                  .unique = true,
+                  .z = kZWait,
+                  .plainClose = true}) {}
 
     static void OpenServerMaintainView(const std::string& pageAddress);
     // The page about the saved server.

@@ -45,15 +45,6 @@ constexpr Color3 kInk{69, 12, 0};
 constexpr float kFontSize = 18;
 }  // namespace
 
-FeedBackView* FeedBackView::OpenFeedBackView(Node* parent) {
-    if (!parent) return nullptr;
-    FeedBackView* form = CreateGameUILayer();
-    if (!form) return nullptr;
-    form->setAnchor({0, 0});
-    if (auto* widget = dynamic_cast<Widget*>(parent)) return widget->addNode(form);
-    return parent->addChild(form);
-}
-
 uint32_t FeedBackView::CheckFields(const Fields& fields) {
     const int text = GetCharNumInString(fields.text);
     if (text == 0) return kNoText;

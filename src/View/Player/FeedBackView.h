@@ -6,9 +6,7 @@
 // A suggestion or a bug report, with optional ways to answer the player. It removes itself once sent.
 class FeedBackView : public Screen<FeedBackView> {
 public:
-    FeedBackView() : Screen({.name = "FeedBackView", .type = eUITYPE::FeedBack}) {}
-
-    static FeedBackView* OpenFeedBackView(Node* parent);
+    FeedBackView() : Screen({.name = "FeedBackView", .type = eUITYPE::FeedBack, .unique = true}) {}
 
     struct Fields {
         std::string text;

@@ -99,7 +99,7 @@ void PlayerChangeHeadPhotoView::OnHeadTouched(Widget* head, TouchPhase phase) {
 }
 
 void PlayerChangeHeadPhotoView::close() {
-    GuiMgr::singleton()->ClosePlayerChangeHeadPhotoView();
+    GuiMgr::Close<PlayerChangeHeadPhotoView>();
 }
 
 void PlayerChangeHeadPhotoView::OnTap(int tag) {

@@ -7,7 +7,10 @@
 class PlayerChangeHeadPhotoView : public Screen<PlayerChangeHeadPhotoView> {
 public:
     PlayerChangeHeadPhotoView()
-        : Screen({.name = "PlayerChangeHeadPhotoView", .type = eUITYPE::PlayerChangeHeadPhoto}) {}
+        : Screen({.name = "PlayerChangeHeadPhotoView",
+                  .type = eUITYPE::PlayerChangeHeadPhoto,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     void InitView();
     const std::vector<uint32_t>& getAvailable() const { return m_available; }

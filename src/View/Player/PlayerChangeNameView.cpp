@@ -67,7 +67,7 @@ void PlayerChangeNameView::OnEditEvent(EditBox* box, EditEvent event) {
 }
 
 void PlayerChangeNameView::close() {
-    GuiMgr::singleton()->ClosePlayerChangeNameView();
+    GuiMgr::Close<PlayerChangeNameView>();
 }
 
 void PlayerChangeNameView::OnTap(int tag) {

@@ -10,7 +10,9 @@ public:
         : Screen({.name = "PlayerChangeNameView",
                   .type = eUITYPE::PlayerChangeName,
                   .openStyle = UIStyle::Popup,
-                  .dimTag = 103}) {}
+                  .dimTag = 103,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     static std::string GetRandomName();
     // The diamonds that a rename costs after `renames` of them.

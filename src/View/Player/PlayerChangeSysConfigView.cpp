@@ -111,7 +111,7 @@ void PlayerChangeSysConfigView::SwitchAccount() {
 }
 
 void PlayerChangeSysConfigView::close() {
-    GuiMgr::singleton()->ClosePlayerChangeSysConfigView();
+    GuiMgr::Close<PlayerChangeSysConfigView>();
 }
 
 void PlayerChangeSysConfigView::OnTap(int tag) {

@@ -6,7 +6,10 @@
 class PlayerChangeSysConfigView : public Screen<PlayerChangeSysConfigView> {
 public:
     PlayerChangeSysConfigView()
-        : Screen({.name = "PlayerChangeSysConfigView", .type = eUITYPE::PlayerChangeSysConfig}) {}
+        : Screen({.name = "PlayerChangeSysConfigView",
+                  .type = eUITYPE::PlayerChangeSysConfig,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     void InitView();
     void UpdateMusic();

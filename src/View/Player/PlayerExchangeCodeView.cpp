@@ -24,20 +24,10 @@ constexpr size_t kMaxTyped = 24;
 constexpr float kIconScale = 0.5F;
 constexpr float kFontSize = 24;
 
-template <class T>
-T* AddTo(Node* parent, T* child) {
-    if (auto* widget = dynamic_cast<Widget*>(parent)) return widget->addNode(child);
-    return parent->addChild(child);
-}
 }  // namespace
 
 std::array<uint32_t, PlayerExchangeCodeRewardView::kSlots> PlayerExchangeCodeRewardView::s_itemIds{};
 std::array<uint32_t, PlayerExchangeCodeRewardView::kSlots> PlayerExchangeCodeRewardView::s_counts{};
-
-PlayerExchangeCodeView* PlayerExchangeCodeView::OpenPlayerExchangeCodeView(Node* parent) {
-    PlayerExchangeCodeView* dialog = parent ? CreateGameUILayer() : nullptr;
-    return dialog ? AddTo(parent, dialog) : nullptr;
-}
 
 std::optional<std::string> PlayerExchangeCodeView::PrepareCode(std::string_view typed) {
     if (typed.size() != GetConstValue(kConstExchangeCodeLength)) return std::nullopt;
@@ -81,11 +71,6 @@ void PlayerExchangeCodeRewardView::ItemList(std::span<const uint32_t, kSlots> it
                                             std::span<const uint32_t, kSlots> counts) {
     std::ranges::copy(itemIds, s_itemIds.begin());
     std::ranges::copy(counts, s_counts.begin());
-}
-
-PlayerExchangeCodeRewardView* PlayerExchangeCodeRewardView::OpenPlayerExchangeCodeRewardView(Node* parent) {
-    PlayerExchangeCodeRewardView* view = parent ? CreateGameUILayer() : nullptr;
-    return view ? AddTo(parent, view) : nullptr;
 }
 
 bool PlayerExchangeCodeRewardView::init() {

@@ -6,9 +6,8 @@
 // Takes a gift code and sends it in capitals.
 class PlayerExchangeCodeView : public Screen<PlayerExchangeCodeView> {
 public:
-    PlayerExchangeCodeView() : Screen({.name = "PlayerExchangeCodeView"}) {}
+    PlayerExchangeCodeView() : Screen({.name = "PlayerExchangeCodeView", .unique = true, .plainClose = true}) {}
 
-    static PlayerExchangeCodeView* OpenPlayerExchangeCodeView(Node* parent);
     // The code as it is sent, or nothing when its length is not the server's.
     static std::optional<std::string> PrepareCode(std::string_view typed);
 
@@ -27,10 +26,10 @@ class PlayerExchangeCodeRewardView : public Screen<PlayerExchangeCodeRewardView>
 public:
     static constexpr size_t kSlots = 6;
 
-    PlayerExchangeCodeRewardView() : Screen({.name = "PlayerExchangeCodeRewardView"}) {}
+    PlayerExchangeCodeRewardView()
+        : Screen({.name = "PlayerExchangeCodeRewardView", .unique = true, .z = kZConfirm, .plainClose = true}) {}
 
     static void ItemList(std::span<const uint32_t, kSlots> itemIds, std::span<const uint32_t, kSlots> counts);
-    static PlayerExchangeCodeRewardView* OpenPlayerExchangeCodeRewardView(Node* parent);
 
     void touchEvent(Widget* sender, TouchPhase phase) override;
     void close() override;

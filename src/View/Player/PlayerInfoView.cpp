@@ -6,6 +6,9 @@
 #include "Model/Protocol/ServerConstants.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Player/FeedBackView.h"
+#include "View/Player/PlayerChangeHeadPhotoView.h"
+#include "View/Player/PlayerChangeNameView.h"
+#include "View/Player/PlayerChangeSysConfigView.h"
 #include "View/Player/PlayerExchangeCodeView.h"
 #include "View/Widgets/PlayerHeadView2.h"
 
@@ -45,9 +48,8 @@ bool PlayerInfoView::init() {
 
 // The smaller dialogs opened from here take its place while they are open, so that its frame does not show around them.
 void PlayerInfoView::update(float) {
-    const GuiMgr& gui = *GuiMgr::singleton();
-    const bool covered = m_exchangeCode || gui.getPlayerChangeNameView() || gui.getPlayerChangeSysConfigView() ||
-                         gui.getPlayerExchangeCodeRewardView();
+    const bool covered = GuiMgr::Find<PlayerExchangeCodeView>() || GuiMgr::Find<PlayerChangeNameView>() ||
+                         GuiMgr::Find<PlayerChangeSysConfigView>() || GuiMgr::Find<PlayerExchangeCodeRewardView>();
     SetWidgetVisible(kDialog, !covered);
 }
 
@@ -83,30 +85,22 @@ void PlayerInfoView::UpdateMaxLevel() {
     SetText(kMaxLevel, row ? std::to_string(row->heroLevelLimit) : "-");
 }
 
-PlayerExchangeCodeView* PlayerInfoView::getPlayerExchangeCodeView() const {
-    return m_exchangeCode.get();
-}
-
-void PlayerInfoView::setPlayerExchangeCodeView(PlayerExchangeCodeView* view) {
-    m_exchangeCode = view;
-}
-
 void PlayerInfoView::close() {
-    GuiMgr::singleton()->ClosePlayerInfoView();
+    GuiMgr::Close<PlayerInfoView>();
 }
 
 void PlayerInfoView::OnTap(int tag) {
-    GuiMgr& gui = *GuiMgr::singleton();
     switch (tag) {
     case kClose:
     case kOutside: close(); break;
-    case kChangeHead: gui.OpenPlayerChangeHeadPhotoView(); break;
-    case kRename: gui.OpenPlayerChangeNameView(); break;
-    case kSettings: gui.OpenPlayerChangeSysConfigView(); break;
-    case kExchangeCode:
-        if (!getPlayerExchangeCodeView())
-            setPlayerExchangeCodeView(PlayerExchangeCodeView::OpenPlayerExchangeCodeView(this));
+    case kChangeHead:
+        GuiMgr::Open<PlayerChangeHeadPhotoView>([](PlayerChangeHeadPhotoView& view) { view.InitView(); });
         break;
-    case kFeedBack: FeedBackView::OpenFeedBackView(this); break;
+    case kRename: GuiMgr::Open<PlayerChangeNameView>(); break;
+    case kSettings:
+        GuiMgr::Open<PlayerChangeSysConfigView>([](PlayerChangeSysConfigView& view) { view.InitView(); });
+        break;
+    case kExchangeCode: GuiMgr::OpenOn<PlayerExchangeCodeView>(*this); break;
+    case kFeedBack: GuiMgr::OpenOn<FeedBackView>(*this, [](FeedBackView& form) { form.setAnchor({0, 0}); }); break;
     }
 }

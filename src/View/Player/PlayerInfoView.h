@@ -8,7 +8,12 @@ class PlayerExchangeCodeView;
 class PlayerInfoView : public Screen<PlayerInfoView> {
 public:
     PlayerInfoView()
-        : Screen({.name = "PlayerInfoView", .type = eUITYPE::PlayerInfo, .openStyle = UIStyle::Popup, .dimTag = 96}) {}
+        : Screen({.name = "PlayerInfoView",
+                  .type = eUITYPE::PlayerInfo,
+                  .openStyle = UIStyle::Popup,
+                  .dimTag = 96,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     void UpdateData();
     void UpdateHeroHead(uint32_t headCode);
@@ -18,8 +23,6 @@ public:
     void UpdateMaxLevel();
 
     // The code dialog opened from here; null once it has gone.
-    PlayerExchangeCodeView* getPlayerExchangeCodeView() const;
-    void setPlayerExchangeCodeView(PlayerExchangeCodeView* view);
 
     void close() override;
     void update(float dt) override;
@@ -27,8 +30,6 @@ public:
 private:
     bool init() override;
     void OnTap(int tag) override;
-
-    Weak<PlayerExchangeCodeView> m_exchangeCode;
 };
 
 // The role id as players see it: the same everywhere, and never sent to the server.

@@ -46,8 +46,8 @@ void PlayerUpgrade::InitView(uint32_t oldLevel, uint32_t newLevel, uint32_t oldS
     SetWidgetVisible(kNoUnlock, !unlocks);
     SetText(kUnlockText, unlock);
 
-    if (HomePageView* home = GuiMgr::singleton()->getHomePageView()) home->UpdateBuildings();
-    if (BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView()) map->ShowJingyingButton();
+    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->UpdateBuildings();
+    if (BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) map->ShowJingyingButton();
 }
 
 void PlayerUpgrade::InitColumn(int column, uint32_t level, uint32_t stamina) {

@@ -43,7 +43,7 @@ bool PrayPurchaseView::init() {
 void PrayPurchaseView::OnOpen() {
     GameUILayer::OnOpen();
     const bool coin = Pray().getPrayType() == ePRAY_TYPE::Coin;
-    if (PrayView* screen = GuiMgr::singleton()->getPrayView())
+    if (PrayView* screen = GuiMgr::Find<PrayView>())
         screen->OnPrayViewEnter(coin ? ePrayViewType::CoinPurchase : ePrayViewType::DiamondPurchase);
 }
 

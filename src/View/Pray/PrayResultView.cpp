@@ -85,7 +85,7 @@ void OnShowPopItemEffect(Widget& slot, uint32_t itemId) {
 }  // namespace
 
 void ClosePrayResultUI() {
-    if (PrayResultView* screen = GuiMgr::singleton()->getPrayResultView()) screen->removeFromParent();
+    if (PrayResultView* screen = GuiMgr::Find<PrayResultView>()) screen->removeFromParent();
 }
 
 bool PrayResultView::init() {

@@ -9,8 +9,12 @@
 class PrayResultView : public Screen<PrayResultView> {
 public:
     PrayResultView(PrayInterface& pray, int draws)
-        : Screen({.name = "PrayResultView", .type = eUITYPE::PrayResult, .guideLimit = true}), m_pray(pray),
-          m_draws(draws) {}
+        : Screen({.name = "PrayResultView",
+                  .type = eUITYPE::PrayResult,
+                  .guideLimit = true,
+                  .unique = true,
+                  .z = kZPopup}),
+          m_pray(pray), m_draws(draws) {}
 
     static PrayResultView* create(PrayInterface& pray, int draws) { return CreateGameUILayer(pray, draws); }
 

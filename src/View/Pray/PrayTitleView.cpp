@@ -40,7 +40,7 @@ bool PrayTitleView::init() {
 
 void PrayTitleView::OnOpen() {
     GameUILayer::OnOpen();
-    PrayView* screen = GuiMgr::singleton()->getPrayView();
+    PrayView* screen = GuiMgr::Find<PrayView>();
     if (!screen) return;
     if (Pray().getPrayType() == ePRAY_TYPE::Coin) screen->OnPrayViewEnter(ePrayViewType::CoinCard);
     if (Pray().getPrayType() == ePRAY_TYPE::Diamond) screen->OnPrayViewEnter(ePrayViewType::DiamondCard);

@@ -13,7 +13,16 @@ enum class ePrayViewType { CoinCard = 0, DiamondCard = 1, CoinPurchase = 3, Diam
 // The three draws side by side.
 class PrayView : public Screen<PrayView> {
 public:
-    PrayView() : Screen({.name = "PrayView", .type = eUITYPE::Pray, .guideLimit = true}) {}
+    PrayView()
+        : Screen({.name = "PrayView",
+                  .type = eUITYPE::Pray,
+                  .guideLimit = true,
+                  .stack = Stack::Back,
+                  .closeSound = true}) {}
+
+    // The title bar takes touches as before; the town's skeletons are let go after the close.
+    static void BeforeClose();
+    static void AfterClose();
 
     // These two do nothing for the hero draw.
     void UpdateCoinDiamondTips(ePRAY_TYPE type);

@@ -144,7 +144,7 @@ void BuyGoodsView::OnEventBuyGoodsConfirm() {
     default: break;  // the server tells
     }
     // Nothing is bought once the shop has closed.
-    if (MallView* mall = GuiMgr::singleton()->getMallView()) {
+    if (MallView* mall = GuiMgr::Find<MallView>()) {
         mall->SetPurchasePending(m_slot, row.id);
         PackSend::singleton()->SendBuyCommodity(mall->getTypeMall(), row, m_slot);
     }

@@ -9,6 +9,7 @@
 #include "View/Battle/Float_TextView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -45,8 +46,7 @@ bool CoinFetchingView::init() {
 }
 
 void CoinFetchingView::onEnter() {
-    if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer(); title && title->IsRightBarVisible())
-        title->FoldRightBar();
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>(); title && title->IsRightBarVisible()) title->FoldRightBar();
     GameUILayer::onEnter();
 }
 
@@ -86,14 +86,12 @@ void CoinFetchingView::OnTap(int tag) {
 }
 
 void CoinFetchingView::OnEventBtnClickedOK() {
-    GuiMgr& gui = *GuiMgr::singleton();
     if (m_offer.left == 0) {
-        gui.OpenVipViewWithTouchPriority(0);
+        OpenVipView();
         return;
     }
     SoundMgr::singleton()->playEffect("ui_equip_success.mp3");
     if (Player::singleton()->GetRoleToken() < m_offer.price) {
-        gui.setCoinFetchingView(nullptr);
         removeFromParent();
         PromptMoneyFetchingUIOpening(ItemId::kDiamond);
         return;
@@ -103,6 +101,5 @@ void CoinFetchingView::OnEventBtnClickedOK() {
 }
 
 void CoinFetchingView::OnEventBtnClickedCancel() {
-    GuiMgr::singleton()->setCoinFetchingView(nullptr);
-    CloseWithStyle();
+    GuiMgr::Close<CoinFetchingView>();
 }

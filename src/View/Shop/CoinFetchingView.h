@@ -11,7 +11,9 @@ public:
                   .type = eUITYPE::CoinFetching,
                   .openStyle = UIStyle::Popup,
                   .layout = "FetchingSilverCoinView.json",
-                  .guideLimit = true}) {}
+                  .guideLimit = true,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     // After an exchange. The VIP bonus line stays as it was.
     void Refresh();

@@ -103,9 +103,9 @@ void GoodsView::touchEvent(Widget* sender, TouchPhase phase) {
     GameUILayer::touchEvent(sender, phase);
     if (sender->getTag() != kItemPanel || phase != TouchPhase::Ended) return;
     GuiMgr& gui = *GuiMgr::singleton();
-    const MallView* mall = gui.getMallView();
+    const MallView* mall = GuiMgr::Find<MallView>();
     const int slot = getTag() - 1;
     if (!mall || mall->GetCurrentPage() != slot / static_cast<int>(kGoodsPerPage)) return;
-    const TitleUILayer* title = gui.getTitleUILayer();
+    const TitleUILayer* title = GuiMgr::Find<TitleUILayer>();
     BuyGoodsView::AddBuyGoodsView(gui, *m_row, slot, title ? title->getZOrder() + 1 : kZPopup);
 }

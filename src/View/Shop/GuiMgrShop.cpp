@@ -1,3 +1,5 @@
+#include "View/Shop/GuiMgrShop.h"
+
 #include "Controller/GameController.h"
 #include "Core/Clock.h"
 #include "Core/Random.h"
@@ -35,13 +37,13 @@ void OpenSecret(eTYPE_MALL_VIEW type) {
     PackSend::singleton()->SendMallCDTime(type);
     Player::singleton()->SetWORDVAL(*countdown, kSecretMallSeconds);
     const bool guanYin = type == eTYPE_MALL_VIEW::GUANYINSHIZHE;
-    if (HomePageView* home = GuiMgr::singleton()->getHomePageView())
+    if (HomePageView* home = GuiMgr::Find<HomePageView>())
         home->ShowBuilding(guanYin ? kBuildingShop2 : kBuildingShop3);
     NewbieGuide::singleton()->SetStepActive(guanYin ? GSN_GUANYIN_OPEN_UI : GSN_LONGGONG_OPEN_UI, true);
 }
 }  // namespace
 
-bool GuiMgr::OpenMallView(eTYPE_MALL_VIEW shop) {
+bool OpenMallView(eTYPE_MALL_VIEW shop) {
     Player::singleton()->SetMallOpening(true);
     TimeLostView::OpenTimeLostView({MSG_CG_STORE_CAN_REFRESH_G2C::kKey}, nullptr,
                                    [] { Player::singleton()->SetMallOpening(false); });
@@ -49,22 +51,21 @@ bool GuiMgr::OpenMallView(eTYPE_MALL_VIEW shop) {
     return true;
 }
 
-bool GuiMgr::OpenMallView(const MSG_CG_STORE_CAN_REFRESH_G2C& reply) {
+bool OpenMallView(const MSG_CG_STORE_CAN_REFRESH_G2C& reply) {
     if (!FindMallKind(eTYPE_MALL_VIEW{reply.goods.mallType})) return false;
-    MallView* mall = Open(m_MallView, kZScreen, [&reply](MallView& screen) { screen.InitView(reply); });
+    MallView* mall = GuiMgr::Open<MallView>([&reply](MallView& screen) { screen.InitView(reply); });
     if (!mall) return false;
-    ReLoadTitleUI(false);
-    if (HasOwnMoney(mall->getTypeMall())) SetTitlePanelShown(false);
+    GuiMgr& gui = *GuiMgr::singleton();
+    gui.ReLoadTitleUI(false);
+    if (HasOwnMoney(mall->getTypeMall())) gui.SetTitlePanelShown(false);
     return true;
 }
 
-void GuiMgr::CloseMallView() {
-    if (!getMallView()) return;
-    SetTitlePanelShown(true);
-    m_MallView.CloseStyled();
+void MallView::BeforeClose() {
+    GuiMgr::singleton()->SetTitlePanelShown(true);
 }
 
-void GuiMgr::OpenSecretMall() {
+void OpenSecretMall() {
     Random roll(WallClock::seed());
     const uint32_t drawn = roll.next() % kSecretMallRolls;
     const Player& player = *Player::singleton();
@@ -79,18 +80,18 @@ void GuiMgr::OpenSecretMall() {
     } else if (player.GetRoleLevel() >= kGuanYinLevel) {
         if (vip <= GetConstValue(kConstShop2Vip) && drawn < kSecretMallChance)
             OpenSecret(eTYPE_MALL_VIEW::GUANYINSHIZHE);
-        if (HomePageView* home = getHomePageView()) home->ShowBuilding(kBuildingShop2);
+        if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->ShowBuilding(kBuildingShop2);
         NewbieGuide::singleton()->SetStepActive(GSN_GUANYIN_OPEN_UI, true);
     }
 }
 
-bool GuiMgr::OpenCoinFetchingView() {
-    const TitleUILayer* title = getTitleUILayer();
-    CoinFetchingView* exchange = Open(m_CoinFetchingView, title ? title->getZOrder() + 1 : kZPopup);
-    if (exchange) exchange->CenterToParent();
-    return exchange != nullptr;
+bool OpenCoinFetchingView() {
+    CoinFetchingView* exchange = GuiMgr::Open<CoinFetchingView>();
+    if (!exchange) return false;
+    exchange->CenterToParent();
+    return true;
 }
 
-void GuiMgr::BuyTokenQuickly() {
+void BuyTokenQuickly() {
     PromptMoneyFetchingUIOpening(ItemId::kDiamond);
 }

@@ -13,7 +13,10 @@ struct MallKind;
 // One of the six shops: its goods on a page or two, its money and its refreshes.
 class MallView : public Screen<MallView> {
 public:
-    MallView() : Screen({.name = "MallView", .type = eUITYPE::Mall}) {}
+    MallView() : Screen({.name = "MallView", .type = eUITYPE::Mall, .stack = Stack::Back, .closeSound = true}) {}
+
+    // The bar's counters come back.
+    static void BeforeClose();
 
     eTYPE_MALL_VIEW getTypeMall() const { return m_type; }
     void setTypeMall(eTYPE_MALL_VIEW type) { m_type = type; }

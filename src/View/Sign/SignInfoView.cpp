@@ -4,6 +4,7 @@
 #include "Data/GetMSG.h"
 #include "Data/Tables/ItemRecords.h"
 #include "Model/Item/ItemLore.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Widgets/Rewards.h"
 
 namespace {
@@ -42,24 +43,7 @@ void ShowNumber(const GameUILayer& view, int tag, uint32_t number) {
     view.SetText(tag, StringWithFormat("%d", number));
 }
 
-void AddTo(Node* node, GameUILayer* view) {
-    if (auto* widget = dynamic_cast<Widget*>(node)) {
-        widget->addChild(view);
-    } else {
-        node->addChild(view);
-    }
-    view->setPosition({0, 0});
-}
 }  // namespace
-
-SignInfoView* SignInfoView::OpenSignInfoView(Node* node, uint32_t itemId, uint32_t day) {
-    if (!node) return nullptr;
-    SignInfoView* view = CreateGameUILayer();
-    if (!view) return nullptr;
-    view->InitView(itemId, day);
-    AddTo(node, view);
-    return view;
-}
 
 void SignInfoView::InitView(uint32_t itemId, uint32_t day) {
     const _tagRES_ITEM_TYPE* item = ItemRow(itemId);
@@ -73,18 +57,11 @@ void SignInfoView::InitView(uint32_t itemId, uint32_t day) {
 }
 
 void SignInfoView::OnTap(int tag) {
-    if (tag == kClose) removeFromParent();
-}
-
-SignIntroduceView* SignIntroduceView::OpenSignIntroduceView(Node* node) {
-    if (!node) return nullptr;
-    SignIntroduceView* view = CreateGameUILayer();
-    if (view) AddTo(node, view);
-    return view;
+    if (tag == kClose) GuiMgr::Close<SignInfoView>();
 }
 
 // Any touch of the close button, in any phase, takes the rules away.
 void SignIntroduceView::touchEvent(Widget* sender, TouchPhase phase) {
     GameUILayer::touchEvent(sender, phase);
-    if (sender && sender->getTag() == 1) removeFromParent();
+    if (sender && sender->getTag() == 1) GuiMgr::Close<SignIntroduceView>();
 }

@@ -5,21 +5,18 @@
 // What a day of the calendar gives, in detail.
 class SignInfoView : public Screen<SignInfoView> {
 public:
-    SignInfoView() : Screen({.name = "SignInfoView"}) {}
+    SignInfoView() : Screen({.name = "SignInfoView", .unique = true, .plainClose = true}) {}
 
-    static SignInfoView* OpenSignInfoView(Node* node, uint32_t itemId, uint32_t day);
+    void InitView(uint32_t itemId, uint32_t day);
 
 private:
-    void InitView(uint32_t itemId, uint32_t day);
     void OnTap(int tag) override;
 };
 
 // The rules of the sign-in.
 class SignIntroduceView : public Screen<SignIntroduceView> {
 public:
-    SignIntroduceView() : Screen({.name = "SignIntroduceView"}) {}
-
-    static SignIntroduceView* OpenSignIntroduceView(Node* node);
+    SignIntroduceView() : Screen({.name = "SignIntroduceView", .unique = true, .plainClose = true}) {}
 
     void touchEvent(Widget* sender, TouchPhase phase) override;
 };

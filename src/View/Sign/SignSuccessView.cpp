@@ -79,7 +79,7 @@ SignSuccessView* SignSuccessView::Open(Node* node, uint32_t item1, uint32_t coun
         node->addChild(view);
     }
     // Above the task screen's list, whose rows are drawn over the screen's other widgets.
-    if (const TaskView* tasks = GuiMgr::singleton()->getTaskView()) {
+    if (const TaskView* tasks = GuiMgr::Find<TaskView>()) {
         if (const Node* list = tasks->GetTableView()) view->setZOrder(list->getZOrder() + 2);
     }
     return view;

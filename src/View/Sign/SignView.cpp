@@ -10,6 +10,7 @@
 #include "View/Sign/SignDate.h"
 #include "View/Sign/SignInfoView.h"
 #include "View/Sign/SignSuccessView.h"
+#include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/ScrollBorder.h"
 #include "View/Widgets/TimeLostView.h"
@@ -33,13 +34,9 @@ constexpr const char* kBuildDays = "buildDays";
 void SignView::OnTap(int tag) {
     switch (tag) {
     case kClose:
-    case kCloseToo: GuiMgr::singleton()->CloseSignView(); break;
-    case kRules: SignIntroduceView::OpenSignIntroduceView(this); break;
+    case kCloseToo: GuiMgr::Close<SignView>(); break;
+    case kRules: GuiMgr::OpenOn<SignIntroduceView>(*this); break;
     }
-}
-
-void SignView::OpenVipChargeView() {
-    GuiMgr::singleton()->OpenVipView();
 }
 
 void SignView::InitView() {
@@ -153,14 +150,16 @@ void SignView::OnDayTapped(SignItemView& item) {
     switch (item.GetState()) {
     case SIGN_STATE::NotSigned:
         if (m_todayState == 0 && row.day == m_signedDays + 1) return PackSend::singleton()->SendSignConfirm();
-        SignInfoView::OpenSignInfoView(this, row.itemId, row.day);
+        GuiMgr::OpenOn<SignInfoView>(*this, [&row](SignInfoView& info) { info.InitView(row.itemId, row.day); });
         return;
     case SIGN_STATE::Signed:
-    case SIGN_STATE::SignedWithVipShare: SignInfoView::OpenSignInfoView(this, row.itemId, row.day); return;
+    case SIGN_STATE::SignedWithVipShare:
+        GuiMgr::OpenOn<SignInfoView>(*this, [&row](SignInfoView& info) { info.InitView(row.itemId, row.day); });
+        return;
     case SIGN_STATE::VipShareWaiting:
         if (Player::singleton()->GetRoleVipType() < row.doubleVipLevel) {
             ComnPopView::popOkCancel(StringWithFormat(GetMSG(kVipTooLow), row.doubleVipLevel), GetMSG(kToVip),
-                                     GetMSG(kCancel), {.ok = OpenVipChargeView});
+                                     GetMSG(kCancel), {.ok = [] { OpenVipView(); }});
             return;
         }
         TimeLostView::OpenTimeLostView({MSG_CG_SIGN_SIGN_G2C::kKey}, this, [this] { InitView(); });

@@ -9,13 +9,12 @@ class _SCROLLBORDER;
 // below its VIP level once the level is reached.
 class SignView : public Screen<SignView> {
 public:
-    SignView() : Screen({.name = "SignView", .guideLimit = true}) {}
+    SignView() : Screen({.name = "SignView", .guideLimit = true, .unique = true, .z = kZPopup}) {}
 
     // Builds the calendar anew from the stored values.
     void InitView();
     // The server has accepted a sign; newState is today's state as it now stands.
     void SignSuccess(uint32_t newState);
-    static void OpenVipChargeView();
 
     uint32_t GetMonth() const { return m_month; }
     uint32_t GetMonthDays() const { return m_monthDays; }

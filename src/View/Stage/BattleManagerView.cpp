@@ -10,6 +10,7 @@
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideUI.h"
 #include "View/Stage/BattleMapView.h"
+#include "View/Stage/GuiMgrStage.h"
 #include "View/Widgets/FloatMsgView.h"
 
 namespace {
@@ -224,7 +225,7 @@ void BattleManagerView::OnStageChosen(const _tagRES_BATTLE& stage) {
     m_clickedId = stage.id;
     const uint32_t story = DialogView::KeyOf(stage.id, DIALOGVIEW_TYPE::BeforeStageInfo);
     if (!FindStageRecord(stage.id) && ParserManager::singleton()->Get_RES_DialogMessage_Data(story)) {
-        DialogView::OpenDialogView(this, story);
+        if (DialogView* dialogue = GuiMgr::OpenOn<DialogView>(*this)) dialogue->InitView(story);
     } else {
         OpenFightInfoView();
     }
@@ -234,8 +235,8 @@ void BattleManagerView::OpenFightInfoView() {
     const _tagRES_BATTLE* stage = FindStage(m_clickedId);
     if (stage && Player::singleton()->GetRoleLevel() < stage->requiredLevel) return ShowTip(kStageNeedsLevel);
     GuiMgr& gui = *GuiMgr::singleton();
-    if (!gui.OpenFightInfoView(m_clickedId)) return;
-    gui.HideBattleMgrView();
+    if (!::OpenFightInfoView(m_clickedId)) return;
+    GuiMgr::Hide<BattleManagerView>();
     gui.ReLoadTitleUI(false);
 }
 

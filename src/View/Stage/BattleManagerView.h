@@ -9,7 +9,13 @@ class BattleMapView;
 // moment a stage is opened until the player comes back from it.
 class BattleManagerView : public Screen<BattleManagerView> {
 public:
-    BattleManagerView() : Screen({.name = "BattleManagerView", .type = eUITYPE::BattleManager, .guideLimit = true}) {}
+    BattleManagerView()
+        : Screen({.name = "BattleManagerView",
+                  .type = eUITYPE::BattleManager,
+                  .guideLimit = true,
+                  .stack = Stack::Background,
+                  .scene = eSceneType::Campaign,
+                  .origin = {eSceneType::Campaign}}) {}
 
     // Opens on the page of `battleId`, or with 0 on the furthest. With `jump` that stage is lit instead of the next.
     void InitView(uint32_t battleId, bool jump);

@@ -10,11 +10,13 @@
 #include "Model/Requests/PackSend.h"
 #include "Model/Stage/BattleRecordManager.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Framework/StackedScreens.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Shop/GuiMgrShop.h"
 #include "View/Stage/BattleManagerView.h"
+#include "View/Stage/GuiMgrStage.h"
 #include "View/Stage/SweepBuyView.h"
 #include "View/Stage/SweepResultView.h"
+#include "View/Team/GuiMgrTeam.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/HeroHeadView.h"
@@ -71,39 +73,35 @@ uint32_t Tickets() {
 }
 
 bool IsEliteMapOpen() {
-    const BattleManagerView* map = GuiMgr::singleton()->getBattleManagerView();
+    const BattleManagerView* map = GuiMgr::Find<BattleManagerView>();
     return map && map->GetCampaign().IsElite();
 }
 
 bool IsCampaignBattle() {
-    return Scene::singleton()->getSceneType() == eSceneType::Campaign && GuiMgr::singleton()->getBattleManagerView();
+    return Scene::singleton()->getSceneType() == eSceneType::Campaign && GuiMgr::Find<BattleManagerView>();
 }
 
 TEAM_TYPE LineUpKind() {
-    const auto ifOpen = [](eUITYPE screen, TEAM_TYPE kind) {
-        return FindStackedScreen(screen) ? kind : TEAM_TYPE::Defence;
+    const auto ifOpen = [](eSceneType origin, TEAM_TYPE kind) {
+        return GuiMgr::FindByOrigin(origin) ? kind : TEAM_TYPE::Defence;
     };
     switch (Scene::singleton()->getSceneType()) {
-    case eSceneType::ZorevEvadid: return ifOpen(eUITYPE::ZorevEvadid, TEAM_TYPE::ZorevEvadid);
+    case eSceneType::ZorevEvadid: return ifOpen(eSceneType::ZorevEvadid, TEAM_TYPE::ZorevEvadid);
     case eSceneType::Escort: return TEAM_TYPE::Attack;
-    case eSceneType::Peach: return ifOpen(eUITYPE::PeachActivity, TEAM_TYPE::Attack);
-    case eSceneType::FriendCopy: return ifOpen(eUITYPE::FriendCopy, TEAM_TYPE::FriendCopy);
+    case eSceneType::Peach: return ifOpen(eSceneType::Peach, TEAM_TYPE::Attack);
+    case eSceneType::FriendCopy: return ifOpen(eSceneType::FriendCopy, TEAM_TYPE::FriendCopy);
     // TODO(wiring): TowerPhysical for the tower screen's clicked check point 7, TowerFar for 9
-    case eSceneType::Tower: return ifOpen(eUITYPE::TowerActivity, TEAM_TYPE::TowerMagic);
+    case eSceneType::Tower: return ifOpen(eSceneType::Tower, TEAM_TYPE::TowerMagic);
     default: return IsCampaignBattle() ? TEAM_TYPE::Attack : TEAM_TYPE::Defence;
     }
 }
 
 void OfferStamina() {
     ShowTip(kNoStamina);
-    if (TitleUILayer* title = GuiMgr::singleton()->getTitleUILayer()) title->OnEventFetchingPower();
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->OnEventFetchingPower();
 }
 
 }  // namespace
-
-void FightInfoView::setSweepResultView(SweepResultView* result) {
-    m_sweepResult.Set(result);
-}
 
 void FightInfoView::InitView(uint32_t battleId) {
     m_battleId = battleId;
@@ -206,7 +204,7 @@ void FightInfoView::OnTap(int tag) {
 }
 
 bool FightInfoView::CheckTickets() {
-    if (Tickets() == 0) SweepBuyView::OpenSweepBuyView();
+    if (Tickets() == 0) GuiMgr::Open<SweepBuyView>();
     return Tickets() != 0;
 }
 
@@ -225,10 +223,10 @@ bool FightInfoView::CheckDailyLimit() const {
 void FightInfoView::OnEvent_Fight() {
     if (m_stage && IsCampaignBattle() && !(CheckDailyLimit() && CheckStamina())) return;
     GuiMgr& gui = *GuiMgr::singleton();
-    if (TitleUILayer* title = gui.getTitleUILayer()) title->DelTouchPriority();
-    gui.OpenTeamInfoView(LineUpKind());
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->DelTouchPriority();
+    OpenTeamInfoView(LineUpKind());
     gui.setNoTitlePriorityChange(true);
-    gui.CloseFightInfoView(false);
+    CloseFightInfoView(false);
 }
 
 void FightInfoView::OnEvent_SweepOnce() {
@@ -266,7 +264,7 @@ void FightInfoView::ResetFightNum(uint32_t price) const {
     const auto* powers = ParserManager::singleton()->Get_RES_VIP_LEVEL_POWER_Data(player.GetRoleVipType());
     if (!powers) return ShowTip(kNoVipPowers);
     if (ResetsToday() >= powers->stageResets) return ShowTip(kNoResetsLeft);
-    if (player.GetRoleToken() < price) return GuiMgr::singleton()->BuyTokenQuickly();
+    if (player.GetRoleToken() < price) return BuyTokenQuickly();
     PackSend::singleton()->SendRequestRestFightNumDaily(m_battleId);
     TimeLostView::OpenTimeLostView({MSG_CG_BATTLERECORD_G2C::kKey, kRefused});
 }

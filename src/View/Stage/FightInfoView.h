@@ -10,15 +10,19 @@ struct _tagRES_FIGHT;
 // A stage before its battle: the enemies, the drops and the cost. A campaign stage can also be swept from here.
 class FightInfoView : public Screen<FightInfoView> {
 public:
-    FightInfoView() : Screen({.name = "FightInfoView", .type = eUITYPE::FightInfo, .guideLimit = true}) {}
+    FightInfoView()
+        : Screen({
+              .name = "FightInfoView",
+              .type = eUITYPE::FightInfo,
+              .guideLimit = true,
+              .stack = Stack::Background,
+          }) {}
 
     void InitView(uint32_t battleId);
     // Today's fights and the sweep numbers.
     void UpdateView();
 
     uint32_t getBattleID() const { return m_battleId; }
-    SweepResultView* getSweepResultView() const { return m_sweepResult.Get(); }
-    void setSweepResultView(SweepResultView* result);
 
     // TODO(wiring): on leaving the tree, enable the open peach or tower screen again (setViewEnable)
 
@@ -48,5 +52,4 @@ private:
     const _tagRES_BATTLE* m_stage = nullptr;  // null for an activity's stage
     uint32_t m_fightsToday = 0;
     uint32_t m_sweepTimes = 0;  // what the second sweep button asks for
-    ScreenSlot<SweepResultView> m_sweepResult;
 };

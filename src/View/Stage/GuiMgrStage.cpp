@@ -1,46 +1,54 @@
+#include "View/Stage/GuiMgrStage.h"
+
 #include "Controller/MessageBus.h"
 #include "Controller/SoundMgr.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/FightInfoView.h"
+#include "View/Team/TeamInfoView.h"
 
-bool GuiMgr::OpenBattleMgrView(uint32_t stageId, bool flag) {
+bool OpenBattleMgrView(uint32_t stageId, bool flag) {
+    GuiMgr& gui = *GuiMgr::singleton();
     // A task can lead here from the information of another stage.
-    if (getFightInfoView()) CloseFightInfoView(true);
-    m_BattleManagerView.CloseStyled();
-    BattleManagerView* map = Open(m_BattleManagerView);
+    if (GuiMgr::Find<FightInfoView>()) CloseFightInfoView(true);
+    if (BattleManagerView* old = GuiMgr::Find<BattleManagerView>()) old->CloseWithStyle(true);
+    BattleManagerView* map = GuiMgr::Open<BattleManagerView>();
     if (!map) return false;
     map->InitView(stageId, flag);
-    ReLoadTitleUI(false);
-    m_isCloseHomePageView = true;
+    gui.ReLoadTitleUI(false);
+    gui.setisCloseHomePageView(true);
     return true;
 }
 
-void GuiMgr::CloseBattleMgrView() {
-    m_BattleManagerView.CloseStyled();
-    m_isCloseHomePageView = false;
+void CloseBattleMgrView() {
+    GuiMgr& gui = *GuiMgr::singleton();
+    GuiMgr::Close<BattleManagerView>();
+    gui.setisCloseHomePageView(false);
     MyPostMessage(kBusClearMemory);
-    OpenHomePageView();
-    PopMemoryUI(eUITYPE::HeroList);
-    onClearMemory();
+    GuiMgr::Open<HomePageView>();
+    gui.PopMemoryUI(eUITYPE::HeroList);
+    gui.onClearMemory();
 }
 
-bool GuiMgr::OpenFightInfoView(uint32_t stageId) {
-    if (!getTeamInfoView()) SoundMgr::singleton()->playEffect("ui_into_stage.mp3");
+bool OpenFightInfoView(uint32_t stageId) {
+    GuiMgr& gui = *GuiMgr::singleton();
+    if (!GuiMgr::Find<TeamInfoView>()) SoundMgr::singleton()->playEffect("ui_into_stage.mp3");
     // TODO(wiring): close the check-point view of an open peach or tower screen, and disable that screen
-    m_FightInfoView.ClosePlain();
-    FightInfoView* info = Open(m_FightInfoView);
+    if (FightInfoView* old = GuiMgr::Find<FightInfoView>()) old->removeFromParent();
+    FightInfoView* info = GuiMgr::Open<FightInfoView>();
     if (!info) return false;
-    m_battleIdOfFightView = stageId;
+    gui.setBattleIDOfFightView(stageId);
     info->InitView(stageId);
-    if (TitleUILayer* title = getTitleUILayer()) title->AddTouchPriority();
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->AddTouchPriority();
     return true;
 }
 
-void GuiMgr::CloseFightInfoView(bool forget) {
-    TitleUILayer* title = getTitleUILayer();
-    if (!std::exchange(m_noTitlePriorityChange, false) && title) title->DelTouchPriority();
-    m_FightInfoView.CloseStyled();
-    if (forget) m_battleIdOfFightView = 0;
+void CloseFightInfoView(bool forget) {
+    GuiMgr& gui = *GuiMgr::singleton();
+    TitleUILayer* title = GuiMgr::Find<TitleUILayer>();
+    if (!gui.TakeNoTitlePriorityChange() && title) title->DelTouchPriority();
+    GuiMgr::Close<FightInfoView>();
+    if (forget) gui.setBattleIDOfFightView(0);
 }

@@ -13,12 +13,6 @@ enum Tag { kLess = 21, kMore = 22, kMax = 23, kCount = 24, kMaximum = 25, kCost 
 constexpr HoldTiming kHoldTiming{.delay = 0.3F, .interval = 0.3F};
 }  // namespace
 
-SweepBuyView* SweepBuyView::OpenSweepBuyView() {
-    GuiMgr& gui = *GuiMgr::singleton();
-    if (!gui.getSweepBuyView()) gui.setSweepBuyView(gui.addChild(CreateGameUILayer(), kZPopup));
-    return gui.getSweepBuyView();
-}
-
 bool SweepBuyView::init() {
     setTouchGroupPriorityValue(kTouchRaisedTitle);
     m_maximum = std::min(Player::singleton()->GetRoleToken() / kSweepTicketPrice, kMostTicketsAtOnce);

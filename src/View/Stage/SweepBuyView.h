@@ -5,9 +5,15 @@
 // Buys sweep tickets for diamonds.
 class SweepBuyView : public Screen<SweepBuyView> {
 public:
-    SweepBuyView() : Screen({.name = "SweepBuyView", .type = eUITYPE::SweepBuy, .guideLimit = true}) {}
+    SweepBuyView()
+        : Screen({
+              .name = "SweepBuyView",
+              .type = eUITYPE::SweepBuy,
+              .guideLimit = true,
+              .unique = true,
+              .z = kZPopup,
+          }) {}
 
-    static SweepBuyView* OpenSweepBuyView();
     void CloseSweepBuyView() { removeFromParent(); }
 
     void close() override {}

@@ -4,7 +4,6 @@
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Framework/StackedScreens.h"
 #include "View/Player/PlayerUpgrade.h"
 #include "View/Stage/FightInfoView.h"
 #include "View/Widgets/Rewards.h"
@@ -35,7 +34,7 @@ constexpr uint32_t kFriendCopyStep = 1000;
 
 // Otherwise it is the friend copy that was swept.
 bool IsStageOpen() {
-    return GuiMgr::singleton()->getFightInfoView() != nullptr;
+    return GuiMgr::Find<FightInfoView>() != nullptr;
 }
 
 uint32_t FriendCopyReward(uint32_t stage) {
@@ -71,27 +70,27 @@ void SweepResultCellView::InitView(uint32_t sweepNumber, const SweepRewards& rew
 }
 
 void SweepResultView::ShowSweepResult(const Received<MSG_CG_SCENE_SWEEP_G2C>& reply) {
-    FightInfoView* info = GuiMgr::singleton()->getFightInfoView();
+    FightInfoView* info = GuiMgr::Find<FightInfoView>();
     if (!info) return;
-    info->setSweepResultView(Open(reply.Records<SweepEntry>(reply->count), reply->heroExp, 1));
+    Open(reply.Records<SweepEntry>(reply->count), reply->heroExp, 1);
     info->UpdateView();
 }
 
 void SweepResultView::ShowSweepResult(const Received<MSG_CG_SOCIAL_SWEEP_G2C>& reply) {
-    if (!IsStageOpen() && !FindStackedScreen(eUITYPE::FriendCopyGuanKaMgr)) return;
+    // TODO(wiring): also while the friend copy's stage screen is open
+    if (!IsStageOpen()) return;
     Open(reply.Records<SweepEntry>(reply->count), reply->heroExp, IsStageOpen() ? 1 : reply->firstStage);
 }
 
 SweepResultView* SweepResultView::Open(std::span<const SweepEntry> entries, uint32_t heroExp, uint32_t firstNumber) {
-    SweepResultView* view = CreateGameUILayer();
-    if (!view) return nullptr;
-    view->m_firstNumber = firstNumber;
-    view->ReadEntries(entries);
-    view->m_rows.push_back({.items = IsStageOpen() ? GetMoreReward(heroExp) : ItemCounts()});
-    view->setTouchGroupPriorityValue(kTouchRaisedTitle);
-    view->EnableClose(false);
-    view->Insert(0);
-    return GuiMgr::singleton()->addChild(view, kZPopup);
+    return GuiMgr::Open<SweepResultView>([&](SweepResultView& view) {
+        view.m_firstNumber = firstNumber;
+        view.ReadEntries(entries);
+        view.m_rows.push_back({.items = IsStageOpen() ? GetMoreReward(heroExp) : ItemCounts()});
+        view.setTouchGroupPriorityValue(kTouchRaisedTitle);
+        view.EnableClose(false);
+        view.Insert(0);
+    });
 }
 
 void SweepResultView::ReadEntries(std::span<const SweepEntry> entries) {

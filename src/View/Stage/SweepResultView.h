@@ -24,7 +24,12 @@ public:
 // Lists the sweeps, one a second, and then the extra rewards. A level that they brought is shown as it closes.
 class SweepResultView : public Screen<SweepResultView> {
 public:
-    SweepResultView() : Screen({.name = "SweepResultView", .type = eUITYPE::SweepResult, .guideLimit = true}) {}
+    SweepResultView()
+        : Screen({.name = "SweepResultView",
+                  .type = eUITYPE::SweepResult,
+                  .guideLimit = true,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     // Nothing is shown once the screen that asked has closed.
     static void ShowSweepResult(const Received<MSG_CG_SCENE_SWEEP_G2C>& reply);

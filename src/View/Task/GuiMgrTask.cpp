@@ -1,3 +1,5 @@
+#include "View/Task/GuiMgrTask.h"
+
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Task/TaskView.h"
@@ -6,16 +8,16 @@ namespace {
 constexpr int kTaskTouchPriority = -10;
 }  // namespace
 
-bool GuiMgr::OpenTaskView() {
+bool OpenTaskView() {
     return OpenTaskView(eMISSION_CLASSIFY_TYPE::Main);
 }
 
-bool GuiMgr::OpenTaskView(eMISSION_CLASSIFY_TYPE kind) {
-    TaskView* screen = Open(m_TaskView, kZPopup);
+bool OpenTaskView(eMISSION_CLASSIFY_TYPE kind) {
+    TaskView* screen = GuiMgr::Open<TaskView>();
     if (!screen) return false;
     screen->InitView(kind);
     screen->setTouchGroupPriorityValue(kTaskTouchPriority);
-    if (TitleUILayer* title = getTitleUILayer()) {
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) {
         title->SetFocusVisible(kind == eMISSION_CLASSIFY_TYPE::Daily ? TitleUILayer::kDailyTasks
                                                                      : TitleUILayer::kTasks);
         title->UpdateTips();
@@ -23,10 +25,8 @@ bool GuiMgr::OpenTaskView(eMISSION_CLASSIFY_TYPE kind) {
     return true;
 }
 
-void GuiMgr::CloseTaskView() {
-    if (!getTaskView()) return;
-    m_TaskView.CloseStyled();
-    if (TitleUILayer* title = getTitleUILayer()) {
+void TaskView::AfterClose() {
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) {
         title->UpdateTips();
         title->SetFocusVisible(0);
     }

@@ -14,10 +14,16 @@
 #include "Model/Requests/PackSend.h"
 #include "Platform/PlatformHelpers.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Growth/ItemFeteView.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Hero/GuiMgrHero.h"
 #include "View/Hero/HeroListView.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Pray/GuiMgrPray.h"
+#include "View/Shop/GuiMgrShop.h"
+#include "View/Stage/GuiMgrStage.h"
+#include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/ItemView.h"
 #include "View/Widgets/Rewards.h"
@@ -52,11 +58,11 @@ bool HasGoto(uint32_t kind) {
 }
 
 TaskView* OpenScreen() {
-    return GuiMgr::singleton()->getTaskView();
+    return GuiMgr::Find<TaskView>();
 }
 
 void CloseTaskScreen() {
-    GuiMgr::singleton()->CloseTaskView();
+    GuiMgr::Close<TaskView>();
 }
 }  // namespace
 
@@ -134,28 +140,28 @@ void TaskBar::OnTap(int tag) {
 
 bool TaskBar::OnEventGoto(uint32_t kind) {
     GuiMgr& gui = *GuiMgr::singleton();
-    HomePageView* home = gui.getHomePageView();
+    HomePageView* home = GuiMgr::Find<HomePageView>();
     switch (kind) {
     case kLevelHeroes:
         CloseTaskScreen();
-        if (gui.getHeroListView()) gui.OnBackClicked();
-        gui.OpenHeroListView();
+        if (GuiMgr::Find<HeroListView>()) gui.OnBackClicked();
+        OpenHeroListView();
         return false;
     case kWinStages:
     case kWinEliteStages:
         CloseTaskScreen();
-        gui.CloseBattleMgrView();
-        gui.OpenBattleMgrView(0, true);
+        CloseBattleMgrView();
+        OpenBattleMgrView(0, true);
         return false;
-    case kFete: return gui.OpenItemFeteView();
-    case kFetchCoins: return gui.OpenCoinFetchingView();
+    case kFete: return GuiMgr::Open<ItemFeteView>() != nullptr;
+    case kFetchCoins: return OpenCoinFetchingView();
     case kPray:
         gui.OnBackClicked();
-        if (TitleUILayer* title = gui.getTitleUILayer()) title->OnEventPanelBlackClicked();
-        gui.OpenPrayView();
+        if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->OnEventPanelBlackClicked();
+        OpenPrayView();
         return true;
     case kRecharge:
-    case kVip: return gui.OpenVipView();
+    case kVip: return OpenVipView();
     // Until these screens exist the task screen stays.
     case kFightArena:
     case kPeach:
@@ -242,7 +248,7 @@ void TaskView::OnTaskTouched(int index) {
     }
     if (id == kVipTask) {
         // At the rows' priority: added after them, the VIP screen is asked first.
-        GuiMgr::singleton()->OpenVipViewWithTouchPriority(kRowTouchPriority);
+        OpenVipView(kRowTouchPriority);
         return;
     }
     SoundMgr::singleton()->playEffect("ui_task_touch.mp3");

@@ -34,7 +34,16 @@ class TaskView : public Screen<TaskView> {
 public:
     static constexpr size_t kMaxShown = 50;
 
-    TaskView() : Screen({.name = "TaskView", .type = eUITYPE::Task, .openStyle = UIStyle::Popup, .guideLimit = true}) {}
+    // The title bar's tips are counted again and its focus goes.
+    static void AfterClose();
+
+    TaskView()
+        : Screen({.name = "TaskView",
+                  .type = eUITYPE::Task,
+                  .openStyle = UIStyle::Popup,
+                  .guideLimit = true,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     void InitView(eMISSION_CLASSIFY_TYPE kind);
     eMISSION_CLASSIFY_TYPE getMissionType() const { return m_kind; }

@@ -2,6 +2,7 @@
 
 #include "Data/Tables/HeroRecords.h"
 #include "Model/Hero/Hero.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/RowList.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Widgets/ScrollBorder.h"
@@ -57,5 +58,5 @@ void ActiveXianYuanView::InitView(const std::vector<uint32_t>& heroIds) {
 }
 
 void ActiveXianYuanView::OnTap(int tag) {
-    if (tag == kOutside || tag == kCloseButton) CloseWithStyle();
+    if (tag == kOutside || tag == kCloseButton) GuiMgr::Close<ActiveXianYuanView>();
 }

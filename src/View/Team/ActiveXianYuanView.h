@@ -15,7 +15,7 @@ public:
 // The fate bonds of a line-up's heroes, and which of them that line-up brings to life.
 class ActiveXianYuanView : public Screen<ActiveXianYuanView> {
 public:
-    ActiveXianYuanView() : Screen({.name = "ActiveXianYuanView"}) {}
+    ActiveXianYuanView() : Screen({.name = "ActiveXianYuanView", .unique = true, .plainClose = true}) {}
 
     // Once.
     void InitView(const std::vector<uint32_t>& heroIds);

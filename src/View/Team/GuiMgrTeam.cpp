@@ -1,17 +1,23 @@
+#include "View/Team/GuiMgrTeam.h"
+
 #include "View/Framework/GuiMgr.h"
+#include "View/Home/TitleUILayer.h"
 #include "View/Team/TeamInfoView.h"
 #include "View/Widgets/TimeLostView.h"
 
-bool GuiMgr::OpenTeamInfoView(TEAM_TYPE team) {
-    if (!Open(m_TeamInfoView, kZScreen, [team](TeamInfoView& view) { view.InitView(team); })) return false;
-    if (GameUILayer* title = m_TitleUILayer.Layer()) title->setVisible(false);
+bool OpenTeamInfoView(TEAM_TYPE team) {
+    if (!GuiMgr::Open<TeamInfoView>([team](TeamInfoView& view) { view.InitView(team); })) return false;
+    if (GameUILayer* title = RememberedScreen(ScreenKey<TitleUILayer>())) title->setVisible(false);
     return true;
 }
 
-void GuiMgr::CloseTeamInfoView() {
-    if (!getTeamInfoView()) return;
-    const TimeLostView::Ticket wait = getTeamInfoView()->GetWait();
-    if (GameUILayer* title = m_TitleUILayer.Layer()) title->setVisible(true);
-    m_TeamInfoView.CloseStyled();
+void TeamInfoView::AfterClose() {
+    if (GameUILayer* title = RememberedScreen(ScreenKey<TitleUILayer>())) title->setVisible(true);
+}
+
+// The wait of a confirmation ends with the line-up.
+void TeamInfoView::CloseScreen() {
+    const TimeLostView::Ticket wait = GetWait();
+    Screen::CloseScreen();
     TimeLostView::CloseTimeLostView(wait);
 }

@@ -9,7 +9,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Team/Team.h"
-#include "View/Framework/StackedScreens.h"
+#include "View/Framework/GuiMgr.h"
 
 namespace {
 constexpr uint32_t kWarLevelAllowance = 10;
@@ -32,7 +32,7 @@ uint32_t GetClimbHP(const Hero& hero) {
 // While the player's convoy is on the road, the defence line-up guards it.
 bool IsOnConvoy(uint32_t heroId) {
     const Player* player = Player::singleton();
-    return FindStackedScreen(eUITYPE::Escort) && player->GetOtherState(eOTHERSTATE_TYPE::EscortKind) != 0 &&
+    return GuiMgr::FindByOrigin(eSceneType::Escort) && player->GetOtherState(eOTHERSTATE_TYPE::EscortKind) != 0 &&
            player->GetOtherState(eOTHERSTATE_TYPE::EscortTeamReleased) == 0 &&
            Team::singleton()->IsTeamMember(TEAM_TYPE::Defence, heroId);
 }

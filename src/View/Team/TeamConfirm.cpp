@@ -9,8 +9,8 @@
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/Home/HomePageView.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Team/TeamInfoView.h"
 #include "View/Widgets/ComnPopView.h"
@@ -29,23 +29,6 @@ enum Text : uint32_t {
 constexpr const char* kToFightSound = "ui_tofight.mp3";
 constexpr uint8_t kHouseBeingFought = 1;
 
-// The screen that a battle of that kind is started from, if it is open.
-GameUILayer* FindOrigin(eSceneType battle) {
-    switch (battle) {
-    case eSceneType::Campaign: return GuiMgr::singleton()->getBattleManagerView();
-    case eSceneType::Arena: return FindStackedScreen(eUITYPE::Arena);
-    case eSceneType::ZorevEvadid: return FindStackedScreen(eUITYPE::ZorevEvadid);
-    case eSceneType::Peach: return FindStackedScreen(eUITYPE::PeachActivity);
-    case eSceneType::Tower: return FindStackedScreen(eUITYPE::TowerActivity);
-    case eSceneType::FriendCopy: return FindStackedScreen(eUITYPE::FriendCopy);
-    case eSceneType::FactionMember: return FindStackedScreen(eUITYPE::FactionHomePage);
-    case eSceneType::Escort: return FindStackedScreen(eUITYPE::Escort);
-    case eSceneType::Explore: return FindStackedScreen(eUITYPE::FactionExplore);
-    case eSceneType::ArenaMirror: return FindStackedScreen(eUITYPE::ArenaMirror);
-    default: return nullptr;
-    }
-}
-
 void SendLineUp(TEAM_TYPE team) {
     PackSend::singleton()->SendTeamEditInfo(team);
 }
@@ -63,7 +46,7 @@ void Refuse(TimeLostView::Ticket wait, uint32_t message) {
 void UnloadTown() {
     GuiMgr* gui = GuiMgr::singleton();
     if (!gui->getisCloseHomePageView()) return;
-    gui->CloseHomePageView();
+    GuiMgr::Close<HomePageView>();
     gui->onClearMemory();
     gui->setisCloseHomePageView(false);
 }
@@ -73,7 +56,7 @@ bool TeamInfoView::IsSavingOnly() const {
     const eSceneType battle = Scene::singleton()->getSceneType();
     const bool kept = (battle == eSceneType::Arena && m_team == TEAM_TYPE::Defence) ||
                       (battle == eSceneType::FriendCopy && m_team == TEAM_TYPE::FriendCopy);
-    return m_team == TEAM_TYPE::FactionWar || (kept && FindOrigin(battle));
+    return m_team == TEAM_TYPE::FactionWar || (kept && GuiMgr::FindByOrigin(battle));
 }
 
 void TeamInfoView::OnEvent_OKBTClicked() {
@@ -81,7 +64,7 @@ void TeamInfoView::OnEvent_OKBTClicked() {
     const size_t heroes = Team::singleton()->GetTeamerNum(m_team);
     if (heroes == 0) return ShowTip(kLineUpEmpty);
     if (m_team == TEAM_TYPE::FactionWar && heroes < kTeamSize) {
-        ComnPopView::Confirm(GetMSG(kWarTeamIncomplete), [] { GuiMgr::singleton()->CloseTeamInfoView(); });
+        ComnPopView::Confirm(GetMSG(kWarTeamIncomplete), [] { GuiMgr::Close<TeamInfoView>(); });
         return;
     }
 
@@ -98,14 +81,14 @@ void TeamInfoView::OnEvent_OKBTClicked() {
 void TeamInfoView::ConfirmForBattleKind() {
     GuiMgr* gui = GuiMgr::singleton();
     const eSceneType battle = Scene::singleton()->getSceneType();
-    GameUILayer* origin = FindOrigin(battle);
+    GameUILayer* origin = GuiMgr::FindByOrigin(battle);
     if (!origin) return;
     if (IsSavingOnly()) return SaveAndClose();
 
     switch (battle) {
     case eSceneType::Campaign:
         SendLineUp(TEAM_TYPE::Attack);
-        RequestFight(battle, gui->getBattleManagerView()->getCurFightIDClicked());
+        RequestFight(battle, GuiMgr::Find<BattleManagerView>()->getCurFightIDClicked());
         break;
     case eSceneType::Peach:
     case eSceneType::Tower:
@@ -139,7 +122,7 @@ void TeamInfoView::ConfirmForBattleKind() {
 void TeamInfoView::SaveAndClose() const {
     SendLineUp(m_team);
     // TODO(wiring): InitTeamInfo on the open ArenaView or FriendCopyView
-    GuiMgr::singleton()->CloseTeamInfoView();
+    GuiMgr::Close<TeamInfoView>();
 }
 
 void TeamInfoView::ConfirmArena() const {

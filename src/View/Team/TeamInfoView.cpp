@@ -12,10 +12,10 @@
 #include "Model/Team/Team.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/RowList.h"
-#include "View/Framework/StackedScreens.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Guide/NewbieGuideSteps.h"
 #include "View/Guide/NewbieGuideUI.h"
+#include "View/Stage/GuiMgrStage.h"
 #include "View/Team/ActiveXianYuanView.h"
 #include "View/Team/HeroCellViewInTeamInfo.h"
 #include "View/Team/LineUpRules.h"
@@ -167,27 +167,28 @@ void TeamInfoView::RemoveHero(uint32_t heroId) {
 }
 
 void TeamInfoView::OnEvent_XianYuanBTClicked() {
-    m_bonds.ClosePlain();
-    ActiveXianYuanView* bonds = ActiveXianYuanView::CreateGameUILayer();
-    if (!bonds) return;
-    bonds->InitView(GetAllSelectHero());
-    m_bonds.Set(addChild(bonds));
+    GuiMgr::Close<ActiveXianYuanView>();
+    GuiMgr::OpenOn<ActiveXianYuanView>(*this,
+                                       [this](ActiveXianYuanView& bonds) { bonds.InitView(GetAllSelectHero()); });
 }
 
 void TeamInfoView::OnEvent_BackClicked() {
-    using enum eUITYPE;
+    using enum eSceneType;
     SetLineUp(m_opening);
     SoundMgr::singleton()->playEffect("ui_close.mp3");
 
     GuiMgr* gui = GuiMgr::singleton();
-    constexpr eUITYPE kFeatures[] = {Arena,           ZorevEvadid, FactionFightHomePage, FriendCopy,
-                                     FactionHomePage, Escort,      FactionExplore,       ArenaMirror};
-    const eUITYPE* found = std::ranges::find_if(kFeatures, FindStackedScreen);
-    const eUITYPE origin = found == std::end(kFeatures) ? None : *found;
-    if (origin == None) gui->OpenFightInfoView(gui->getBattleIDOfFightView());
-    if (origin == FactionHomePage) Scene::singleton()->Choices().duelist = nullptr;
-    gui->CloseTeamInfoView();
-    if (origin != FactionFightHomePage && origin != Escort) gui->ReLoadTitleUI(false);
+    // The feature screens that a line-up is opened from, by the battles that go back to them.
+    // TODO(wiring): the faction war's home screen, which the title bar is not reloaded for either
+    constexpr eSceneType kFeatures[] = {Arena, ZorevEvadid, FriendCopy, FactionMember, Escort, Explore, ArenaMirror};
+    const eSceneType* found =
+        std::ranges::find_if(kFeatures, [](eSceneType battle) { return GuiMgr::FindByOrigin(battle) != nullptr; });
+    const std::optional<eSceneType> origin =
+        found == std::end(kFeatures) ? std::nullopt : std::optional<eSceneType>(*found);
+    if (!origin) OpenFightInfoView(gui->getBattleIDOfFightView());
+    if (origin == FactionMember) Scene::singleton()->Choices().duelist = nullptr;
+    GuiMgr::Close<TeamInfoView>();
+    if (origin != Escort) gui->ReLoadTitleUI(false);
 }
 
 void TeamInfoView::SetNewbieGuidePoints() {

@@ -26,7 +26,11 @@ struct LineUpTarget {
 // confirm button sends the line-up, and the back button restores it.
 class TeamInfoView : public Screen<TeamInfoView> {
 public:
-    TeamInfoView() : Screen({.name = "TeamInfoView", .type = eUITYPE::TeamInfo}) {}
+    TeamInfoView() : Screen({.name = "TeamInfoView", .type = eUITYPE::TeamInfo, .stack = Stack::Background}) {}
+
+    // The title bar comes back, when one was open.
+    static void AfterClose();
+    void CloseScreen() override;
 
     // Once, before the screen is added.
     void InitView(TEAM_TYPE team);
@@ -72,5 +76,4 @@ private:
     std::vector<uint32_t> m_listed;
     std::vector<uint32_t> m_opening;
     RowList<HeroCellViewInTeamInfo>* m_table = nullptr;  // a descendant
-    ScreenSlot<ActiveXianYuanView> m_bonds;
 };

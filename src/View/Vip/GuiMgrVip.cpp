@@ -1,9 +1,11 @@
+#include "View/Vip/GuiMgrVip.h"
+
 #include "View/Framework/GuiMgr.h"
 #include "View/Vip/VipView.h"
 
-bool GuiMgr::OpenVipViewWithTouchPriority(int priority) {
-    return Open(m_VipView, kZTitle + 1, [priority](VipView& screen) {
-               if (priority != 0) screen.setTouchGroupPriorityValue(priority);
+bool OpenVipView(int touchPriority) {
+    return GuiMgr::Open<VipView>([touchPriority](VipView& screen) {
+               if (touchPriority != 0) screen.setTouchGroupPriorityValue(touchPriority);
                screen.InitVipView();
            }) != nullptr;
 }

@@ -22,7 +22,7 @@ std::string OrEmpty(const std::string& text) {
 }
 
 VipView* Store() {
-    return GuiMgr::singleton()->getVipView();
+    return GuiMgr::Find<VipView>();
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "Model/Protocol/Pay.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Reward/VipGiftBagManager.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/Layering.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/GraySprite.h"
@@ -71,25 +72,7 @@ size_t BagOf(int level) {
     return static_cast<size_t>(level - 1);
 }
 
-template <class View>
-View* AddTo(Node* parent, View* view) {
-    if (!parent || !view) return nullptr;
-    if (auto* widget = dynamic_cast<Widget*>(parent)) {
-        widget->addChild(view, kZPopup);
-    } else {
-        parent->addChild(view, kZPopup);
-    }
-    view->setPosition({0, 0});
-    return view;
-}
 }  // namespace
-
-VipGiftBagView* VipGiftBagView::OpenVipGiftBagView(Node* parent) {
-    if (!parent) return nullptr;
-    VipGiftBagView* view = AddTo(parent, CreateGameUILayer());
-    if (view) view->InitView();
-    return view;
-}
 
 void VipGiftBagView::OnTap(int tag) {
     if (tag == kBackground || tag == kClose) return removeFromParent();
@@ -179,16 +162,12 @@ void VipGiftBagView::OnEventBuyGiftBag() {
 }
 
 void VipGiftBagView::OpenPrizeView() {
-    VipGiftBagPrizeListView::OpenVipGiftBagPrizeListView(getParent());
+    if (getParent()) GuiMgr::OpenOn<VipGiftBagPrizeListView>(*getParent());
 }
 
 void VipGiftBagPrizeCellView::InitView(uint32_t itemId, uint32_t count) {
     ShowReward(Get(kCellIcon), itemId, count);
     SetText(kCellText, ItemRow(itemId) ? RewardLine(itemId, count) : std::string());
-}
-
-VipGiftBagPrizeListView* VipGiftBagPrizeListView::OpenVipGiftBagPrizeListView(Node* parent) {
-    return AddTo(parent, CreateGameUILayer());
 }
 
 bool VipGiftBagPrizeListView::init() {

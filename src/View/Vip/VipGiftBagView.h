@@ -11,9 +11,7 @@ class VipGiftBagView : public Screen<VipGiftBagView> {
 public:
     static constexpr size_t kSlots = 5;
 
-    VipGiftBagView() : Screen({.name = "VipGiftBagView", .type = eUITYPE::VipGiftBag}) {}
-
-    static VipGiftBagView* OpenVipGiftBagView(Node* parent);
+    VipGiftBagView() : Screen({.name = "VipGiftBagView", .type = eUITYPE::VipGiftBag, .unique = true, .z = kZPopup}) {}
 
     void InitView();
     void OnEventChooseVip(int level);
@@ -42,9 +40,13 @@ public:
 // What a gift bag has just given. Its confirm empties the list of prizes.
 class VipGiftBagPrizeListView : public Screen<VipGiftBagPrizeListView> {
 public:
-    VipGiftBagPrizeListView() : Screen({.name = "VipGiftBagPrizeListView", .type = eUITYPE::VipGiftBagPrizeList}) {}
-
-    static VipGiftBagPrizeListView* OpenVipGiftBagPrizeListView(Node* parent);
+    VipGiftBagPrizeListView()
+        : Screen({
+              .name = "VipGiftBagPrizeListView",
+              .type = eUITYPE::VipGiftBagPrizeList,
+              .unique = true,
+              .z = kZPopup,
+          }) {}
 
 private:
     bool init() override;

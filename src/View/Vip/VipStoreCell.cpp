@@ -35,7 +35,7 @@ std::string Cut(const std::string& text, size_t maxBytes) {
 }
 
 void MaskAndRefresh() {
-    if (VipView* screen = GuiMgr::singleton()->getVipView()) {
+    if (VipView* screen = GuiMgr::Find<VipView>()) {
         screen->addMask(kMaskSeconds, kMaskTipSeconds);
         screen->UpdateAllView();
     }
@@ -85,7 +85,7 @@ void VipStoreCell::OnEventAddPlayerDiamond(unsigned packageId) {
         if (PayByChannel(channel, packageId, static_cast<int>(row->price))) MaskAndRefresh();
     } else if (mode == kClosed) {
         FloatMsgView::AddTips(GetMSG(kPaymentClosed), kClosedTipSeconds);
-        if (VipView* screen = GuiMgr::singleton()->getVipView()) screen->UpdateAllView();
+        if (VipView* screen = GuiMgr::Find<VipView>()) screen->UpdateAllView();
     } else {
         PayOrderReminder::singleton()->getAliPayInfoHttp(static_cast<int>(packageId));
         MaskAndRefresh();

@@ -69,7 +69,7 @@ bool VipView::init() {
 void VipView::OnTap(int tag) {
     switch (tag) {
     case kClose:
-    case kCloseToo: GuiMgr::singleton()->CloseVipView(); break;
+    case kCloseToo: GuiMgr::Close<VipView>(); break;
     case kSwitch: SwitchView(); break;
     case kPreviousButton: ShowPreviousPage(); break;
     case kNextButton: ShowNextPage(); break;
@@ -219,7 +219,7 @@ void VipView::OnGiftBagsTapped() {
 }
 
 void VipView::OpenVipGiftBagView() {
-    m_giftBags = VipGiftBagView::OpenVipGiftBagView(getParent());
+    if (VipGiftBagView* bags = getParent() ? GuiMgr::OpenOn<VipGiftBagView>(*getParent()) : nullptr) bags->InitView();
 }
 
 bool VipView::HasMask() const {

@@ -13,7 +13,8 @@ class VipView : public Screen<VipView> {
 public:
     static constexpr int kMaskTag = 1025;
 
-    VipView() : Screen({.name = "VipView", .openStyle = UIStyle::Popup, .guideLimit = true}) {}
+    VipView()
+        : Screen({.name = "VipView", .openStyle = UIStyle::Popup, .guideLimit = true, .unique = true, .z = kZPopup}) {}
 
     void InitVipView();
     void UpdateAllView();
@@ -27,7 +28,6 @@ public:
     // Opens the gift bags on this screen's parent.
     void OpenVipGiftBagView();
     // Null once that screen has closed.
-    VipGiftBagView* GetVipGiftBagView() const { return m_giftBags.get(); }
 
     int GetShownPage() const { return m_pageLevel; }
 
@@ -51,5 +51,4 @@ private:
     int m_currentLevel = 0;
     int m_highestLevel = 0;
     const _tagRES_VIP_LEVEL_POWER* m_nextRow = nullptr;
-    Weak<VipGiftBagView> m_giftBags;
 };

@@ -5,6 +5,8 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Shop/GuiMgrShop.h"
+#include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/ComnPopView.h"
 
 namespace {
@@ -35,9 +37,9 @@ void PromptMoneyFetchingUIOpening(uint32_t moneyType, std::function<void()> onAc
     ComnPopView::Confirm(StrMoneyNotEnough(moneyType), [moneyType, onAccept = std::move(onAccept)] {
         if (onAccept) onAccept();
         if (moneyType == ItemId::kSilver) {
-            GuiMgr::singleton()->OpenCoinFetchingView();
+            OpenCoinFetchingView();
         } else {
-            GuiMgr::singleton()->OpenVipView();
+            OpenVipView();
         }
     });
 }

@@ -14,6 +14,12 @@ enum Text : uint32_t { kTimedOut = 90003 };
 // A quick reply shows nothing at all.
 constexpr float kSecondsBeforeShowing = 0.2F;
 
+// The view manager's overlay, for the game world.
+ScreenSlot<TimeLostView>& GameWait() {
+    static auto* slot = new ScreenSlot<TimeLostView>;  // never destroyed: the overlay may outlive it
+    return *slot;
+}
+
 TimeLostManager& Waits() {
     return *Player::singleton()->GetTimeLostManager();
 }
@@ -25,8 +31,13 @@ void ShowTimedOut() {
 
 TimeLostView::Ticket TimeLostView::OpenTimeLostView(Replies replies, Node* target, std::function<void()> completion,
                                                     OnTimeOut timeOut, float seconds) {
-    GuiMgr* gui = GuiMgr::singleton();
-    if (!gui->getTimeLostView() && gui->OpenTimeLostView()) gui->getTimeLostView()->Start(seconds);
+    if (!GameWait().Get()) {
+        if (TimeLostView* overlay = CreateGameUILayer()) {
+            overlay->setTouchPriority(kTouchWait);
+            GameWait().Set(GuiMgr::singleton()->addChild(overlay, kZWait));
+            overlay->Start(seconds);
+        }
+    }
     return Waits().OpenTimeLostView(
         replies,
         [screen = Weak<Node>(target), bound = target != nullptr, completion = std::move(completion)] {
@@ -52,7 +63,7 @@ void TimeLostView::CloseTimeLostView(Ticket ticket) {
 // The overlay goes first, so that the completion can open the next one.
 void TimeLostView::Complete(std::optional<TimeLostManager::Completion> completion) {
     if (!completion) return;
-    if (!Waits().IsWaiting()) GuiMgr::singleton()->CloseTimeLostView();
+    if (!Waits().IsWaiting()) GameWait().ClosePlain();
     if (*completion) (*completion)();
 }
 
@@ -78,7 +89,7 @@ void TimeLostView::CloseTimeLostView(bool login) {
 }
 
 bool TimeLostView::IsWaiting() {
-    return GuiMgr::singleton()->getTimeLostView() || GameView::singleton()->getTimeLostView();
+    return GameWait().Get() || GameView::singleton()->getTimeLostView();
 }
 
 bool TimeLostView::init() {
@@ -115,7 +126,7 @@ void TimeLostView::update(float dt) {
     }
     const std::vector<TimeLostManager::Completion> timedOut = Waits().Advance(dt);
     if (timedOut.empty()) return;
-    if (!Waits().IsWaiting()) GuiMgr::singleton()->CloseTimeLostView();
+    if (!Waits().IsWaiting()) GameWait().ClosePlain();
     for (const TimeLostManager::Completion& completion : timedOut) {
         if (completion) completion();
     }

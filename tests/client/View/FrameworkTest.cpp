@@ -1,9 +1,11 @@
 #include "Data/GetMSG.h"
+#include "Model/Battle/Scene.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/UIAnimationView.h"
 #include "View/Framework/UIChain.h"
 #include "View/Framework/Veil.h"
 #include "View/GameView.h"
+#include "View/Home/TitleUILayer.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -104,11 +106,12 @@ TEST_F(Screens, NoWayOfLeavingKeepsTheTouchLock) {
 }
 
 TEST_F(Screens, AScreenClosedByAnyRouteLeavesTheStack) {
-    ProbeScreen* bag = Open({.name = "Probe", .type = eUITYPE::Backpack});
-    ProbeScreen* list = Open({.name = "Probe", .type = eUITYPE::HeroList});
-    ProbeScreen* shop = Open({.name = "Probe", .type = eUITYPE::Mall});
-    EXPECT_NE(Open({.name = "Probe", .type = eUITYPE::TeamInfo})->getBack(), nullptr);
-    ProbeScreen::CreateGameUILayer(ScreenTraits{.name = "Probe", .type = eUITYPE::Pray});  // never shown
+    ProbeScreen* bag = Open({.name = "Probe", .stack = Stack::Back});
+    ProbeScreen* list = Open({.name = "Probe", .stack = Stack::Back});
+    ProbeScreen* shop = Open({.name = "Probe", .stack = Stack::Back});
+    EXPECT_NE(Open({.name = "Probe", .stack = Stack::Background})->getBack(), nullptr);
+    EXPECT_EQ(Open({.name = "Probe", .unique = true})->getBack(), nullptr);
+    ProbeScreen::CreateGameUILayer(ScreenTraits{.name = "Probe", .stack = Stack::Back});  // never shown
     step();
     EXPECT_EQ(gui().GetUISize(), 3);
 
@@ -120,7 +123,109 @@ TEST_F(Screens, AScreenClosedByAnyRouteLeavesTheStack) {
     step();
     gui().OnBackClicked();
     EXPECT_TRUE(gui().UIOpendListEmpty());
-    EXPECT_NE(gui().getTitleUILayer(), nullptr);
+    EXPECT_NE(GuiMgr::Find<TitleUILayer>(), nullptr);
+}
+
+// Notes the steps around its close, and whether it could still be found at each.
+class ClosingProbe : public Screen<ClosingProbe> {
+public:
+    explicit ClosingProbe(ScreenTraits traits) : Screen(std::move(traits)) {}
+
+    static void BeforeClose() { steps.push_back(GuiMgr::Find<ClosingProbe>() ? "before, found" : "before"); }
+    static void AfterClose() { steps.push_back(GuiMgr::Find<ClosingProbe>() ? "after, found" : "after"); }
+
+    static inline std::vector<std::string> steps;
+};
+
+TEST_F(Screens, AScreenThatDeclaresOnlyItsStackIsUniqueAndClosedByTheBackAction) {
+    const ScreenTraits stacked{.name = "Probe", .layout = "Probe.json", .stack = Stack::Back};
+    ClosingProbe::steps.clear();
+    ClosingProbe* first = GuiMgr::Open<ClosingProbe>(NoPrepare{}, stacked);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(GuiMgr::Open<ClosingProbe>(NoPrepare{}, stacked), nullptr);
+    EXPECT_EQ(std::ranges::count_if(gui().getChildren(),
+                                    [](const Node* child) { return dynamic_cast<const ClosingProbe*>(child); }),
+              1);
+    EXPECT_EQ(GuiMgr::Find<ClosingProbe>(), first);
+    EXPECT_EQ(gui().GetBackUI(), first);
+
+    gui().OnBackClicked();
+    EXPECT_TRUE(IsGone(first));
+    EXPECT_EQ(GuiMgr::Find<ClosingProbe>(), nullptr);
+    EXPECT_THAT(ClosingProbe::steps, ElementsAre("before, found", "after"));
+    EXPECT_TRUE(gui().UIOpendListEmpty());
+    EXPECT_NE(GuiMgr::Open<ClosingProbe>(NoPrepare{}, stacked), nullptr) << "once closed, it opens again";
+}
+
+TEST_F(Screens, ACloseRunsItsStepsInOrderAndTheFirstAlsoWhenNothingIsOpen) {
+    ClosingProbe::steps.clear();
+    GuiMgr::Close<ClosingProbe>();
+    EXPECT_THAT(ClosingProbe::steps, ElementsAre("before"));
+
+    ClosingProbe::steps.clear();
+    const Weak<ClosingProbe> styled =
+        GuiMgr::Open<ClosingProbe>([](ClosingProbe& screen) { screen.setCloseStyle(UIStyle::SlideUp); },
+                                   ScreenTraits{.name = "Probe", .layout = "Probe.json", .unique = true, .z = kZPopup});
+    ASSERT_NE(styled, nullptr);
+    EXPECT_EQ(styled->getZOrder(), kZPopup);
+    GuiMgr::Close<ClosingProbe>();
+    EXPECT_THAT(ClosingProbe::steps, ElementsAre("before, found", "after"));
+    EXPECT_FALSE(IsGone(styled)) << "it leaves in its style";
+    EXPECT_EQ(GuiMgr::Find<ClosingProbe>(), nullptr) << "but is not found from the start";
+    run(kStyleSeconds + 0.1F);
+    EXPECT_TRUE(IsGone(styled));
+
+    const Weak<ClosingProbe> plain = GuiMgr::Open<ClosingProbe>(
+        [](ClosingProbe& screen) { screen.setCloseStyle(UIStyle::SlideUp); },
+        ScreenTraits{.name = "Probe", .layout = "Probe.json", .unique = true, .plainClose = true});
+    GuiMgr::Close<ClosingProbe>();
+    EXPECT_TRUE(IsGone(plain)) << "a plain close takes no time";
+}
+
+TEST_F(Screens, AHiddenScreenIsStillFoundAndComesBackWithTheTitleBar) {
+    ProbeScreen* map = GuiMgr::Open<ProbeScreen>(NoPrepare{}, ScreenTraits{.name = "Probe", .unique = true});
+    GuiMgr::Hide<ProbeScreen>();
+    step();
+    EXPECT_EQ(map->getParent(), nullptr);
+    EXPECT_EQ(GuiMgr::Find<ProbeScreen>(), map);
+    EXPECT_EQ(GuiMgr::Open<ProbeScreen>(NoPrepare{}, ScreenTraits{.name = "Probe", .unique = true}), nullptr);
+    EXPECT_TRUE(gui().Show<ProbeScreen>());
+    EXPECT_EQ(map->getParent(), &gui());
+    EXPECT_NE(GuiMgr::Find<TitleUILayer>(), nullptr);
+    EXPECT_FALSE(gui().Show<ProbeScreen>()) << "nothing is hidden any more";
+
+    GuiMgr::Hide<ProbeScreen>();
+    GuiMgr::Close<ProbeScreen>();
+    EXPECT_EQ(GuiMgr::Find<ProbeScreen>(), nullptr);
+    EXPECT_FALSE(gui().Show<ProbeScreen>()) << "closed while hidden";
+    EXPECT_EQ(map->getParent(), nullptr);
+}
+
+TEST_F(Screens, TheBackActionRestoresTheSceneOfTheScreenBelowUnlessItSaysNot) {
+    struct Case {
+        bool restores;
+        eSceneType expected;
+    };
+    for (const Case& c : {Case{true, eSceneType::Arena}, Case{false, eSceneType::Peach}}) {
+        SCOPED_TRACE(c.restores);
+        ProbeScreen* below = Open({.name = "Probe",
+                                   .stack = Stack::Back,
+                                   .scene = eSceneType::Arena,
+                                   .origin = {eSceneType::Arena, eSceneType::Tower},
+                                   .restoresScene = c.restores});
+        ClosingProbe* top = GuiMgr::Open<ClosingProbe>(
+            NoPrepare{},
+            ScreenTraits{.name = "Probe", .layout = "Probe.json", .stack = Stack::Back, .scene = eSceneType::Peach});
+        EXPECT_EQ(Scene::singleton()->getSceneType(), eSceneType::Peach);
+        EXPECT_EQ(GuiMgr::FindByOrigin(eSceneType::Tower), below);
+        EXPECT_EQ(GuiMgr::FindByOrigin(eSceneType::Peach), nullptr) << "a scene is not an origin";
+
+        gui().OnBackClicked();
+        EXPECT_TRUE(IsGone(top));
+        EXPECT_EQ(Scene::singleton()->getSceneType(), c.expected);
+        below->removeFromParent();
+        EXPECT_EQ(GuiMgr::FindByOrigin(eSceneType::Arena), nullptr);
+    }
 }
 
 TEST_F(Screens, ASlotKeepsAHiddenScreenAndForgetsAClosedOne) {

@@ -1,6 +1,7 @@
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
 #include "Model/Protocol/ServerConstants.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Player/FeedBackView.h"
 #include "View/Player/PlayerChangeHeadPhotoView.h"
 #include "View/Player/PlayerChangeNameView.h"
@@ -81,8 +82,8 @@ TEST_F(PlayerRules, AHeadOfAnUnknownKindIsLeftOutAndTheOthersStillShow) {
     odd.headCode = 202000;
     odd.kind = 2;
     const_cast<Parser<_tagRES_ROLEHEAD>&>(heads).Add(999, odd);
-    ASSERT_TRUE(gui().OpenPlayerChangeHeadPhotoView());
-    const PlayerChangeHeadPhotoView& chooser = *gui().getPlayerChangeHeadPhotoView();
+    ASSERT_TRUE(GuiMgr::Open<PlayerChangeHeadPhotoView>([](PlayerChangeHeadPhotoView& view) { view.InitView(); }));
+    const PlayerChangeHeadPhotoView& chooser = *GuiMgr::Find<PlayerChangeHeadPhotoView>();
     EXPECT_EQ(chooser.getAvailable().size() + chooser.getLocked().size(), rows);
     EXPECT_FALSE(chooser.getAvailable().empty());
 }

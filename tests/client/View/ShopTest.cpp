@@ -14,7 +14,11 @@ TEST_F(Shop, TheBuyPopUpBuysOnlyWhileItsShopIsOpen) {
     const _tagRES_SHOP_GOODS row{.id = 3, .itemId = kCudgel, .count = 1, .moneyType = kArenaPoints, .price = 5};
     const Ref<MallView> mall = engine::make<MallView>();
     for (const bool open : {false, true}) {
-        gui().setMallView(open ? mall.get() : nullptr);
+        if (open) {
+            GuiMgr::Remember(mall.get());
+        } else {
+            GuiMgr::Forget<MallView>();
+        }
         kits::analyticsCalls().take();
         BuyGoodsView* popUp = BuyGoodsView::AddBuyGoodsView(gui(), row, 2, 100);
         ASSERT_TRUE(popUp);
@@ -24,7 +28,7 @@ TEST_F(Shop, TheBuyPopUpBuysOnlyWhileItsShopIsOpen) {
             << "the item and the price, if the shop is open";
         EXPECT_TRUE(IsGone(popUp)) << open;
     }
-    gui().setMallView(nullptr);
+    GuiMgr::Forget<MallView>();
 }
 
 }  // namespace

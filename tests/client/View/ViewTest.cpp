@@ -3,6 +3,7 @@
 #include "Data/ParserManager.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/ItemManager.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Framework/Veil.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
