@@ -7,9 +7,10 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TownBuildings.h"
+#include "View/Shop/GuiMgrShop.h"
+#include "View/Sign/GuiMgrSign.h"
 #include "View/Sign/SignView.h"
 #include "View/Widgets/TimeLostView.h"
-#include "View/Shop/GuiMgrShop.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -245,9 +246,9 @@ TEST_F(Shopping, ShortOfSilverThePromptLeadsToExchangesUntilNoneIsLeft) {
 TEST_F(Shopping, AnotherRequestsAnswerLeavesAShopOpening) {
     enterWorld();
     server().withhold(MSG_CG_STORE_CAN_REFRESH_C2G::kKey);
-    GuiMgr::singleton()->OpenMallView(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
-    GuiMgr::singleton()->OpenSignView();
-    waitUntil("the calendar", [] { return GuiMgr::singleton()->getSignView()->GetMonthDays() != 0; });
+    OpenMallView(eTYPE_MALL_VIEW::LONGGONGBAODIAN);
+    OpenSignView();
+    waitUntil("the calendar", [] { return GuiMgr::Find<SignView>()->GetMonthDays() != 0; });
     run(1);
     EXPECT_TRUE(Player::singleton()->IsOpeningMall());
     EXPECT_TRUE(isShowing("TimeLostView")) << "the shop still waits";

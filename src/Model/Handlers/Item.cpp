@@ -77,7 +77,6 @@ void OnCG_MAKE_MATERIAL_MAKE_G2C(const Received<MSG_CG_MAKE_MATERIAL_MAKE_G2C>& 
     if (reply->result != MakeResult::Made) return;  // the wait ends by its time-out
     SoundMgr::singleton()->playEffect("ui_make_success.mp3");
     ShowTip(kMade);
-    GuiMgr* gui = GuiMgr::singleton();
     if (GuiMgr::Find<HeroListView>() || GuiMgr::Find<MaterialView>()) TimeLostView::CloseTimeLostView(reply);
     if (EquipmentView* equipment = GuiMgr::Find<EquipmentView>()) equipment->OnItemMade();
 }

@@ -16,6 +16,14 @@ using namespace testing;
 namespace {
 
 using Screens = ViewTest;
+
+// The view manager's wait overlay.
+TimeLostView* GameOverlay() {
+    for (Node* child : GuiMgr::singleton()->getChildren()) {
+        if (auto* overlay = dynamic_cast<TimeLostView*>(child)) return overlay;
+    }
+    return nullptr;
+}
 constexpr float kStyleSeconds = 0.4F;
 
 TEST_F(Screens, ADamagedLayoutIsLoggedAndHarmless) {
@@ -362,7 +370,7 @@ TEST_F(Screens, TheWaitOverlayBlocksUntilTheReplyOrTheTimeOut) {
     ProbeScreen* screen = Open();
     int completions = 0;
     TimeLostView::OpenTimeLostView({kReply}, screen, [&] { ++completions; });
-    const TimeLostView* overlay = GuiMgr::singleton()->getTimeLostView();
+    const TimeLostView* overlay = GameOverlay();
     ASSERT_TRUE(overlay);
     run(0.15F);
     EXPECT_THAT(TextsOf(*overlay), IsEmpty());
@@ -424,7 +432,7 @@ TEST_F(Screens, TwoWaitsEndAndTimeOutEachOnItsOwn) {
     TimeLostView::OpenTimeLostView({kReply}, screen, [&] { done.emplace_back("dropped"); });
     TimeLostView::CloseTimeLostView(true);
     EXPECT_TRUE(TimeLostView::IsWaiting()) << "the login overlay's close leaves the others alone";
-    GuiMgr::singleton()->CloseTimeLostView();
+    GameOverlay()->removeFromParent();
     TimeLostView::CloseTimeLostView(kReply);
     EXPECT_THAT(done, ElementsAre("second", "first")) << "waits go with an overlay that is taken away";
 }
