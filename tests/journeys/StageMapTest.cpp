@@ -12,8 +12,8 @@
 #include "View/Home/TownBuildings.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/BattleMapView.h"
-#include "View/Widgets/TimeLostView.h"
 #include "View/Stage/GuiMgrStage.h"
+#include "View/Widgets/TimeLostView.h"
 #include "tests/support/InWorld.h"
 
 namespace {
