@@ -8,6 +8,12 @@
 #include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Hero/GuiMgrHero.h"
+#include "View/Hero/HeroListView.h"
+#include "View/Home/GuiMgrHome.h"
+#include "View/Home/HomePageView.h"
+#include "View/Item/BackpackView.h"
+#include "View/Item/GuiMgrItem.h"
 #include "Widgets/Layouts.h"
 #include "Widgets/Panel.h"
 #include "hosts/desktop/GlWindow.h"
@@ -61,8 +67,8 @@ private:
 void HomeFrame(benchmark::State& state) {
     World world;
     if (!world.isOpen()) return state.SkipWithError("there is no GL context");
-    GuiMgr::singleton()->OpenHomePageView();
-    GuiMgr::singleton()->OpenTitleUILayer();
+    GuiMgr::Open<HomePageView>();
+    OpenTitleUILayer();
     for (int i = 0; i < kSetUpFrames; ++i) world.frame();
     for ([[maybe_unused]] auto _ : state) {
         world.frame();
@@ -80,12 +86,12 @@ void OpenTown(benchmark::State& state) {
     GuiMgr& gui = *GuiMgr::singleton();
     for ([[maybe_unused]] auto _ : state) {
         state.PauseTiming();
-        gui.CloseHomePageView();
+        GuiMgr::Close<HomePageView>();
         drainPool();
         Layouts::instance().load("HomePage.json");
         Layouts::instance().purgeCache();
         state.ResumeTiming();
-        gui.OpenHomePageView();
+        GuiMgr::Open<HomePageView>();
         gui.ReLoadTitleUI(true);
     }
 }
@@ -116,12 +122,11 @@ void OpenHeroList(benchmark::State& state) {
     const World world;
     for (const char* sheet : {"Head.plist", "Item.plist"}) SpriteSheets::instance().load(sheet);
     OwnHeroes(200);
-    GuiMgr& gui = *GuiMgr::singleton();
     for ([[maybe_unused]] auto _ : state) {
-        gui.OpenHeroListView();
+        OpenHeroListView();
         for (int i = 0; i < kSetUpFrames; ++i) Stage::instance().step();
         state.PauseTiming();
-        gui.CloseHeroListView();
+        GuiMgr::Close<HeroListView>();
         drainPool();
         state.ResumeTiming();
     }
@@ -136,12 +141,11 @@ void OpenBackpack(benchmark::State& state) {
     ItemManager& bag = *Player::singleton()->GetItemManager();
     const auto& items = ParserManager::singleton()->items();
     for (size_t i = 0; i < 1000; ++i) bag.AddItem(Item({items.FindDataByIndex(i % items.Size())->id, 5, 0}));
-    GuiMgr& gui = *GuiMgr::singleton();
     for ([[maybe_unused]] auto _ : state) {
-        gui.OpenBackpackView();
+        OpenBackpackView();
         Stage::instance().step();
         state.PauseTiming();
-        gui.CloseBackpackView();
+        GuiMgr::Close<BackpackView>();
         drainPool();
         state.ResumeTiming();
     }
