@@ -1,11 +1,7 @@
-// The peach and tower activities and the ZorevEvadid climb.
+// The peach and tower activities.
 
 #include "Model/Protocol/StageActivity.h"
 
-#include "Core/Log.h"
-#include "Model/Climb/ClimbRecord.h"
-#include "Model/Player/Player.h"
-#include "Model/Protocol/ZorevEvadid.h"
 #include "Network/PacketHandler.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -21,25 +17,7 @@ void OnCG_TOWER_ACTIVITY_G2C(const Received<MSG_CG_TOWER_ACTIVITY_G2C>&) {
     // TODO(wiring): with result 0, the same for the open tower screen, and only then end the wait
 }
 
-void OnCG_ZOREVEVADID_RESET_G2C(const Received<MSG_CG_ZOREVEVADID_RESET_G2C>& reply) {
-    if (reply->result != 0) return;
-    Player::singleton()->GetNoisyWelkenRecord()->Clear();
-    Player::singleton()->SaveZorevEvadidRecord();
-    // TODO(wiring): ZorevEvadidView::Reset and ResetScrollPosition
-}
-
-void OnCG_ZOREVEVADID_OPENBOX_G2C(const Received<MSG_CG_ZOREVEVADID_OPENBOX_G2C>&) {
-    // TODO(wiring): ZorevEvadidView::OpenBoxSuccess, unless the result is 2, 3 or 4
-}
-
-void OnCW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C(const Received<MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C>& reply) {
-    if (reply->roleId == 0) return engine::logError("The climb's enemy team came without a role");
-    // TODO(wiring): ZorevEvadidView::ReceiveCurStageEnemyTeam(ReadClimbEnemyTeam(*reply))
-}
-
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_PEACH_ACTIVITY_G2C, OnCG_TOWER_ACTIVITY_G2C, OnCG_ZOREVEVADID_RESET_G2C,
-                                       OnCG_ZOREVEVADID_OPENBOX_G2C, OnCW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_PEACH_ACTIVITY_G2C, OnCG_TOWER_ACTIVITY_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer
