@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "Model/Protocol/BattleTypes.h"
+
 namespace sandbox {
 
 // Before a seed's or a test's own values are laid over the role.
@@ -38,6 +40,19 @@ struct HeroObtained {
 struct Spent {
     uint32_t itemId;
     uint32_t count;
+};
+
+// A battle of a kind that its own feature starts and settles (12/0): that feature sets `accepted` when the role may
+// fight it now.
+struct BattleAsked {
+    eSceneType kind;
+    bool* accepted;
+};
+
+// The end of such a battle (12/6).
+struct BattleOver {
+    eSceneType kind;
+    bool won;
 };
 
 // Things that tasks and activities count. Where a subject is named, Done::subject holds it.

@@ -71,6 +71,8 @@ public:
     }
     // Sends the pushes that are due.
     void sync();
+    // The heartbeat now, ahead of a reply that the client times by the server's clock.
+    void sendClock();
     // For a change that the client makes to its copy by itself, and so must not be pushed.
     void quietly(const std::function<void()>& change);
 

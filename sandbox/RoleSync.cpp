@@ -211,6 +211,10 @@ void Role::tellTime(Connection& line) {
     line.send(clock);
 }
 
+void Role::sendClock() {
+    if (m_line) tellTime(*m_line);
+}
+
 void Role::sync() {
     if (!m_line) return;
     if (world.now() - m_timeToldAt >= kHeartbeatSeconds) tellTime(*m_line);

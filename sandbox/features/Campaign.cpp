@@ -117,7 +117,9 @@ void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
     payWinner(role);
     const auto kind = static_cast<eSceneType>(request.sceneType);
     const auto* stage = kind == eSceneType::Campaign ? playableStage(role, request.fightId, 1) : nullptr;
-    if (!stage && kind != eSceneType::Arena) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
+    bool accepted = stage || kind == eSceneType::Arena;
+    if (!accepted && kind != eSceneType::Campaign) role.emit(BattleAsked{kind, &accepted});
+    if (!accepted) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
 
     Battle& battle = role.state<Battle>();
     battle.phase = Battle::Phase::Fighting;
@@ -150,6 +152,8 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
     if (battle.kind == eSceneType::Arena) {
         role.emit(Done{Deed::ArenaFought});
         openReplay(role);
+    } else if (battle.kind != eSceneType::Campaign) {
+        role.emit(BattleOver{battle.kind, won});
     }
 }
 

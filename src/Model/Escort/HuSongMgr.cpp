@@ -62,6 +62,13 @@ size_t HuSongMgr::GetEnmyObjNum() const {
         std::count_if(m_enemies.begin(), m_enemies.end(), [](const HUSONG_tag& escort) { return escort.roleId != 0; }));
 }
 
+HUSONG_tag* HuSongMgr::GetEnmyObjByRow(size_t row) {
+    for (HUSONG_tag& escort : m_enemies) {
+        if (escort.roleId != 0 && row-- == 0) return &escort;
+    }
+    return nullptr;
+}
+
 const _tagSERVER_HERO_INFO* HuSongMgr::GetHeroInfo2Rob(size_t position) const {
     return ElementAt(m_defenders, position);
 }

@@ -21,6 +21,8 @@ public:
     HUSONG_tag* GetEnmyObjByIndex(size_t index);
     HUSONG_tag* GetEnmyObjByID(uint32_t roleId);
     size_t GetEnmyObjNum() const;
+    // The enemy list's row: the row-th of the entries that are not empty, in their order.
+    HUSONG_tag* GetEnmyObjByRow(size_t row);
 
     uint32_t getRoleID2Rob() const { return m_roleIdToRob; }
     void setRoleID2Rob(uint32_t roleId) { m_roleIdToRob = roleId; }

@@ -3,6 +3,8 @@
 #include "Model/Lookup.h"
 #include "Model/Protocol/SceneReplies.h"
 #include "Network/PacketHandler.h"
+#include "View/Escort/EscortView.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Widgets/FloatMsgView.h"
 
@@ -19,7 +21,9 @@ void OnCG_SCENE_DATA_REQUEST_G2C(const Received<MSG_CG_SCENE_DATA_REQUEST_G2C>& 
 
 void OnCG_SCENE_ENTER_G2C(const Received<MSG_CG_SCENE_ENTER_G2C>& reply) {
     Scene::singleton()->SetSelfArmyData(*reply);
-    // TODO(wiring): leave or put aside the friend-copy, faction member, faction war and escort screens
+    // TODO(wiring): leave or put aside the friend-copy, faction member and faction war screens
+    // The escort road is opened afresh after the robbery.
+    if (GuiMgr::Find<EscortView>()) GuiMgr::singleton()->OnBackClicked();
     GameView::singleton()->OpenLoadingView(eLOADING_GUI_TYPE::IntoBattle);
 }
 

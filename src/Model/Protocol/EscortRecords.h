@@ -49,3 +49,39 @@ struct [[gnu::packed]] MSG_CG_HUSONG_ENMYLIST_G2C : Message<MsgCategory::HuSong,
     HUSONG_tag escorts[kEscortRobbers];
 };
 static_assert(sizeof(MSG_CG_HUSONG_ENMYLIST_G2C) == 758);
+
+// The results of building, refreshing the grade and robbing; 0 is success.
+enum class EscortBuildResult : uint32_t { Built = 0, NoneLeftToday = 1, AlreadyRunning = 2, NoSuchGrade = 3, NoDefence = 4 };
+enum class EscortRefreshResult : uint32_t { Refreshed = 0, TooFewDiamonds = 1, HighestGrade = 2, AlreadyRunning = 3 };
+enum class EscortRobResult : uint32_t {
+    Started = 0,
+    Gone = 1,
+    NoRobberiesLeft = 2,
+    RobbedEnough = 3,
+    Arrived = 4,
+    RobbedByYou = 5,
+    OwnConvoy = 6,
+};
+
+struct [[gnu::packed]] MSG_CG_HUSONG_CREATE_G2C : Message<MsgCategory::HuSong, 3> {
+    EscortBuildResult result = EscortBuildResult::Built;
+};
+static_assert(sizeof(MSG_CG_HUSONG_CREATE_G2C) == 6);
+
+struct [[gnu::packed]] MSG_CG_HUSONG_REFRESHTULVID_G2C : Message<MsgCategory::HuSong, 5> {
+    EscortRefreshResult result = EscortRefreshResult::Refreshed;
+    uint8_t grade = 0;
+};
+static_assert(sizeof(MSG_CG_HUSONG_REFRESHTULVID_G2C) == 7);
+
+struct [[gnu::packed]] MSG_CG_HUSONG_ROB_G2C : Message<MsgCategory::HuSong, 9> {
+    EscortRobResult result = EscortRobResult::Started;
+};
+static_assert(sizeof(MSG_CG_HUSONG_ROB_G2C) == 6);
+
+struct [[gnu::packed]] MSG_CG_HUSONG_CHECKSTATE_G2C : Message<MsgCategory::HuSong, 14> {
+    uint32_t roleId = 0;
+    uint8_t timesRobbed = 0;
+    uint8_t timesEncountered = 0;
+};
+static_assert(sizeof(MSG_CG_HUSONG_CHECKSTATE_G2C) == 8);

@@ -5,6 +5,7 @@
 #include "Scene/Stage.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Escort/GuiMgrEscort.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
@@ -24,9 +25,10 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
     case eSceneType::Tower: gui.PopMemoryUI(eUITYPE::TowerActivity); break;
     case eSceneType::ZorevEvadid: gui.PopMemoryUI(eUITYPE::ZorevEvadid); break;
     case eSceneType::FactionWar: gui.PopMemoryUI(eUITYPE::FactionHomePage); break;
+    case eSceneType::Escort: OpenEscortView(); break;
     default: break;
     }
-    // TODO(wiring): refresh the four feature screens above; reopen the arena, faction members, friend copy and escort
+    // TODO(wiring): refresh the four feature screens above; reopen the arena, faction members and friend copy
 }
 }  // namespace
 

@@ -3,7 +3,9 @@
 #include "Controller/GameController.h"
 #include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/EscortRecords.h"
 #include "Model/Protocol/ServerConstants.h"
+#include "Model/Requests/PackSend.h"
 #include "Platform/HomeReports.h"
 #include "Render/TextureCache.h"
 #include "View/Framework/GuiMgr.h"
@@ -16,6 +18,7 @@
 #include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
+#include "View/Widgets/TimeLostView.h"
 
 namespace {
 enum Tag {
@@ -240,8 +243,12 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingShop1: OpenMallView(eTYPE_MALL_VIEW{1}); break;
     case kBuildingShop2: OpenMallView(eTYPE_MALL_VIEW{2}); break;
     case kBuildingShop3: OpenMallView(eTYPE_MALL_VIEW{3}); break;
-    // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail, faction
-    // and escorts
+    case kBuildingEscort:
+        TimeLostView::OpenTimeLostView({MSG_CG_HUSONG_HUSONGLIST_G2C::kKey});
+        PackSend::singleton()->SendRequestOpenHuSongList();
+        break;
+    // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail and
+    // faction
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -5,6 +5,7 @@
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/EscortRecords.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
@@ -105,7 +106,7 @@ void TeamInfoView::ConfirmForBattleKind() {
     case eSceneType::Escort:
         SendLineUp(TEAM_TYPE::Attack);
         if (m_target.convoy) PackSend::singleton()->SendRequest2RobOthersHuSong(&*m_target.convoy);
-        // TODO(wiring): TimeLostView::AwaitReplies(m_wait, {the rob's reply}), once that reply is handled
+        TimeLostView::AwaitReplies(m_wait, {MSG_CG_HUSONG_ROB_G2C::kKey});
         break;
     case eSceneType::FactionMember:
         SendLineUp(TEAM_TYPE::Attack);
