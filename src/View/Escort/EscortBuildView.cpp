@@ -27,7 +27,7 @@ enum Tag {
     kFreeRefreshLabel = 447,
     kCloseButton = 449,
 };
-// Made in code
+// made in code
 enum NodeTag { kEffectNode = 100010, kGradePictureNode = 13358 };
 enum Text : uint32_t { kFreeRefreshes = 716, kRefreshPrice = 720, kNoDefence = 11069 };
 
@@ -43,7 +43,7 @@ uint32_t RefreshesUsed() {
 
 // What the next paid refresh costs.
 _tagMoneyPrice RefreshPrice() {
-    _tagMoneyPrice price = GetIncPrice(kGradeRefreshCostType, RefreshesUsed() - (kFreeRefreshes - 1));
+    _tagMoneyPrice price = GetIncPrice(kGradeRefreshCostType, RefreshesUsed() - (kFreeGradeRefreshes - 1));
     if (price.amount == 0) price = {kGradeRefreshFallbackPrice, ItemId::kDiamond};
     return price;
 }

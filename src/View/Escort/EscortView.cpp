@@ -35,7 +35,7 @@ enum Tag {
     kOwnRunner = 1914,
     kFirstConvoy = 2000,  // to 2004
 };
-// Made in code
+// made in code
 enum NodeTag { kRunnerNode = 10009, kOwnerNameNode = -1003 };
 enum Text : uint32_t { kRobsLeft = 714, kNoneLeftToday = 11017, kNoRobberiesLeft = 11030 };
 
