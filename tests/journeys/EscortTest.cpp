@@ -55,6 +55,7 @@ enum ListTag { kListClose = 2023 };
 enum RowTag { kRowName = 1715, kRowState = 1716 };
 enum LineUpTag { kFight = 27 };
 enum WinTag { kLeaveWin = 6 };
+enum HeadTag { kHeadBack = 61 };
 enum NodeTag { kRunnerNode = 10009, kOwnerNameNode = -1003 };
 
 constexpr int kDefenderPanels[] = {502, 504, 505, 506, 507};
@@ -284,6 +285,12 @@ TEST_F(Escorting, ARobberyInBattleBringsTheRobRewardsAndMakesTheRobberAnEnemy) {
     EXPECT_TRUE(sees("You have already robbed this convoy."));
     EXPECT_FALSE(isShowing("TeamInfoView"));
     EXPECT_EQ(sent<MSG_CG_HUSONG_ROB_C2G>(), 1U);
+
+    tap(kTeam, kTeamClose);
+    waitGone(kTeam);
+    tap("PlayerHeadView", kHeadBack);
+    waitGone(kRoad);
+    EXPECT_TRUE(isShowing("HomePageView"));
 }
 
 TEST_F(Escorting, TheRobbedOwnerSeesTheShareLostAndTheRobberAmongItsEnemies) {
