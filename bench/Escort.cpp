@@ -14,8 +14,7 @@ namespace {
 
 /// The escort road with five convoys of every grade, and the player's own on its way.
 void OpenEscortRoad(benchmark::State& state) {
-    Files::instance().setContentDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path() /
-                                          "../content");
+    Files::instance().setContentDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../content");
     Player& player = *Player::singleton();
     player.SetRoleLevel(60);
     player.SetOtherState(eOTHERSTATE_TYPE::EscortKind, 3);
@@ -25,8 +24,13 @@ void OpenEscortRoad(benchmark::State& state) {
 
     MSG_CG_HUSONG_HUSONGLIST_G2C road;
     for (uint32_t i = 0; i < kRoadEscorts; ++i) {
-        road.escorts[i] = {.roleId = 1000 + i, .name = "Runner", .level = 30, .headCode = 101000,
-                           .kind = static_cast<uint8_t>(1 + i), .stage = 1, .startTime = 1'767'268'000};
+        road.escorts[i] = {.roleId = 1000 + i,
+                           .name = "Runner",
+                           .level = 30,
+                           .headCode = 101000,
+                           .kind = static_cast<uint8_t>(1 + i),
+                           .stage = 1,
+                           .startTime = 1'767'268'000};
     }
     HuSongMgr::singleton()->SerializeInfo(road);
     for ([[maybe_unused]] auto _ : state) {

@@ -12,10 +12,10 @@ namespace sandbox {
 namespace {
 
 constexpr uint8_t kHighestGrade = 5;
-constexpr uint8_t kStage = 1;                    // robbers fill places 0 to 2 of the nine
-constexpr uint32_t kGradeUpChance = 3;           // one in this many refreshes raises the grade
-constexpr int64_t kWorldRobsAfter = 20 * 60;     // seconds into a player's convoy, when one of the world robs it
-constexpr size_t kCarriersPerTen = 4;            // of the population, these keep a convoy on the road
+constexpr uint8_t kStage = 1;                 // robbers fill places 0 to 2 of the nine
+constexpr uint32_t kGradeUpChance = 3;        // one in this many refreshes raises the grade
+constexpr int64_t kWorldRobsAfter = 20 * 60;  // seconds into a player's convoy, when one of the world robs it
+constexpr size_t kCarriersPerTen = 4;         // of the population, these keep a convoy on the road
 constexpr auto kFirstEnemy = static_cast<uint32_t>(eUSERDWORDVAL_TYPE::FirstEscortRobber);
 constexpr uint32_t kEnemies = static_cast<uint32_t>(eUSERDWORDVAL_TYPE::LastEscortRobber) - kFirstEnemy + 1;
 
@@ -103,8 +103,7 @@ void addEnemy(Role& owner, uint32_t robberId) {
         if (enemy != 0 && enemy != robberId) enemies.push_back(enemy);
     }
     enemies.resize(kEnemies);
-    for (uint32_t i = 0; i < kEnemies; ++i)
-        owner.value(static_cast<eUSERDWORDVAL_TYPE>(kFirstEnemy + i)) = enemies[i];
+    for (uint32_t i = 0; i < kEnemies; ++i) owner.value(static_cast<eUSERDWORDVAL_TYPE>(kFirstEnemy + i)) = enemies[i];
 }
 
 // A robbery that succeeded. The owner hears of it through its stored values.
@@ -148,7 +147,8 @@ void listRoad(Role& role, const MSG_CG_HUSONG_HUSONGLIST_C2G&) {
 EscortBuildResult refuseBuild(Role& role, uint8_t grade) {
     if (role.value(eOTHERSTATE_TYPE::EscortsToday) >= kEscortsPerDay) return EscortBuildResult::NoneLeftToday;
     if (isRunning(role)) return EscortBuildResult::AlreadyRunning;
-    if (grade != offeredGrade(role) || !role.tables().husong_type().FindData(grade)) return EscortBuildResult::NoSuchGrade;
+    if (grade != offeredGrade(role) || !role.tables().husong_type().FindData(grade))
+        return EscortBuildResult::NoSuchGrade;
     const LineUp& defence = role.lineUps[TEAM_TYPE::Defence];
     if (std::ranges::count(defence, 0u) == std::ssize(defence)) return EscortBuildResult::NoDefence;
     return EscortBuildResult::Built;
@@ -276,10 +276,12 @@ void moveConvoys(Role& role, const Tick&) {
     Escort& escort = role.state<Escort>();
     if (hasArrived(role)) arrive(role);
     if (role.isPopulation()) {
-        if (escort.carrier && !isRunning(role)) start(role, static_cast<uint8_t>(1 + role.world.random.below(kHighestGrade)));
+        if (escort.carrier && !isRunning(role))
+            start(role, static_cast<uint8_t>(1 + role.world.random.below(kHighestGrade)));
         return;
     }
-    if (!isRunning(role) || escort.robbedByWorld || role.world.now() < int64_t{startedAt(role)} + kWorldRobsAfter) return;
+    if (!isRunning(role) || escort.robbedByWorld || role.world.now() < int64_t{startedAt(role)} + kWorldRobsAfter)
+        return;
     escort.robbedByWorld = true;
     std::vector<Role*> robbers = role.world.population();
     if (robbers.empty() || role.value(eOTHERSTATE_TYPE::EscortTimesRobbed) >= kRobbedAtMost) return;
@@ -289,8 +291,8 @@ void moveConvoys(Role& role, const Tick&) {
 }
 
 void startDay(Role& role, const NewDay&) {
-    for (const eOTHERSTATE_TYPE daily : {eOTHERSTATE_TYPE::EscortsToday, eOTHERSTATE_TYPE::EscortRefreshes,
-                                         eOTHERSTATE_TYPE::RobberiesToday})
+    for (const eOTHERSTATE_TYPE daily :
+         {eOTHERSTATE_TYPE::EscortsToday, eOTHERSTATE_TYPE::EscortRefreshes, eOTHERSTATE_TYPE::RobberiesToday})
         other(role, daily) = 0;
 }
 

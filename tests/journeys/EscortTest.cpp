@@ -78,7 +78,7 @@ TEST(EscortRules, KeptShareTimeAndRobbersStayInRange) {
         int64_t left;
         bool running;
         const char* shown;
-    } times[] = {{0, 1800, true, "30:00"},   {1739, 61, true, " 1:01"}, {1800, 0, true, " 0:00"},
+    } times[] = {{0, 1800, true, "30:00"},  {1739, 61, true, " 1:01"},  {1800, 0, true, " 0:00"},
                  {1801, 0, false, " 0:00"}, {90000, 0, false, " 0:00"}, {-600, 2400, true, "30:00"}};
     for (const auto& time : times) {
         SCOPED_TRACE(time.elapsed);
@@ -427,10 +427,10 @@ TEST_F(Escorting, CraftedRepliesNeitherCrashNorShowNonsense) {
     EXPECT_FALSE(widget(kRoad, kOwnLabels).isShowing());
     EXPECT_EQ(Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::EscortKind), 0);
 
-    for (const MsgKey key : {MSG_CG_HUSONG_HUSONGLIST_G2C::kKey, MSG_CG_HUSONG_CREATE_G2C::kKey,
-                             MSG_CG_HUSONG_REFRESHTULVID_G2C::kKey, MSG_CG_HUSONG_CHECK_G2C::kKey,
-                             MSG_CG_HUSONG_ROB_G2C::kKey, MSG_CG_HUSONG_ROBEND_G2C::kKey,
-                             MSG_CG_HUSONG_ENMYLIST_G2C::kKey, MSG_CG_HUSONG_CHECKSTATE_G2C::kKey}) {
+    for (const MsgKey key :
+         {MSG_CG_HUSONG_HUSONGLIST_G2C::kKey, MSG_CG_HUSONG_CREATE_G2C::kKey, MSG_CG_HUSONG_REFRESHTULVID_G2C::kKey,
+          MSG_CG_HUSONG_CHECK_G2C::kKey, MSG_CG_HUSONG_ROB_G2C::kKey, MSG_CG_HUSONG_ROBEND_G2C::kKey,
+          MSG_CG_HUSONG_ENMYLIST_G2C::kKey, MSG_CG_HUSONG_CHECKSTATE_G2C::kKey}) {
         const uint8_t shortBody[] = {static_cast<uint8_t>(key & 0xFF), static_cast<uint8_t>(key >> 8), 1};
         server().push(ByteView(shortBody, sizeof shortBody));
     }
@@ -444,7 +444,12 @@ TEST_F(Escorting, CraftedRepliesNeitherCrashNorShowNonsense) {
     // Robbed 200 times, and robbed by the player at a place that stage 0 does not name.
     const uint32_t ownId = role().id;
     MSG_CG_HUSONG_HUSONGLIST_G2C list;
-    list.escorts[0] = {.roleId = 4242, .name = "Crafted", .level = 9, .kind = 1, .stage = 0, .timesRobbed = 2,
+    list.escorts[0] = {.roleId = 4242,
+                       .name = "Crafted",
+                       .level = 9,
+                       .kind = 1,
+                       .stage = 0,
+                       .timesRobbed = 2,
                        .startTime = static_cast<uint32_t>(server().world().now())};
     list.escorts[0].robberIds.set(0, ownId);
     server().push(list);

@@ -185,6 +185,7 @@ TEST_F(LineUp, TheClimbDropsEveryFallenHeroAndShowsWounds) {
 
 TEST_F(LineUp, TheConvoysGuardsCannotRob) {
     role().value(eOTHERSTATE_TYPE::EscortKind) = 1;
+    role().value(eUSERDWORDVAL_TYPE::EscortStartTime) = static_cast<uint32_t>(server().world().now());
     role().lineUps[TEAM_TYPE::Defence] = {kBarley, kJinx};
     enterWorld();
     openFrom(eSceneType::Escort, TEAM_TYPE::Attack);

@@ -87,7 +87,9 @@ void OnCG_HUSONG_CHECK_G2C(const Received<MSG_CG_HUSONG_CHECK_G2C>& reply) {
 void OnCG_HUSONG_ROB_G2C(const Received<MSG_CG_HUSONG_ROB_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
     switch (reply->result) {
-    case EscortRobResult::Started: PackSend::singleton()->SendRequestFight(eSceneType::Escort, 0, false, 0, {}, 0); break;
+    case EscortRobResult::Started:
+        PackSend::singleton()->SendRequestFight(eSceneType::Escort, 0, false, 0, {}, 0);
+        break;
     case EscortRobResult::Gone: ShowTip(kGone); break;
     case EscortRobResult::NoRobberiesLeft: ShowTip(kNoRobberiesLeft); break;
     case EscortRobResult::RobbedEnough: FloatMsgView::AddTips(FormatMSG(kRobbedEnough, kRobbedAtMost)); break;
@@ -121,9 +123,9 @@ void OnCG_HUSONG_CHECKSTATE_G2C(const Received<MSG_CG_HUSONG_CHECKSTATE_G2C>& re
 }
 
 const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_HUSONG_HUSONGLIST_G2C, OnCG_HUSONG_CREATE_G2C, OnCG_HUSONG_REFRESHTULVID_G2C,
-                                       OnCG_HUSONG_CHECK_G2C, OnCG_HUSONG_ROB_G2C, OnCG_HUSONG_ROBEND_G2C,
-                                       OnCG_HUSONG_ENMYLIST_G2C, OnCG_HUSONG_CHECKSTATE_G2C>();
+    PacketHandler::_ResisterHandler_CG<OnCG_HUSONG_HUSONGLIST_G2C, OnCG_HUSONG_CREATE_G2C,
+                                       OnCG_HUSONG_REFRESHTULVID_G2C, OnCG_HUSONG_CHECK_G2C, OnCG_HUSONG_ROB_G2C,
+                                       OnCG_HUSONG_ROBEND_G2C, OnCG_HUSONG_ENMYLIST_G2C, OnCG_HUSONG_CHECKSTATE_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGS_HuSong

@@ -51,7 +51,13 @@ struct [[gnu::packed]] MSG_CG_HUSONG_ENMYLIST_G2C : Message<MsgCategory::HuSong,
 static_assert(sizeof(MSG_CG_HUSONG_ENMYLIST_G2C) == 758);
 
 // The results of building, refreshing the grade and robbing; 0 is success.
-enum class EscortBuildResult : uint32_t { Built = 0, NoneLeftToday = 1, AlreadyRunning = 2, NoSuchGrade = 3, NoDefence = 4 };
+enum class EscortBuildResult : uint32_t {
+    Built = 0,
+    NoneLeftToday = 1,
+    AlreadyRunning = 2,
+    NoSuchGrade = 3,
+    NoDefence = 4
+};
 enum class EscortRefreshResult : uint32_t { Refreshed = 0, TooFewDiamonds = 1, HighestGrade = 2, AlreadyRunning = 3 };
 enum class EscortRobResult : uint32_t {
     Started = 0,

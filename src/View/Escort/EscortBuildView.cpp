@@ -51,9 +51,8 @@ _tagMoneyPrice RefreshPrice() {
 
 void EscortBuildView::InitView(uint8_t grade) {
     const uint32_t used = RefreshesUsed();
-    SetText(kFreeRefreshLabel, used < kFreeGradeRefreshes
-                                   ? FormatMSG(kFreeRefreshes, kFreeGradeRefreshes - used)
-                                   : FormatMSG(kRefreshPrice, RefreshPrice().amount));
+    SetText(kFreeRefreshLabel, used < kFreeGradeRefreshes ? FormatMSG(kFreeRefreshes, kFreeGradeRefreshes - used)
+                                                          : FormatMSG(kRefreshPrice, RefreshPrice().amount));
 
     Get(kGradePanel).removeNodeByTag(kEffectNode);
     if (grade == m_grade) {

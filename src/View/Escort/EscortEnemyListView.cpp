@@ -36,8 +36,9 @@ void EscortEnemyListCellView::InitView(size_t row) {
 
 void EscortEnemyListView::InitView() {
     if (!m_table) {
-        m_table = RowList<EscortEnemyListCellView>::In(
-            Get(kTablePanel), [](EscortEnemyListCellView& row, int index) { row.InitView(static_cast<size_t>(index)); });
+        m_table = RowList<EscortEnemyListCellView>::In(Get(kTablePanel), [](EscortEnemyListCellView& row, int index) {
+            row.InitView(static_cast<size_t>(index));
+        });
         m_table->OnTapped([this](EscortEnemyListCellView&, int index) { OnRowTapped(index); });
         AddScrollViewTopBottomBorder(*m_table, kCovers);
     }

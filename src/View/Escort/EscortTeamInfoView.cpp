@@ -88,7 +88,8 @@ void EscortTeamInfoView::InitView(const HUSONG_tag& convoy) {
         const _tagSERVER_HERO_INFO* hero = escorts.GetHeroInfo2Rob(kTeamSize - 1 - panel);
         if (!hero || hero->id == 0) continue;
         const auto id = static_cast<int>(hero->id);
-        HeroHeadView* head = HeroHeadView::AddHeroHead({hero->id, hero->level, hero->star, hero->quality}, id, kHeroScale);
+        HeroHeadView* head =
+            HeroHeadView::AddHeroHead({hero->id, hero->level, hero->star, hero->quality}, id, kHeroScale);
         if (!head) continue;
         head->ScaleStar(kStarScale, kStarShift);
         Place(kHeroPanels[panel], head);
@@ -141,6 +142,5 @@ void EscortTeamInfoView::OnEventFight() {
     if (!OpenTeamInfoView(TEAM_TYPE::Attack)) return;
     const EscortView* road = GuiMgr::Find<EscortView>();
     const HUSONG_tag* chosen = road ? road->getHuSongObj() : nullptr;
-    if (TeamInfoView* lineUp = GuiMgr::Find<TeamInfoView>(); lineUp && chosen)
-        lineUp->SetTarget({.convoy = *chosen});
+    if (TeamInfoView* lineUp = GuiMgr::Find<TeamInfoView>(); lineUp && chosen) lineUp->SetTarget({.convoy = *chosen});
 }
