@@ -137,6 +137,8 @@ protected:
         return "(no name)";
     }
 
+    size_t nodesIn(size_t slot) { return widget(kRoad, kFirstConvoy + static_cast<int>(slot)).getChildren().size(); }
+
     uint8_t other(eOTHERSTATE_TYPE index) { return role().value(index); }
 
     template <class T>
@@ -336,6 +338,23 @@ TEST_F(Escorting, TheRobbedOwnerSeesTheShareLostAndTheRobberAmongItsEnemies) {
     EXPECT_TRUE(sees("This enemy has no convoy on the road."));
     tap(kEnemies, kListClose);
     waitGone(kEnemies);
+
+    // Once the robber sends out a convoy of its own, the road marks it, and the list offers it for robbing back.
+    robbersClient.ask(MSG_CG_HUSONG_CREATE_C2G{.grade = 1});
+    tap(kRoad, kRefreshButton);
+    run(0.5F);
+    EXPECT_EQ(ownerOnRoad(0), robber.name);
+    EXPECT_EQ(nodesIn(0), 3U) << "the runner, the name and the enemy's flag";
+    EXPECT_EQ(nodesIn(1), 2U);
+    shot("escort-enemy-on-road");
+    tap(kRoad, kEnemyButton);
+    wait(kEnemies);
+    run(0.5F);
+    EXPECT_EQ(text(kEnemyRow, kRowState), "On the road");
+    tapInstance(kEnemyRow);
+    wait(kTeam);
+    EXPECT_EQ(text(kTeam, kTeamName), robber.name);
+    EXPECT_EQ(+road().getHuSongObj()->roleId, robber.id);
 }
 
 // Refusals that the client makes by itself, before anything is sent.
