@@ -309,24 +309,32 @@ TEST_F(Escorting, TheRobbedOwnerSeesTheShareLostAndTheRobberAmongItsEnemies) {
     testing_support::WireClient robbersClient(server());
     const sandbox::Role& robber = robbersClient.enter("robber", "robber1");
     const uint32_t ownId = role().id;
-    robbersClient.ask(MSG_CG_HUSONG_CHECK_C2G{.ownerId = ownId});
-    robbersClient.ask(MSG_CG_HUSONG_ROB_C2G{.ownerId = ownId, .stage = 1});
-    const EscortRobResult robbed = robbersClient.last<MSG_CG_HUSONG_ROB_G2C>()->result;
-    ASSERT_EQ(robbed, EscortRobResult::Started);
-    robbersClient.ask(MSG_CG_SCENE_ENTER_C2G{.sceneType = static_cast<uint32_t>(eSceneType::Escort)});
-    const uint16_t sceneId = robbersClient.last<MSG_CG_SCENE_ENTER_G2C>()->sceneId;
-    MSG_CG_SCENE_EXIT_C2G exit;
-    exit.outcome.sceneId = sceneId;
-    exit.outcome.win = 1;
-    EXPECT_NE(robbersClient.ask(exit).find("46/10"), std::string::npos);
-    EXPECT_EQ(+robbersClient.last<MSG_CG_HUSONG_ROBEND_G2C>()->timesRobbed, 1);
+    const MSG_CG_SCENE_ENTER_C2G robBattle{.sceneType = static_cast<uint32_t>(eSceneType::Escort)};
+    EXPECT_EQ(robbersClient.ask(robBattle), "12/1") << "no battle without a robbery asked for";
+    EXPECT_EQ(robbersClient.ask(MSG_CG_HUSONG_CHECK_C2G{.ownerId = ownId}), "6/1 46/7");
+    EXPECT_EQ(robbersClient.ask(MSG_CG_HUSONG_CHECKSTATE_C2G{.ownerId = ownId}), "46/14");
+    // A robbery lost, then one won: both are encounters, only the second a robbery.
+    for (const uint8_t won : {0, 1}) {
+        robbersClient.ask(MSG_CG_HUSONG_ROB_C2G{.ownerId = ownId, .stage = 1});
+        const EscortRobResult started = robbersClient.last<MSG_CG_HUSONG_ROB_G2C>()->result;
+        ASSERT_EQ(started, EscortRobResult::Started);
+        EXPECT_EQ(robbersClient.ask(robBattle), "12/3");
+        MSG_CG_SCENE_EXIT_C2G exit;
+        exit.outcome.sceneId = robbersClient.last<MSG_CG_SCENE_ENTER_G2C>()->sceneId;
+        exit.outcome.win = won;
+        EXPECT_NE(robbersClient.ask(exit).find("46/10"), std::string::npos);
+        const auto end = robbersClient.last<MSG_CG_HUSONG_ROBEND_G2C>();
+        EXPECT_EQ(+end->timesRobbed, won);
+        EXPECT_EQ(+end->timesEncountered, won + 1);
+    }
+    EXPECT_EQ(+robber.value(eOTHERSTATE_TYPE::RobberiesToday), 1);
 
     run(0.5F);
     tap(kRoad, kRefreshButton);
     run(0.5F);
     EXPECT_EQ(text(kRoad, kRobbed), "1");
     EXPECT_EQ(text(kRoad, kKeptShare), "90%");
-    EXPECT_EQ(text(kRoad, kEncounters), "1");
+    EXPECT_EQ(text(kRoad, kEncounters), "2");
     tap(kRoad, kEnemyButton);
     wait(kEnemies);
     run(0.5F);
