@@ -3,18 +3,38 @@
 #include "Model/Protocol/StageActivity.h"
 
 #include "Network/PacketHandler.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Widgets/TimeLostView.h"
+
+#include <vector>
 
 namespace HandlerFromGameServer {
 namespace {
 
+constexpr uint32_t kSucceeded = 0;
+
+template <class Reply>
+void ShowState(StageActivityView* screen, const Received<Reply>& reply) {
+    if (!screen) return;
+    screen->setCheckPointKind(static_cast<eACTIVITY_CHECKPOINT>(+reply->checkpoint));
+    std::vector<uint32_t> cooldowns;
+    for (const uint32_t seconds : reply->cooldown) cooldowns.push_back(seconds);
+    screen->SetCooldowns(cooldowns);
+    screen->InitView();
+}
+
+// Any answer ends the wait.
 void OnCG_PEACH_ACTIVITY_G2C(const Received<MSG_CG_PEACH_ACTIVITY_G2C>& reply) {
-    // TODO(wiring): with result 0, give the open peach screen its check point and cooldown, then InitView
+    if (reply->result == kSucceeded) ShowState(GuiMgr::Find<PeachActivityView>(), reply);
     TimeLostView::CloseTimeLostView(reply);
 }
 
-void OnCG_TOWER_ACTIVITY_G2C(const Received<MSG_CG_TOWER_ACTIVITY_G2C>&) {
-    // TODO(wiring): with result 0, the same for the open tower screen, and only then end the wait
+// A refusal leaves the wait to run out.
+void OnCG_TOWER_ACTIVITY_G2C(const Received<MSG_CG_TOWER_ACTIVITY_G2C>& reply) {
+    if (reply->result != kSucceeded) return;
+    ShowState(GuiMgr::Find<TowerActivityView>(), reply);
+    TimeLostView::CloseTimeLostView(reply);
 }
 
 const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_PEACH_ACTIVITY_G2C, OnCG_TOWER_ACTIVITY_G2C>();
