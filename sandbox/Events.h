@@ -74,6 +74,8 @@ enum class Deed {
     SignedIn,
     ArenaFought,
     ZorevEvadidWon,
+    PeachWon,  // the stage group, here and in the next
+    TowerWon,
     Escorted,
     FriendAdded,
     FactionJoined,

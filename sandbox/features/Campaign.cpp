@@ -1,4 +1,5 @@
-// Battles and sweeps of the campaign's stages. The client fights; the server deals the drops and pays the winner.
+// Battles and sweeps of the campaign's stages, and the battles of the peach garden and the tower
+// (StageActivities.cpp). The client fights; the server deals the drops and pays the winner.
 
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Scene.h"
@@ -6,6 +7,7 @@
 #include "Model/Protocol/Sweep.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Replays.h"
+#include "sandbox/features/StageActivities.h"
 
 #include <utility>
 
@@ -116,9 +118,11 @@ void payWinner(Role& role) {
 void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
     payWinner(role);
     const auto kind = static_cast<eSceneType>(request.sceneType);
-    const auto* stage = kind == eSceneType::Campaign ? playableStage(role, request.fightId, 1) : nullptr;
+    const auto* stage = kind == eSceneType::Campaign ? playableStage(role, request.fightId, 1)
+                        : IsStageActivity(kind)      ? PlayableActivityStage(role, kind, request.fightId)
+                                                     : nullptr;
     bool accepted = stage || kind == eSceneType::Arena;
-    if (!accepted && kind != eSceneType::Campaign) role.emit(BattleAsked{kind, &accepted});
+    if (!accepted && kind != eSceneType::Campaign && !IsStageActivity(kind)) role.emit(BattleAsked{kind, &accepted});
     if (!accepted) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
 
     Battle& battle = role.state<Battle>();
@@ -128,7 +132,8 @@ void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
     battle.stageId = stage ? stage->id : 0;
     battle.loot = stage ? rollLoot(role.world, *stage) : Loot();
     battle.heroes.clear();
-    std::ranges::remove_copy(role.lineUps[TEAM_TYPE::Attack], std::back_inserter(battle.heroes), 0u);
+    const TEAM_TYPE lineUp = IsStageActivity(kind) ? ActivityLineUp(role, kind, request.fightId) : TEAM_TYPE::Attack;
+    std::ranges::remove_copy(role.lineUps[lineUp], std::back_inserter(battle.heroes), 0u);
 
     role.send(MSG_CG_SCENE_ENTER_G2C{{}, battle.sceneId, battle.stageId, kind});
     if (!stage) return;
@@ -145,7 +150,11 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
     battle.phase = Battle::Phase::None;
     const bool won = request.outcome.win != 0;
     const _tagRES_BATTLE* stage = role.tables().battle().FindData(battle.stageId);
-    if (won && stage && countWins(role, *stage, 1, StarsForDeaths(request.outcome.deadCount))) {
+    const auto pay = [&] {
+        if (IsStageActivity(battle.kind)) return WinActivityStage(role, battle.kind, battle.stageId);
+        return countWins(role, *stage, 1, StarsForDeaths(request.outcome.deadCount));
+    };
+    if (won && stage && pay()) {
         battle.phase = Battle::Phase::Won;
         grantDrops(role, battle.loot);
     }

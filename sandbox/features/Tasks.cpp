@@ -61,6 +61,8 @@ uint32_t countFor(const _tagRES_MISSION& row, uint16_t id, const Done& done) {
     case kFetchCoins: return is(Deed::FetchedCoins);
     case kPray: return is(Deed::Drew);
     case kZorevEvadid: return is(Deed::ZorevEvadidWon);
+    case kPeach: return is(Deed::PeachWon);
+    case kTower: return is(Deed::TowerWon);
     case kRecharge:
     case kVip: return is(Deed::Recharged);
     case kBuyStamina: return is(Deed::BoughtStamina);

@@ -16,6 +16,7 @@
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Login/Reminders.h"
+#include "View/StageActivity/ActivityCheckPointView.h"
 
 namespace {
 
@@ -61,7 +62,8 @@ void GameApplication::OnEnterBackground() {
 
 void GameApplication::OnEnterForeground() {
     ResumeConnections();
-    // TODO(wiring): reload the times of the open arena screen, and the entries of a tower or peach check-point view
+    // TODO(wiring): reload the times of the open arena screen
+    ReloadActivityEntries();
     Stage::instance().setPaused(false);
     SoundMgr::singleton()->resumeBackground();
     if (!SoundMgr::singleton()->getIsPlayBgSound()) Audio::instance().end();

@@ -18,6 +18,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Stage/BattleManagerView.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Widgets/SkeletonView.h"
 
 using namespace FightTag;
@@ -35,6 +36,7 @@ constexpr float kLoadingReleaseSeconds = 5;
 constexpr float kLongestWalk = 999;
 constexpr float kTrayMargin = 20;
 constexpr float kHeadPitch = 144;
+constexpr uint32_t kHandFoughtLevels = 4;  // above an activity stage's level, auto-fight waits
 constexpr uint8_t kAutoFightLevel = 30;
 constexpr uint8_t kAutoFightStars = 3;
 constexpr uint8_t kBossSlot = 4;
@@ -129,7 +131,13 @@ void FightSceneView::InitAutoButton() {
         const BattleRecord* record = player.GetBattleRecordManager()->FindBattleRecord(ClickedStage());
         offered = (record && record->GetStarLvl() >= kAutoFightStars) || player.GetRoleLevel() >= kAutoFightLevel;
     }
-    // TODO(wiring): peach and tower battles withhold it within five levels of the clicked activity's "ta_base" level
+    // An activity's stage is fought by hand until the role is five levels above it.
+    if (const _tagRES_ACTIVITY_BASE* stage = ChosenActivityStage(m_sceneType)) {
+        const uint32_t level = Player::singleton()->GetRoleLevel();
+        offered = level < stage->requiredLevel || level > stage->requiredLevel + kHandFoughtLevels;
+        m_autoFight = false;
+        SetWidgetVisible(kAuto, offered);
+    }
     EnableWidgt(kAuto, offered);
     if (offered && Scene::singleton()->getAuto2Fight()) SetAutoFight(true);
 }

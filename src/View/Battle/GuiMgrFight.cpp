@@ -28,7 +28,7 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
     case eSceneType::Escort: OpenEscortView(); break;
     default: break;
     }
-    // TODO(wiring): refresh the four feature screens above; reopen the arena, faction members and friend copy
+    // TODO(wiring): refresh the climb and faction home screens above; reopen the arena, faction members and friend copy
 }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Stage/BattleManagerView.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Widgets/BarActions.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Widgets/LightObjectView.h"
@@ -139,7 +140,13 @@ void FightWinHeroView::InitView(const Hero& hero, uint32_t amount, const ExpGain
 }
 
 void FightWinView::InitView() {
-    // TODO(wiring): BattleIsSuccess(true) on the PeachActivityView or TowerActivityView that the view manager keeps
+    for (const eSceneType activity : {eSceneType::Peach, eSceneType::Tower}) {
+        const eUITYPE kept = activity == eSceneType::Peach ? eUITYPE::PeachActivity : eUITYPE::TowerActivity;
+        if (GuiMgr::singleton()->GetMemoryUI(kept)) {
+            if (StageActivityView* screen = FindStageActivityView(activity)) screen->BattleIsSuccess(true);
+            break;
+        }
+    }
     const bool campaign = BattleKind() == eSceneType::Campaign;
     const _tagRES_BATTLE* stage = FoughtStage();
     InitRoleExp(stage ? stage->staminaCost : 0);

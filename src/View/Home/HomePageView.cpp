@@ -15,6 +15,7 @@
 #include "View/Shop/GuiMgrShop.h"
 #include "View/Sign/GuiMgrSign.h"
 #include "View/Stage/GuiMgrStage.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
@@ -247,8 +248,9 @@ void HomePageView::EnterBuilding(BuildingTag building) {
         TimeLostView::OpenTimeLostView({MSG_CG_HUSONG_HUSONGLIST_G2C::kKey});
         PackSend::singleton()->SendRequestOpenHuSongList();
         break;
-    // TODO(wiring): open the arena, climb, tower, peach, rankings, friend copy and exploration; ask for mail and
-    // faction
+    case kBuildingPeach: OpenPeachActivityView(); break;
+    case kBuildingTower: OpenTowerActivityView(); break;
+    // TODO(wiring): open the arena, climb, rankings, friend copy and exploration; ask for mail and faction
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -16,6 +16,7 @@
 #include "View/Stage/GuiMgrStage.h"
 #include "View/Stage/SweepBuyView.h"
 #include "View/Stage/SweepResultView.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Team/GuiMgrTeam.h"
 #include "View/Widgets/ComnPopView.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -90,8 +91,11 @@ TEAM_TYPE LineUpKind() {
     case eSceneType::Escort: return TEAM_TYPE::Attack;
     case eSceneType::Peach: return ifOpen(eSceneType::Peach, TEAM_TYPE::Attack);
     case eSceneType::FriendCopy: return ifOpen(eSceneType::FriendCopy, TEAM_TYPE::FriendCopy);
-    // TODO(wiring): TowerPhysical for the tower screen's clicked check point 7, TowerFar for 9
-    case eSceneType::Tower: return ifOpen(eSceneType::Tower, TEAM_TYPE::TowerMagic);
+    case eSceneType::Tower: {
+        const TowerActivityView* tower = GuiMgr::Find<TowerActivityView>();
+        const ActivityCheckpointRule* rule = tower ? FindActivityCheckpoint(tower->getCheckPointClicked()) : nullptr;
+        return rule && rule->tower ? rule->lineUp : TEAM_TYPE::Defence;
+    }
     default: return IsCampaignBattle() ? TEAM_TYPE::Attack : TEAM_TYPE::Defence;
     }
 }
@@ -110,6 +114,11 @@ void FightInfoView::InitView(uint32_t battleId) {
         SetWidgetVisible(tag, false);
     }
     GameController::GetBattleType(battleId) == kBattleOther ? InitActivityView() : InitGuanKaView();
+}
+
+void FightInfoView::onExit() {
+    Screen::onExit();
+    OnActivityStageInfoClosed();
 }
 
 void FightInfoView::InitGuanKaView() {

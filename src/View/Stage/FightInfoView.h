@@ -24,7 +24,8 @@ public:
 
     uint32_t getBattleID() const { return m_battleId; }
 
-    // TODO(wiring): on leaving the tree, enable the open peach or tower screen again (setViewEnable)
+    // Leaving the tree lets the activity screen under it take touches again.
+    void onExit() override;
 
 private:
     void OnTap(int tag) override;

@@ -7,6 +7,7 @@
 #include "View/Home/TitleUILayer.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Stage/FightInfoView.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Team/TeamInfoView.h"
 
 bool OpenBattleMgrView(uint32_t stageId, bool flag) {
@@ -35,7 +36,7 @@ void CloseBattleMgrView() {
 bool OpenFightInfoView(uint32_t stageId) {
     GuiMgr& gui = *GuiMgr::singleton();
     if (!GuiMgr::Find<TeamInfoView>()) SoundMgr::singleton()->playEffect("ui_into_stage.mp3");
-    // TODO(wiring): close the check-point view of an open peach or tower screen, and disable that screen
+    OnActivityStageInfoOpened();
     if (FightInfoView* old = GuiMgr::Find<FightInfoView>()) old->removeFromParent();
     FightInfoView* info = GuiMgr::Open<FightInfoView>();
     if (!info) return false;

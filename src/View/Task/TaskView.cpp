@@ -23,6 +23,7 @@
 #include "View/Pray/GuiMgrPray.h"
 #include "View/Shop/GuiMgrShop.h"
 #include "View/Stage/GuiMgrStage.h"
+#include "View/StageActivity/StageActivityView.h"
 #include "View/Vip/GuiMgrVip.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/ItemView.h"
@@ -162,13 +163,12 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
         return true;
     case kRecharge:
     case kVip: return OpenVipView();
+    case kPeach: return OpenPeachActivityView();
+    case kTower: return OpenTowerActivityView();
     // Until these screens exist the task screen stays.
     case kFightArena:
-    case kPeach:
-    case kTower:
     case kZorevEvadid:
         // TODO(wiring): open the arena
-        // TODO(wiring): open the peach and the tower activities
         // TODO(wiring): open the ZorevEvadid map
         return false;
     case kGiveStamina:
