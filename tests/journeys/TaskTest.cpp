@@ -146,7 +146,7 @@ TEST_F(Tasks, AKeptTaskShowsItsDayAndIsNoLongerReady) {
     tap("SignSuccessView", kRewardClose);
     EXPECT_EQ(task(kMonthlyCard)->GetMissionStatus(), eMISSION_STATUS_TYPE::HandedIn);
     EXPECT_NE(shown().at(0), kMonthlyCard) << "no longer ready, so no longer first";
-    drag(568, 500, 568, 100);
+    for (int page = 0; page < 2; ++page) drag(568, 500, 568, 100);  // to the end of the list
     run(1);
     size_t row = count(kBar);
     for (size_t nth = 0; nth < count(kBar); ++nth) {

@@ -47,7 +47,8 @@ bool OpenActivity() {
 }
 }  // namespace
 
-StageActivityView::StageActivityView(ScreenTraits traits, bool tower) : GameUILayer(std::move(traits)), m_tower(tower) {}
+StageActivityView::StageActivityView(ScreenTraits traits, bool tower)
+    : GameUILayer(std::move(traits)), m_tower(tower) {}
 
 void StageActivityView::setActivityCheckPointView(ActivityCheckPointView* view) {
     m_stageChoice.Set(view);
