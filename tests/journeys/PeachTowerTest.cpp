@@ -1,4 +1,5 @@
 #include "Data/GetMSG.h"
+#include "Data/ParserManager.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
@@ -40,6 +41,9 @@ enum HeadTag { kBackButton = 61 };
 enum Task : uint16_t { kPeachTask = 12001, kTowerTask = 12002 };
 
 constexpr uint32_t kFirstActivityWave = 301011;
+constexpr uint32_t kSkyLastStage = 40004;
+constexpr uint32_t kRootGroup = 5;
+constexpr uint32_t kOutOfEveryGroup = 50000;
 
 class PeachTower : public testing_support::InWorld {
 protected:
@@ -327,6 +331,32 @@ TEST_F(PeachTower, TheDailyTasksLeadToBothActivities) {
         goBack();
         waitGone(each.screen);
     }
+}
+
+// A group with fewer than four stages shows those it has; a group without any has nothing to tell.
+TEST_F(PeachTower, AGroupWithoutFourStagesShowsOnlyThoseItHas) {
+    role().level = 50;
+    enterWorld();
+    for (const _tagRES_ACTIVITY_BASE& row : ParserManager::singleton()->ta_base()) {
+        if (row.id == kSkyLastStage || row.id / kActivityStagesPerGroup == kRootGroup) {
+            const_cast<_tagRES_ACTIVITY_BASE&>(row).id += kOutOfEveryGroup;
+        }
+    }
+    tapBuilding(kBuildingPeach);
+    awaitState(kPeach);
+    openStageChoice(kPeach, kFirstPanel);
+    for (const int stage : {11, 21, 31}) EXPECT_TRUE(widget(kChoice, stage).isShowing()) << stage;
+    EXPECT_FALSE(widget(kChoice, 41).isVisible());
+    EXPECT_FALSE(static_cast<Widget&>(widget(kChoice, 41)).isTouchEnabled());
+    EXPECT_FALSE(widget(kChoice, 104).isVisible());
+    tap(kChoice, 1);
+    waitGone(kChoice);
+
+    tap(kPeach, kSecondPanel);
+    wait(kClosed);
+    EXPECT_EQ(text(kClosed, kTimeInfo), "");
+    EXPECT_THAT(GuiMgr::Find<PeachActivityView>()->getActivityOpenTips()->GetDrops(), testing::IsEmpty());
+    EXPECT_EQ(count("ItemView"), 0U);
 }
 
 }  // namespace

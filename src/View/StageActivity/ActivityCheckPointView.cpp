@@ -25,7 +25,13 @@ enum Tag {
     kEntriesLeft = 50,
     kNoEntriesLeft = 53,
 };
-enum Text : uint32_t { kEntriesText = 10123, kStageAllowanceUsed = 10124, kLockedStage = 10153, kNoStamina = 10154 };
+enum Text : uint32_t {
+    kOpensAtLevel = 10184,
+    kEntriesText = 10123,
+    kStageAllowanceUsed = 10124,
+    kLockedStage = 10153,
+    kNoStamina = 10154
+};
 
 constexpr size_t kStagesShown = 4;
 constexpr int kRowStep = 10;  // row i's widgets are tagged 10 x i apart
@@ -98,6 +104,7 @@ void ActivityCheckPointView::InitView() {
         SetWidgetVisible(RowTag(kFirstLockText, row), locked);
         SetWidgetVisible(RowTag(kFirstCostMark, row), !locked);
         SetWidgetVisible(RowTag(kFirstCost, row), !locked);
+        if (locked) SetText(RowTag(kFirstLockText, row), FormatMSG(kOpensAtLevel, stage.requiredLevel));
         if (!locked) SetPicture(DifficultyTag(row), kUnlockedDifficulty);
     }
     SetWidgetVisible(kEntriesLeft, false);
