@@ -36,8 +36,8 @@ void CloseBattleMgrView() {
 bool OpenFightInfoView(uint32_t stageId) {
     GuiMgr& gui = *GuiMgr::singleton();
     if (!GuiMgr::Find<TeamInfoView>()) SoundMgr::singleton()->playEffect("ui_into_stage.mp3");
-    OnActivityStageInfoOpened();
     if (FightInfoView* old = GuiMgr::Find<FightInfoView>()) old->removeFromParent();
+    OnActivityStageInfoOpened();
     FightInfoView* info = GuiMgr::Open<FightInfoView>();
     if (!info) return false;
     gui.setBattleIDOfFightView(stageId);
