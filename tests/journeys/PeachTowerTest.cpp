@@ -263,7 +263,13 @@ TEST_F(PeachTower, TheMagicHallKeepsItsLineUpAndLeadsBackThroughTheStageChoice) 
         tap("TeamInfoView", kTeamFight);
         wait(kBattle);
         bool warded = false;
-        winBattle([&] { return (warded = warded || sees("Immune to blows")); });
+        winBattle([&] {
+            if (!warded && sees("Immune to blows")) {
+                warded = true;
+                shot("tower-battle");
+            }
+            return warded;
+        });
         EXPECT_TRUE(warded);
         ASSERT_EQ(server().requests<MSG_CG_TOWER_WIN_C2G>().size(), 1U);
         EXPECT_EQ(+server().requests<MSG_CG_TOWER_WIN_C2G>()[0].checkpoint, 8U);
@@ -357,6 +363,23 @@ TEST_F(PeachTower, AGroupWithoutFourStagesShowsOnlyThoseItHas) {
     EXPECT_EQ(text(kClosed, kTimeInfo), "");
     EXPECT_THAT(GuiMgr::Find<PeachActivityView>()->getActivityOpenTips()->GetDrops(), testing::IsEmpty());
     EXPECT_EQ(count("ItemView"), 0U);
+}
+
+// A stage's own allowance can be smaller than the hall's: it refuses while the hall still has entries left.
+TEST_F(PeachTower, AStageRefusesAtItsOwnAllowanceWhileTheHallHasEntriesLeft) {
+    role().level = 50;
+    role().stamina = 100;
+    role().value(eUSERDWORDVAL_TYPE::TowerMagicEntries) = 3;
+    enterWorld();
+    tapBuilding(kBuildingTower);
+    awaitState(kTower);
+    openStageChoice(kTower, kSecondPanel);
+    EXPECT_EQ(text(kChoice, kEntriesLeft), "2 of 5 left today");
+    tap(kChoice, 41);
+    EXPECT_TRUE(sees(GetMSG(10124)));
+    EXPECT_FALSE(isShowing("FightInfoView"));
+    tap(kChoice, 31);
+    wait("FightInfoView");
 }
 
 }  // namespace
