@@ -6,6 +6,7 @@
 #include "Model/Protocol/SceneReplies.h"
 #include "Model/Protocol/Sweep.h"
 #include "sandbox/World.h"
+#include "sandbox/features/Arena.h"
 #include "sandbox/features/Replays.h"
 #include "sandbox/features/StageActivities.h"
 
@@ -159,6 +160,7 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
         grantDrops(role, battle.loot);
     }
     if (battle.kind == eSceneType::Arena) {
+        role.emit(ArenaFightEnded{won});
         role.emit(Done{Deed::ArenaFought});
         openReplay(role);
     } else if (battle.kind != eSceneType::Campaign) {

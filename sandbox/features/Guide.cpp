@@ -12,10 +12,10 @@ constexpr uint8_t kOpeningGuide = 0;
 constexpr uint8_t kFirstHeroStep = 13;
 constexpr uint32_t kFirstHero = 212000;
 
-// The new-building guide's first step leads into the first shop; its later ones, and the whole climb guide, lead
-// into the arena, the peach garden, the tower and the climb, which this server does not run.
+// The new-building guide's first two steps lead into the first shop and the arena; its later ones, and the whole climb
+// guide, lead into the peach garden, the tower and the climb, which this server does not run.
 constexpr uint8_t kNewBuildingGuide = 2;
-constexpr uint8_t kNewBuildingStepsToShops = 1;
+constexpr uint8_t kNewBuildingStepsServed = 2;
 constexpr uint8_t kClimbGuide = 4;
 
 void giveFirstHero(Role& role) {
@@ -33,9 +33,9 @@ void startGuide(Role& role, const RoleCreated&) {
     role.setGuideProgress(kClimbGuide, Role::kGuideFinished);
 }
 
-// Past the shop, the rest of the new-building guide counts as done, so that the next guide of the chain follows.
+// Past the arena, the rest of the new-building guide counts as done, so that the next guide of the chain follows.
 void passUnservedBuildings(Role& role) {
-    if (role.guideProgress(kNewBuildingGuide) == kNewBuildingStepsToShops)
+    if (role.guideProgress(kNewBuildingGuide) == kNewBuildingStepsServed)
         role.setGuideProgress(kNewBuildingGuide, Role::kGuideFinished);
 }
 

@@ -58,7 +58,7 @@ void describe(Role& role, const MSG_CG_CHAR_CURDETAILINFO_C2G& request) {
         reply.level = target->level;
         reply.vipLevel = static_cast<uint8_t>(target->vipLevel());
         reply.fightPower = target->lineUpPower(TEAM_TYPE::Defence);
-        // TODO(wiring): the arena's best place
+        reply.bestPlace = target->value(eUSERWORDVAL_TYPE::BestArenaPlace);
     }
     role.send(reply);
 }

@@ -2,6 +2,8 @@
 
 #include "sandbox/features/Replays.h"
 
+#include "sandbox/features/Arena.h"
+
 #include "Model/Protocol/Arena.h"
 #include "Model/Protocol/Replay.h"
 #include "sandbox/World.h"
@@ -84,8 +86,15 @@ uint32_t openReplay(Role& role) {
     const uint32_t reportId = ++replays.lastId;
     replays.byId[reportId].attackerId = role.id;
     if (replays.byId.size() > kReplaysKept) replays.byId.erase(replays.byId.begin());
+    listArenaReplay(role, reportId);
     role.send(MSG_CG_ARENA_NEWPKREPORT_G2C{.reportId = reportId});
     return reportId;
+}
+
+bool replayIsComplete(World& world, uint32_t reportId) {
+    const auto& replays = world.state<Replays>().byId;
+    const auto found = replays.find(reportId);
+    return found != replays.end() && found->second.isComplete();
 }
 
 }  // namespace sandbox

@@ -5,9 +5,13 @@
 namespace sandbox {
 
 class Role;
+class World;
 
-// Gives the arena battle that the role has just ended a report id, and asks its client for the record.
-// TODO(wiring): list the id in the arena's reports
+// Gives the arena battle that the role has just ended a report id, lists it in both sides' arena reports, and asks
+// the client for the record.
 uint32_t openReplay(Role& role);
+
+// Whether the whole record of that battle has been uploaded.
+bool replayIsComplete(World& world, uint32_t reportId);
 
 }  // namespace sandbox
