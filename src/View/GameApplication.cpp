@@ -11,6 +11,7 @@
 #include "Platform/Store/AndroidSynchroniser.h"
 #include "Platform/Video.h"
 #include "Scene/Stage.h"
+#include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/Veil.h"
 #include "View/GameView.h"
@@ -56,13 +57,13 @@ void GameApplication::OnEnterBackground() {
     PackSend::singleton()->sendEnterBackground();
     Stage::instance().setPaused(true);
     SoundMgr::singleton()->pauseBackground();
-    // TODO(wiring): schedule the open arena screen's update
+    if (ArenaView* arena = GuiMgr::Find<ArenaView>()) arena->scheduleUpdate();
     if (GuiMgr::singleton()->getIsEnterGameWorld()) RemindOfFullStamina();
 }
 
 void GameApplication::OnEnterForeground() {
     ResumeConnections();
-    // TODO(wiring): reload the times of the open arena screen
+    if (ArenaView* arena = GuiMgr::Find<ArenaView>()) arena->LoadTimeData();
     ReloadActivityEntries();
     Stage::instance().setPaused(false);
     SoundMgr::singleton()->resumeBackground();

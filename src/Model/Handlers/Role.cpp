@@ -12,6 +12,7 @@
 #include "View/Player/PlayerChangeHeadPhotoView.h"
 #include "View/Player/PlayerChangeNameView.h"
 #include "View/Player/PlayerInfoView.h"
+#include "View/Ranking/RankingInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/Money.h"
 #include "View/Widgets/TimeLostView.h"
@@ -66,7 +67,7 @@ void OnCG_CHAR_CHANGE_HEADCODE_G2C(const Received<MSG_CG_CHAR_CHANGE_HEADCODE_G2
 
 void OnCG_CHAR_CURDETAILINFO_G2C(const Received<MSG_CG_CHAR_CURDETAILINFO_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
-    // TODO(wiring): RankingInfoView::UpdateCurDetailInfo, if that screen is open
+    if (RankingInfoView* card = GuiMgr::Find<RankingInfoView>()) card->UpdateCurDetailInfo(*reply);
 }
 
 void OnCG_CHAR_INVATIONCODECHECK_G2C(const Received<MSG_CG_CHAR_INVATIONCODECHECK_G2C>& reply) {

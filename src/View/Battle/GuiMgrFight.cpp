@@ -2,7 +2,9 @@
 
 #include "Controller/SoundMgr.h"
 #include "Model/Battle/Scene.h"
+#include "Model/Requests/PackSend.h"
 #include "Scene/Stage.h"
+#include "View/Arena/ArenaView.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Escort/GuiMgrEscort.h"
@@ -26,9 +28,17 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
     case eSceneType::ZorevEvadid: gui.PopMemoryUI(eUITYPE::ZorevEvadid); break;
     case eSceneType::FactionWar: gui.PopMemoryUI(eUITYPE::FactionHomePage); break;
     case eSceneType::Escort: OpenEscortView(); break;
+    case eSceneType::Arena:
+        if (gui.Show<ArenaView>()) {
+            PackSend::singleton()->SendRequestDownloadArenaChallengeList();
+            ArenaView* arena = GuiMgr::Find<ArenaView>();
+            arena->SaveTimeData();
+            arena->UpdatePlacePos();
+        }
+        break;
     default: break;
     }
-    // TODO(wiring): refresh the climb and faction home screens above; reopen the arena, faction members and friend copy
+    // TODO(wiring): refresh the climb and faction home screens above; reopen the faction members and friend copy
 }
 }  // namespace
 

@@ -8,10 +8,12 @@
 #include "Model/Requests/PackSend.h"
 #include "Platform/HomeReports.h"
 #include "Render/TextureCache.h"
+#include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Pray/GuiMgrPray.h"
 #include "View/Pray/PrayView.h"
+#include "View/Ranking/RankingListView.h"
 #include "View/Shop/GuiMgrShop.h"
 #include "View/Sign/GuiMgrSign.h"
 #include "View/Stage/GuiMgrStage.h"
@@ -250,7 +252,9 @@ void HomePageView::EnterBuilding(BuildingTag building) {
         break;
     case kBuildingPeach: OpenPeachActivityView(); break;
     case kBuildingTower: OpenTowerActivityView(); break;
-    // TODO(wiring): open the arena, climb, rankings, friend copy and exploration; ask for mail and faction
+    case kBuildingArena: OpenArenaView(); break;
+    case kBuildingRankings: OpenRankingListView(); break;
+    // TODO(wiring): open the climb, friend copy and exploration; ask for mail and faction
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -13,6 +13,7 @@
 #include "Model/Protocol/Tips.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/PlatformHelpers.h"
+#include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Guide/NewbieGuide.h"
@@ -165,10 +166,9 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
     case kVip: return OpenVipView();
     case kPeach: return OpenPeachActivityView();
     case kTower: return OpenTowerActivityView();
-    // Until these screens exist the task screen stays.
-    case kFightArena:
+    case kFightArena: return OpenArenaView();
+    // Until this screen exists the task screen stays.
     case kZorevEvadid:
-        // TODO(wiring): open the arena
         // TODO(wiring): open the ZorevEvadid map
         return false;
     case kGiveStamina:

@@ -5,10 +5,12 @@
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/Arena.h"
 #include "Model/Protocol/EscortRecords.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
+#include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/HomePageView.h"
@@ -122,7 +124,9 @@ void TeamInfoView::ConfirmForBattleKind() {
 
 void TeamInfoView::SaveAndClose() const {
     SendLineUp(m_team);
-    // TODO(wiring): InitTeamInfo on the open ArenaView or FriendCopyView
+    if (ArenaView* arena = GuiMgr::Find<ArenaView>()) arena->InitTeamInfo();
+    // TODO(wiring): InitTeamInfo on the open FriendCopyView
+    TimeLostView::CloseTimeLostView(m_wait);
     GuiMgr::Close<TeamInfoView>();
 }
 
@@ -133,7 +137,11 @@ void TeamInfoView::ConfirmArena() const {
         for (const uint32_t heroId : GetAllSelectHero()) Team::singleton()->AddTeamer(TEAM_TYPE::Defence, heroId);
         SendLineUp(TEAM_TYPE::Defence);
     }
-    // TODO(wiring): ArenaView::StartPK, then TimeLostView::AwaitReplies(m_wait, {the challenge's reply})
+    ArenaView* arena = GuiMgr::Find<ArenaView>();
+    if (!arena || arena->getTeamType() != TEAM_TYPE::Attack) return TimeLostView::CloseTimeLostView(m_wait);
+    Scene::singleton()->setSceneType(eSceneType::Arena);
+    arena->StartPK();
+    TimeLostView::AwaitReplies(m_wait, {MSG_CG_ARENA_REQUESTPK_G2C::kKey});
     SoundMgr::singleton()->playEffect(kToFightSound);
 }
 
