@@ -1,8 +1,16 @@
-// The arena: the ladder, a challenge between two players, records and replays, the day's challenges and the ranking.
+// The arena: a challenge between two players, its records and replays, the day's challenges, and the ranking.
 
+#include "Common/Msg.h"
+#include "Data/GetMSG.h"
 #include "Model/Arena/ArenaManager.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Arena.h"
+#include "Model/Protocol/Chat.h"
+#include "Model/Protocol/Replay.h"
+#include "Model/Protocol/SocialRecords.h"
+#include "Model/Protocol/Store.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Home/TownBuildings.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
@@ -12,27 +20,151 @@
 namespace {
 
 constexpr const char* kArena = "ArenaView";
-enum ArenaTag { kPlace = 21, kBest = 25, kRanking = 23, kRecords = 26, kRules = 22, kLeft = 31, kCooldown = 32 };
+enum ArenaTag {
+    kEditDefence = 17,
+    kPlace = 21,
+    kRules = 22,
+    kRanking = 23,
+    kBest = 25,
+    kRecords = 26,
+    kLeft = 31,
+    kCooldown = 32,
+    kRefresh = 33,
+    kFirstCard = 34,
+    kBuy = 40,
+    kFirstName = 341,
+    kFirstChallenge = 344,
+    kClear = 5020,
+};
+enum NewPlaceTag { kOldPlace = 115, kNewPlace = 117, kRise = 119, kDiamonds = 121 };
+enum RecordTag { kPlaceLine = 12, kResultLine = 14, kNameLine = 131, kShare = 5657, kReplay = 5659 };
+enum ShareTag { kWorld = 5667 };
+enum RulesTag { kBand = 111, kFirstAmount = 221 };
+enum TeamTag { kTeamName = 2, kTeamPlace = 3, kTeamPower = 4, kFirstHero = 5 };
+enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61, kPopOk = 2 };
+enum Text : uint32_t { kCoolingDown = 10753, kEscorting = 11018 };
+
+constexpr uint32_t kSecondHero = 212000;
 
 class Arena : public testing_support::InWorld {
 protected:
+    sandbox::World& world() { return server().world(); }
+
     void openArena() {
         drag(100, 420, 600, 420);
         run(0.2F);
         tap("HomePageView", kBuildingArena);
         wait(kArena);
-        run(1);
+        waitGone("TimeLostView");
+    }
+
+    // A second player with one hero in defence.
+    sandbox::Role& enterSecond(testing_support::WireClient& second) {
+        sandbox::Role& other = second.enter("second", "second1");
+        other.lineUps[TEAM_TYPE::Defence] = {kSecondHero};
+        return other;
+    }
+
+    void winChallenge(int slot) {
+        tap(kArena, kFirstChallenge + 10 * slot);
+        wait("TeamInfoView");
+        tap("TeamInfoView", kTeamFight);
+        wait("FightWinView", 120);
+        tap("FightWinView", kLeaveWin);
+        wait(kArena);
     }
 };
 
-TEST_F(Arena, Looks) {
+TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
+    testing_support::WireClient second(server());
+    sandbox::Role& other = enterSecond(second);
+    sandbox::setArenaPlace(world(), role().id, 12);
+    sandbox::setArenaPlace(world(), other.id, 9);
+    role().value(eUSERWORDVAL_TYPE::BestArenaPlace) = 0;
     enterWorld();
     openArena();
+    EXPECT_EQ(text(kArena, kPlace), "12");
+    EXPECT_EQ(text(kArena, kBest), "12");
+    EXPECT_EQ(text(kArena, kLeft), "5/5");
+    EXPECT_EQ(text(kArena, kFirstName), other.name);  // the best of the three places above
+    EXPECT_FALSE(widget(kArena, kCooldown).isShowing());
     shot("arena");
-    tap(kArena, kRules);
-    wait("ArenaInformation");
+
+    const uint32_t diamonds = role().diamonds;
+    winChallenge(0);
+    wait("ArenaPKNewPlaceView");
+    EXPECT_EQ(text("ArenaPKNewPlaceView", kOldPlace), "12");
+    EXPECT_EQ(text("ArenaPKNewPlaceView", kNewPlace), "9");
+    EXPECT_EQ(text("ArenaPKNewPlaceView", kRise), "3");
+    const uint32_t prize = std::stoul(text("ArenaPKNewPlaceView", kDiamonds));
+    EXPECT_GT(prize, 0u);
+    shot("arena-new-place");
+    tapInstance("ArenaPKNewPlaceView");
+    waitGone("ArenaPKNewPlaceView");
+    waitGone("TimeLostView");
+
+    EXPECT_EQ(text(kArena, kPlace), "9");
+    EXPECT_EQ(text(kArena, kBest), "9");
+    EXPECT_EQ(text(kArena, kLeft), "4/5");
+    EXPECT_TRUE(widget(kArena, kCooldown).isShowing());
+    EXPECT_EQ(text(kArena, kCooldown).substr(0, 3), "09:");
+    EXPECT_EQ(Player::singleton()->GetRoleToken(), diamonds + prize);
+    EXPECT_EQ(role().diamonds, diamonds + prize);
+    EXPECT_EQ(sandbox::arenaPlace(world(), role().id), 9u);
+    EXPECT_EQ(role().value(eUSERWORDVAL_TYPE::BestArenaPlace), 9u);
+    // Each side counts the wait down by itself.
+    EXPECT_NEAR(role().value(eUSERDWORDVAL_TYPE::ArenaCooldown),
+                Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::ArenaCooldown), 5);
+    shot("arena-after-win");
+
+    tap(kArena, kFirstChallenge);
+    EXPECT_TRUE(sees(GetMSG(kCoolingDown)));
+    EXPECT_FALSE(isShowing("TeamInfoView"));
+
+    // The loser stands where the winner stood, and its record names the winner.
+    EXPECT_EQ(second.ask(MSG_CW_ARENA_MYRANKING_C2W{{{}, other.id}}), "55/10");
+    EXPECT_EQ(+second.last<MSG_CW_ARENA_MYRANKING_W2C>()->place, 12u);
+    EXPECT_EQ(second.ask(MSG_CW_ARENA_PKREPORT_C2W{{{}, other.id}}), "55/19");
+    const auto list = second.last<MSG_CW_ARENA_PKREPORT_W2C>();
+    const auto records = list.Records<_tagCLIENT_PKREPORT_INFO_PACKET>(list->count);
+    const std::vector reports(records.begin(), records.end());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].opponentName.str(), role().name);
+    EXPECT_EQ(+reports[0].place, 12u);
+    EXPECT_EQ(+reports[0].won, 0u);
+    EXPECT_EQ(reports[0].challenger, 0);
+    EXPECT_EQ(reports[0].hasReplay, 1);
+
+    // The own record: the newest on top, with its replay and a way to share it.
+    tap(kArena, kRecords);
+    wait("ArenaRecordView");
     run(0.5F);
-    shot("arena-rules");
+    EXPECT_EQ(text("ArenaRecordCellView", kNameLine), other.name);
+    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine), "You rose to place 9.");
+    shot("arena-records");
+    tap("ArenaRecordCellView", kShare);
+    wait("ArenaShareView");
+    shot("arena-share");
+    tap("ArenaShareView", kWorld);
+    waitGone("ArenaShareView");
+    const auto chats = server().requests<MSG_CG_MSG_CHAT_C2G>();
+    ASSERT_EQ(chats.size(), 1u);
+    EXPECT_EQ(+chats[0].linkType, static_cast<uint32_t>(eCHATMSG_LINK_TYPE::Replay));
+    EXPECT_EQ(+chats[0].linkId, +reports[0].replayId);
+    EXPECT_EQ(+chats[0].chatType, static_cast<uint32_t>(eCHATMSG_TYPE::World));
+
+    tap("ArenaRecordCellView", kReplay);
+    waitUntil("the replay", [] { return Scene::singleton()->getSceneType() == eSceneType::Replay; });
+    wait("FightSceneView", 20);
+    wait("FightWinView", 120);
+    tap("FightWinView", kLeaveWin);
+    wait("ArenaRecordView");
+    EXPECT_TRUE(isShowing(kArena));
+
+    // The other side asks for the same record.
+    EXPECT_EQ(second.ask(MSG_CG_ARENA_REQUEST_PKDATA_C2G{{}, other.id, reports[0].replayId}), "32/24");
+    const ReplayResult result = second.last<MSG_CG_ARENA_REQUEST_PKDATA_G2C>()->result;
+    EXPECT_EQ(result, ReplayResult::Data);
 }
 
 }  // namespace

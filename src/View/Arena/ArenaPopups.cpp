@@ -323,8 +323,10 @@ void ArenaShareView::Share(eCHATMSG_TYPE channel) {
 // A new best place
 
 void ArenaPKNewPlaceView::OpenArenaPKNewPlaceView(uint32_t oldPlace, uint32_t newPlace, uint32_t diamonds) {
-    if (!GuiMgr::Find<ArenaView>()) return;
-    GuiMgr::Open<ArenaPKNewPlaceView>(
+    ArenaView* arena = GuiMgr::Find<ArenaView>();
+    if (!arena) return;
+    // On the arena screen, so that it waits there while a battle hides that screen.
+    GuiMgr::OpenOn<ArenaPKNewPlaceView>(*arena,
         [&](ArenaPKNewPlaceView& view) { view.InitView(oldPlace, newPlace, diamonds); });
 }
 

@@ -124,7 +124,7 @@ class ArenaPKNewPlaceView : public Screen<ArenaPKNewPlaceView> {
 public:
     ArenaPKNewPlaceView() : Screen({.name = "ArenaPKNewPlaceView", .openStyle = UIStyle::Popup, .unique = true, .z = kZPopup}) {}
 
-    // Only over the arena screen.
+    // Only on the arena screen.
     static void OpenArenaPKNewPlaceView(uint32_t oldPlace, uint32_t newPlace, uint32_t diamonds);
     void InitView(uint32_t oldPlace, uint32_t newPlace, uint32_t diamonds);
 
