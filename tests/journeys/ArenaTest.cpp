@@ -1,5 +1,6 @@
 // The arena: a challenge between two players, its records and replays, the day's challenges, and the ranking.
 
+#include "Common/Format.h"
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
 #include "Model/Arena/ArenaManager.h"
@@ -7,6 +8,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Arena.h"
 #include "Model/Protocol/Chat.h"
+#include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/Replay.h"
 #include "Model/Protocol/SocialRecords.h"
 #include "Model/Protocol/Store.h"
@@ -41,7 +43,8 @@ enum RecordTag { kPlaceLine = 12, kResultLine = 14, kNameLine = 131, kShare = 56
 enum ShareTag { kWorld = 5667 };
 enum RulesTag { kBand = 111, kFirstAmount = 221 };
 enum TeamTag { kTeamName = 2, kTeamPlace = 3, kTeamPower = 4, kFirstHero = 5 };
-enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61, kPopOk = 2 };
+enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61 };
+enum PopTag { kPopCancel = 12, kPopOk = 13, kPopQuestion = 14 };
 enum Text : uint32_t { kCoolingDown = 10753, kEscorting = 11018 };
 
 constexpr uint32_t kSecondHero = 212000;
@@ -165,6 +168,87 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     EXPECT_EQ(second.ask(MSG_CG_ARENA_REQUEST_PKDATA_C2G{{}, other.id, reports[0].replayId}), "32/24");
     const ReplayResult result = second.last<MSG_CG_ARENA_REQUEST_PKDATA_G2C>()->result;
     EXPECT_EQ(result, ReplayResult::Data);
+}
+
+TEST_F(Arena, TheDaysChallengesCanBeBoughtWithExactlyThePriceAndComeBackAtFive) {
+    sandbox::Role& player = role();
+    player.value(eDAILYSTATE_TYPE::ArenaChallenges) = 5;
+    player.value(eDAILYSTATE_TYPE::ArenaChallengePurchases) = 3;
+    player.diamonds = 99;
+    enterWorld();
+    openArena();
+    EXPECT_EQ(text(kArena, kLeft), "0/5");
+    EXPECT_TRUE(widget(kArena, kBuy).isShowing());
+    EXPECT_FALSE(widget(kArena, kRefresh).isShowing());
+    EXPECT_FALSE(widget(kArena, kCooldown).isShowing());
+    shot("arena-none-left");
+
+    // 99 diamonds are one short of the fourth purchase's 100.
+    tap(kArena, kBuy);
+    wait("ComnPopView");
+    EXPECT_EQ(text("ComnPopView", kPopQuestion), "Buy one more challenge for 100 diamonds? You have bought 3 today.");
+    tap("ComnPopView", kPopOk);
+    waitText(GetMSG(Msg::kNotEnoughDiamonds));
+    EXPECT_TRUE(server().requests<MSG_CG_STORE_BUY_ARENAPKTIMES_C2G>().empty());
+    tap("ComnPopView", kPopCancel);
+    waitGone("ComnPopView");
+
+    player.grant(ItemId::kDiamond, 1);
+    player.sync();
+    run(0.5F);
+    tap(kArena, kBuy);
+    wait("ComnPopView");
+    tap("ComnPopView", kPopOk);
+    waitUntil("the purchase", [&] { return text(kArena, kLeft) == "1/5"; });
+    EXPECT_EQ(player.diamonds, 0u);
+    EXPECT_EQ(Player::singleton()->GetRoleToken(), 0u);
+    EXPECT_EQ(+server().requests<MSG_CG_STORE_BUY_ARENAPKTIMES_C2G>().at(0).price, 100u);
+    EXPECT_EQ(player.value(eDAILYSTATE_TYPE::ArenaChallengePurchases), 4);
+
+    // A wait after the day's first challenge can be cleared for diamonds.
+    player.diamonds = 50;
+    player.value(eDAILYSTATE_TYPE::ArenaChallenges) = 1;
+    player.value(eUSERDWORDVAL_TYPE::ArenaCooldown) = 300;
+    player.sync();
+    waitUntil("the wait", [&] { return widget(kArena, kClear).isShowing(); });
+    const uint32_t waiting = Player::singleton()->GetDWORDVAL(eUSERDWORDVAL_TYPE::ArenaCooldown);
+    EXPECT_EQ(text(kArena, kCooldown), StringWithFormat("%02d:%02d", waiting / 60, waiting % 60));
+    tap(kArena, kClear);
+    wait("ComnPopView");
+    tap("ComnPopView", kPopOk);
+    waitGone("ComnPopView");
+    waitUntil("the clearing", [&] { return !widget(kArena, kClear).isShowing(); });
+    EXPECT_EQ(player.diamonds, 30u);
+    EXPECT_EQ(player.value(eUSERDWORDVAL_TYPE::ArenaCooldown), 0u);
+    waitUntil("the diamonds", [] { return Player::singleton()->GetRoleToken() == 30; });
+
+    // The defence line-up is the escort's while one runs.
+    player.value(eOTHERSTATE_TYPE::EscortKind) = 1;
+    player.sync();
+    run(0.5F);
+    tap(kArena, kEditDefence);
+    EXPECT_TRUE(sees(GetMSG(kEscorting)));
+    EXPECT_FALSE(isShowing("TeamInfoView"));
+
+    // At 05:00 the day starts again and the place earns its band.
+    const uint32_t place = sandbox::arenaPlace(world(), player.id);
+    const _tagRES_ARENA_RANKING_GIFT* band = nullptr;
+    for (const auto& row : world().tables.arena_reward()) {
+        if (!band && row.lastPlace >= place) band = &row;
+    }
+    ASSERT_NE(band, nullptr);
+    player.value(eUSERDWORDVAL_TYPE::ArenaCooldown) = 200;
+    const uint32_t silver = player.silver;
+    constexpr int64_t kDay = 24 * 3600;
+    const int64_t sinceFive = (world().now() - sandbox::World::kDayStartsAtHour * 3600) % kDay;
+    skipTime(kDay - sinceFive + 60);
+    run(2);
+    waitUntil("the new day", [&] { return text(kArena, kLeft) == "5/5"; });
+    EXPECT_FALSE(widget(kArena, kCooldown).isShowing());
+    EXPECT_EQ(player.value(eUSERDWORDVAL_TYPE::ArenaCooldown), 0u);
+    EXPECT_EQ(player.diamonds, 30u + band->rewards[0].count);
+    EXPECT_EQ(player.silver, silver + band->rewards[1].count);
+    waitUntil("the rewards", [&] { return Player::singleton()->GetRoleToken() == player.diamonds; });
 }
 
 }  // namespace
