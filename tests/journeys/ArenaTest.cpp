@@ -3,6 +3,7 @@
 #include "Common/Format.h"
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
+#include "Data/ParserManager.h"
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Player/Player.h"
@@ -12,11 +13,14 @@
 #include "Model/Protocol/Replay.h"
 #include "Model/Protocol/SocialRecords.h"
 #include "Model/Protocol/Store.h"
+#include "View/Arena/ArenaPopups.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Widgets/HeroHeadView.h"
 #include "View/Home/TownBuildings.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
 #include "tests/support/InWorld.h"
+#include "tools/drive/Sight.h"
 #include "tests/support/WireClient.h"
 
 namespace {
@@ -41,7 +45,8 @@ enum ArenaTag {
 enum NewPlaceTag { kOldPlace = 115, kNewPlace = 117, kRise = 119, kDiamonds = 121 };
 enum RecordTag { kPlaceLine = 12, kResultLine = 14, kNameLine = 131, kShare = 5657, kReplay = 5659 };
 enum ShareTag { kWorld = 5667 };
-enum RulesTag { kBand = 111, kFirstAmount = 221 };
+enum RulesTag { kRulesClose = 12, kBand = 111, kFirstAmount = 221 };
+enum RankingTag { kRankingClose = 13, kCellRank = 11 };
 enum TeamTag { kTeamName = 2, kTeamPlace = 3, kTeamPower = 4, kFirstHero = 5 };
 enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61 };
 enum PopTag { kPopCancel = 12, kPopOk = 13, kPopQuestion = 14 };
@@ -249,6 +254,81 @@ TEST_F(Arena, TheDaysChallengesCanBeBoughtWithExactlyThePriceAndComeBackAtFive) 
     EXPECT_EQ(player.diamonds, 30u + band->rewards[0].count);
     EXPECT_EQ(player.silver, silver + band->rewards[1].count);
     waitUntil("the rewards", [&] { return Player::singleton()->GetRoleToken() == player.diamonds; });
+}
+
+TEST_F(Arena, TheRankingListsAHundredPlacesWithEachTeamAndTheRulesShowTheOwnBand) {
+    sandbox::setArenaPlace(world(), role().id, 7);
+    enterWorld();
+    openArena();
+
+    tap(kArena, kRules);
+    wait("ArenaInformation");
+    EXPECT_EQ(text("ArenaInformation", kBand), "4-10");
+    EXPECT_EQ(text("ArenaInformation", kFirstAmount), "280");
+    EXPECT_EQ(text("ArenaInformation", kFirstAmount + 2), "14000");
+    EXPECT_EQ(text("ArenaInformation", kFirstAmount + 4), "180");
+    shot("arena-rules");
+    tap("ArenaInformation", kRulesClose);
+    waitGone("ArenaInformation");
+
+    tap(kArena, kRanking);
+    wait("AreanRankingListView");
+    waitGone("TimeLostView");
+    run(0.5F);
+    const ArenaManager& arena = *ArenaManager::singleton();
+    EXPECT_EQ(arena.GetContestantInRankingSize(), 100u);
+    EXPECT_EQ(arena.GetContestantInRanking(7)->name, role().name);
+    EXPECT_FALSE(widget("ArenaRankingCellView", kCellRank, 0).isShowing());  // a medal instead
+    EXPECT_EQ(text("ArenaRankingCellView", kCellRank, 3), "4");
+    shot("arena-ranking");
+
+    // A player of the world: the team as the sandbox holds it.
+    const sandbox::Role& first = *world().findRole(arena.GetContestantInRanking(1)->roleId);
+    tapInstance("ArenaRankingCellView", 0);
+    wait("ArenaEnmyTeamInfoView");
+    EXPECT_EQ(text("ArenaEnmyTeamInfoView", kTeamName), first.name);
+    EXPECT_EQ(text("ArenaEnmyTeamInfoView", kTeamPlace), "1");
+    EXPECT_EQ(text("ArenaEnmyTeamInfoView", kTeamPower), std::to_string(first.lineUpPower(TEAM_TYPE::Defence)));
+    shot("arena-ranking-team");
+    tapInstance("ArenaEnmyTeamInfoView");
+    waitGone("ArenaEnmyTeamInfoView");
+
+    // A filler: its heroes' stars come from "arena_npcdata".
+    GuiMgr::Find<AreanRankingListView>()->getAreanRankingTabel()->ScrollTo(99);
+    run(0.5F);
+    const ArenaContestant& last = *arena.GetContestantInRanking(100);
+    ASSERT_TRUE(last.IsNpc());
+    const auto* filler = ParserManager::singleton()->Get_RES_ARENANPCDATA_Data(last.id);
+    ASSERT_NE(filler, nullptr);
+    GuiMgr::Find<AreanRankingListView>()->ShowEnmyInfo(99);
+    wait("ArenaEnmyTeamInfoView");
+    const HeroHeadView* head = nullptr;
+    for (Node* team : drive::findByClass("ArenaEnmyTeamInfoView")) {
+        for (const Node* node : drive::findByClass("HeroHeadView", team)) {
+            if (!head) head = dynamic_cast<const HeroHeadView*>(node);
+        }
+    }
+    ASSERT_NE(head, nullptr);
+    size_t position = 0;
+    while (position < kTeamSize && last.heroIds[position] != head->getHeadCode()) ++position;
+    ASSERT_LT(position, kTeamSize);
+    EXPECT_EQ(last.heroes[position].star, filler->heroes[position].stars);
+    shot("arena-ranking-filler");
+    tapInstance("ArenaEnmyTeamInfoView");
+    waitGone("ArenaEnmyTeamInfoView");
+
+    // A team that comes after its list has closed shows nowhere.
+    server().withhold(MSG_CW_ARENA_TEAMINFO_C2W::kKey);
+    GuiMgr::Find<AreanRankingListView>()->getAreanRankingTabel()->ScrollTo(0);
+    run(0.5F);
+    tapInstance("ArenaRankingCellView", 0);
+    run(0.2F);
+    tap("AreanRankingListView", kRankingClose);
+    waitGone("AreanRankingListView");
+    server().release();
+    run(1);
+    EXPECT_FALSE(isShowing("ArenaEnmyTeamInfoView"));
+    EXPECT_TRUE(isShowing(kArena));
 }
 
 }  // namespace

@@ -41,3 +41,10 @@ ArenaContestant::ArenaContestant(const ArenaRankingPacket& packet)
       name(packet.name.str()), heroIds(packet.heroIds), heroLevels(packet.heroLevels) {
     TakeNpcValues(*this);
 }
+
+const _tagSERVER_HERO_INFO& ArenaContestant::HeroRecordOf(uint32_t heroId) const {
+    for (const _tagSERVER_HERO_INFO& hero : heroes) {
+        if (hero.id == heroId) return hero;
+    }
+    return heroes.front();
+}

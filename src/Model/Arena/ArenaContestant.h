@@ -12,6 +12,8 @@ struct ArenaContestant {
     explicit ArenaContestant(const ArenaRankingPacket& packet);
 
     bool IsNpc() const { return roleId == 0; }
+    // The record of that hero, or the first record when none is of it.
+    const _tagSERVER_HERO_INFO& HeroRecordOf(uint32_t heroId) const;
 
     uint32_t id = 0;
     uint32_t rank = 0;

@@ -160,9 +160,7 @@ void ArenaEnmyTeamInfoView::InitTeamInfo(size_t index, ArenaList list) {
             Place<Node>(tag, nullptr);
             continue;
         }
-        const auto& records = contestant->heroes;
-        const auto* found = std::ranges::find(records, heroId, &_tagSERVER_HERO_INFO::id);
-        const _tagSERVER_HERO_INFO& hero = found != records.end() ? *found : records.front();
+        const _tagSERVER_HERO_INFO& hero = contestant->HeroRecordOf(heroId);
         HeroHeadView* head =
             Place(tag, HeroHeadView::AddHeroHead({heroId, hero.level, hero.star, hero.quality}, heroId, kTeamHeroScale));
         if (head) head->ScaleStar(kStarScale, kStarShift);

@@ -129,9 +129,7 @@ void RankingInfoView::ShowHeroes(const ArenaContestant& contestant) {
             Place<Node>(tag, nullptr);
             continue;
         }
-        const auto& records = contestant.heroes;
-        const auto* record = std::ranges::find(records, heroId, &_tagSERVER_HERO_INFO::id);
-        const _tagSERVER_HERO_INFO& hero = record != records.end() ? *record : records.front();
+        const _tagSERVER_HERO_INFO& hero = contestant.HeroRecordOf(heroId);
         HeroHeadView* head = Place(tag, HeroHeadView::AddHeroHead({heroId, hero.level, hero.star, hero.quality}, heroId,
                                                                   kHeroScale));
         if (head) head->ScaleStar(kStarScale, kStarShift);
