@@ -10,13 +10,16 @@
 #include "Model/Protocol/Arena.h"
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/MissionKinds.h"
 #include "Model/Protocol/Replay.h"
 #include "Model/Protocol/SocialRecords.h"
 #include "Model/Protocol/Store.h"
 #include "View/Arena/ArenaPopups.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/HeroHeadView.h"
+#include "View/Guide/GuideStep.h"
 #include "View/Home/TownBuildings.h"
+#include "View/Task/TaskView.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
 #include "tests/support/InWorld.h"
@@ -48,7 +51,7 @@ enum ShareTag { kWorld = 5667 };
 enum RulesTag { kRulesClose = 12, kBand = 111, kFirstAmount = 221 };
 enum RankingTag { kRankingClose = 13, kCellRank = 11 };
 enum TeamTag { kTeamName = 2, kTeamPlace = 3, kTeamPower = 4, kFirstHero = 5 };
-enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61 };
+enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61, kGuideArea = 2 };
 enum PopTag { kPopCancel = 12, kPopOk = 13, kPopQuestion = 14 };
 enum Text : uint32_t { kCoolingDown = 10753, kEscorting = 11018 };
 
@@ -329,6 +332,35 @@ TEST_F(Arena, TheRankingListsAHundredPlacesWithEachTeamAndTheRulesShowTheOwnBand
     run(1);
     EXPECT_FALSE(isShowing("ArenaEnmyTeamInfoView"));
     EXPECT_TRUE(isShowing(kArena));
+}
+
+TEST_F(Arena, TheGuideLeadsARoleOfLevelTenIntoTheArenaAndBackLeadsHome) {
+    sandbox::Role& rookie = newRole();
+    rookie.level = 10;
+    rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_FUNCTION_OPEN, 1);  // past the first shop
+    enterWorld();
+    wait("NewbieGuideUI");
+    shot("arena-guide");
+    tap("NewbieGuideUI", kGuideArea);
+    wait(kArena);
+    waitGone("TimeLostView");
+    EXPECT_EQ(rookie.guideProgress(NEWBIE_GUIDE_TYPE_FUNCTION_OPEN), sandbox::Role::kGuideFinished);
+    EXPECT_NE(sandbox::arenaPlace(world(), rookie.id), 0u);
+    EXPECT_EQ(text(kArena, kPlace), std::to_string(sandbox::arenaPlace(world(), rookie.id)));
+
+    tap("PlayerHeadView", kTitleBack);
+    waitGone(kArena);
+    EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+TEST_F(Arena, ATaskOfChallengesGoesToTheArena) {
+    enterWorld();
+    EXPECT_TRUE(TaskBar::OnEventGoto(mission::kFightArena));
+    wait(kArena);
+    waitGone("TimeLostView");
+    tap("PlayerHeadView", kTitleBack);
+    waitGone(kArena);
+    EXPECT_TRUE(isShowing("HomePageView"));
 }
 
 }  // namespace
