@@ -289,11 +289,6 @@ void buyChallenge(Role& role, const MSG_CG_STORE_BUY_ARENAPKTIMES_C2G& request) 
     role.send(MSG_CG_STORE_BUY_ARENAPKTIMES_G2C());
 }
 
-void countDown(Role& role, const TimePassed& passed) {
-    uint32_t& cooldown = role.value(eUSERDWORDVAL_TYPE::ArenaCooldown);
-    role.quietly([&] { cooldown -= std::min(cooldown, passed.seconds); });
-}
-
 // Each day at its start: the place's band of "arena_reward", and the challenges and their wait anew.
 void startDay(Role& role, const NewDay&) {
     role.value(eUSERDWORDVAL_TYPE::ArenaCooldown) = 0;
@@ -318,7 +313,6 @@ const Feature feature([](Registry& on) {
     on.request(clearCooldown);
     on.request(buyChallenge);
     on.event(endFight);
-    on.event(countDown);
     on.event(startDay);
 });
 

@@ -142,7 +142,9 @@ TEST_F(SandboxRole, TheGuideOnlyMovesOnAndBringsTheFirstHero) {
     EXPECT_THAT(finish(0, 13), HasSubstr("43/1 11/20"));
     EXPECT_EQ(finish(0, 2), "43/1");
     EXPECT_EQ(role.dwordValues[22], 0x000000FFu) << "the climb guide starts finished";
-    finish(2, 0);  // the new-building guide's first shop ends it: the buildings after it are not served
+    finish(2, 0);
+    EXPECT_EQ(role.dwordValues[20], 0x0001000Eu);
+    finish(2, 1);  // past the first shop and the arena the buildings are not served, and the guide ends
     finish(17, 0);
     EXPECT_EQ(role.dwordValues[20], 0x00FF000Eu);
     EXPECT_EQ(role.dwordValues[25], 0x00000100u);
