@@ -15,6 +15,7 @@
 #include "Model/Protocol/SocialRecords.h"
 #include "Model/Protocol/Store.h"
 #include "View/Arena/ArenaPopups.h"
+#include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Guide/GuideStep.h"
@@ -132,6 +133,18 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     EXPECT_TRUE(sees(GetMSG(kCoolingDown)));
     EXPECT_FALSE(isShowing("TeamInfoView"));
 
+    // Once the wait is over, a second win: over place 8, the last of the three above 9.
+    role().value(eUSERDWORDVAL_TYPE::ArenaCooldown) = 0;
+    role().sync();
+    run(1);
+    const std::string eighth = text(kArena, kFirstName + 20);
+    winChallenge(2);
+    wait("ArenaPKNewPlaceView");
+    tapInstance("ArenaPKNewPlaceView");
+    waitGone("ArenaPKNewPlaceView");
+    waitGone("TimeLostView");
+    EXPECT_EQ(text(kArena, kPlace), "8");
+
     // The loser stands where the winner stood, and its record names the winner.
     EXPECT_EQ(second.ask(MSG_CW_ARENA_MYRANKING_C2W{{{}, other.id}}), "55/10");
     EXPECT_EQ(+second.last<MSG_CW_ARENA_MYRANKING_W2C>()->place, 12u);
@@ -150,10 +163,12 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     tap(kArena, kRecords);
     wait("ArenaRecordView");
     run(0.5F);
-    EXPECT_EQ(text("ArenaRecordCellView", kNameLine), other.name);
-    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine), "You rose to place 9.");
+    EXPECT_EQ(text("ArenaRecordCellView", kNameLine, 0), eighth);
+    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine, 0), "You rose to place 8.");
+    EXPECT_EQ(text("ArenaRecordCellView", kNameLine, 1), other.name);
+    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine, 1), "You rose to place 9.");
     shot("arena-records");
-    tap("ArenaRecordCellView", kShare);
+    tap("ArenaRecordCellView", kShare, 1);
     wait("ArenaShareView");
     shot("arena-share");
     tap("ArenaShareView", kWorld);
@@ -164,7 +179,7 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     EXPECT_EQ(+chats[0].linkId, +reports[0].replayId);
     EXPECT_EQ(+chats[0].chatType, static_cast<uint32_t>(eCHATMSG_TYPE::World));
 
-    tap("ArenaRecordCellView", kReplay);
+    tap("ArenaRecordCellView", kReplay, 1);
     waitUntil("the replay", [] { return Scene::singleton()->getSceneType() == eSceneType::Replay; });
     wait("FightSceneView", 20);
     wait("FightWinView", 120);
@@ -361,6 +376,45 @@ TEST_F(Arena, ATaskOfChallengesGoesToTheArena) {
     tap("PlayerHeadView", kTitleBack);
     waitGone(kArena);
     EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+TEST(ArenaPlaces, BeyondFiveThousandOrNoneReadsFiveThousandPlus) {
+    const std::pair<uint32_t, const char*> cases[] = {
+        {0, "5000+"}, {1, "1"}, {4999, "4999"}, {5000, "5000"}, {5001, "5000+"}, {6000, "5000+"}};
+    for (const auto& [place, shown] : cases) EXPECT_EQ(ArenaPlaceText(place), shown) << place;
+}
+
+TEST(ArenaRecords, AreOrderedByTheHighWordOfTheirTimeThenTheLow) {
+    const auto at = [](uint32_t high, uint32_t low) {
+        _tagCLIENT_PKREPORT_INFO_PACKET report;
+        report.timeHigh = high;
+        report.timeLow = low;
+        return report;
+    };
+    EXPECT_TRUE(ArenaRecordView::LessTime(at(1, 5), at(1, 6)));
+    EXPECT_FALSE(ArenaRecordView::LessTime(at(1, 6), at(1, 5)));
+    EXPECT_TRUE(ArenaRecordView::LessTime(at(1, 0xFFFFFFFF), at(2, 0)));
+    EXPECT_FALSE(ArenaRecordView::LessTime(at(2, 0), at(1, 0xFFFFFFFF)));
+    EXPECT_FALSE(ArenaRecordView::LessTime(at(3, 3), at(3, 3)));
+}
+
+// The three places offered: those just above, and for the top three the first four but their own.
+TEST_F(Arena, TheLadderOffersTheNextBetterPlaces) {
+    testing_support::WireClient second(server());
+    sandbox::Role& other = enterSecond(second);
+    const auto offered = [&](uint32_t place) {
+        sandbox::setArenaPlace(world(), other.id, place);
+        EXPECT_EQ(second.ask(MSG_CW_ARENA_CHALLENGELIST_C2W{{{}, other.id}}), "55/1");
+        const auto list = second.last<MSG_CW_ARENA_CHALLENGELIST_W2C>();
+        std::vector<uint32_t> places;
+        for (const ArenaContestantPacket& opponent : list->opponents) places.push_back(opponent.rank);
+        return places;
+    };
+    EXPECT_EQ(offered(40), (std::vector<uint32_t>{39, 38, 37}));  // the best comes last, for the first slot
+    EXPECT_EQ(offered(4), (std::vector<uint32_t>{3, 2, 1}));
+    EXPECT_EQ(offered(2), (std::vector<uint32_t>{4, 3, 1}));
+    EXPECT_EQ(offered(1), (std::vector<uint32_t>{4, 3, 2}));
+    EXPECT_EQ(sandbox::arenaLadderSize(world()), server().world().population().size() + 80 + 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The rankings: the arena's places, and every role by power, level and VIP level, with a card for each player.
 
+#include "Model/Protocol/MessageBuilder.h"
 #include "Model/Protocol/Ranking.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Ranking/RankingListManager.h"
@@ -108,6 +109,40 @@ TEST_F(Rankings, PageThroughTheListsAndReadASecondPlayersCard) {
     EXPECT_TRUE(GuiMgr::Find<TitleUILayer>()->getTitlePanel()->isVisible());
     EXPECT_EQ(RankingListManager::singleton()->GetSize(RankingList_Type::FightPower), 0u);
     EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+// The card keeps its own copy of the touched entry: a list that grows before the team comes leaves it as it was.
+TEST_F(Rankings, ACardOutlivesTheListThatItWasTouchedIn) {
+    testing_support::WireClient second(server());
+    sandbox::Role& other = second.enter("second", "second1");  // not in the arena
+    other.level = 58;
+    other.raiseVipTo(15);
+    role().level = 15;
+    enterWorld();
+    tap("HomePageView", kBuildingRankings);
+    wait(kList);
+    waitGone("TimeLostView");
+    for (int page = 0; page < 3; ++page) tap(kList, kNext);
+    run(0.3F);
+    ASSERT_EQ(text(kRow, kName, 0), other.name);
+
+    server().withhold(MSG_CW_RANKINGLIST_TEAMINFO_C2W::kKey);
+    tapInstance(kRow, 0);
+    run(0.2F);
+    MSG_CW_RANKINGLIST_W2C more;
+    more.count = 200;
+    more.listType = RankingList_Type::Vip;
+    MessageBuilder pushed(more);
+    for (uint32_t i = 0; i < more.count; ++i) pushed.Append(RankingListPacket{.id = 100 + i, .roleId = 9000 + i});
+    server().push(pushed.Bytes());
+    run(0.2F);
+    server().release();
+    wait(kCard);
+    waitGone("TimeLostView");
+    EXPECT_EQ(text(kCard, kCardName), other.name);
+    EXPECT_EQ(text(kCard, kVip), "15");
+    EXPECT_EQ(text(kCard, kLevel), "58");
+    EXPECT_EQ(text(kCard, kArenaPlace), "5000+");
 }
 
 }  // namespace
