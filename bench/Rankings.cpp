@@ -42,8 +42,13 @@ public:
             entry.level = 60;
             entry.name = "Contestant";
             ArenaManager::singleton()->AddArenaContestantInRanking(ArenaContestant(entry));
-            RankingListPacket row{.id = rank, .roleId = rank, .level = 60, .name = "Player", .vipLevel = 3,
-                                  .fightPower = 100000 - rank, .headCode = kHead};
+            RankingListPacket row{.id = rank,
+                                  .roleId = rank,
+                                  .level = 60,
+                                  .name = "Player",
+                                  .vipLevel = 3,
+                                  .fightPower = 100000 - rank,
+                                  .headCode = kHead};
             RankingListManager::singleton()->Add(RankingList_Type::FightPower, RankingList(row));
         }
     }

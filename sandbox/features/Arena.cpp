@@ -110,14 +110,16 @@ ArenaContestantPacket contestantOfSeat(World& world, uint32_t seat) {
 
 bool hasDefence(const Role* role) {
     const auto lineUp = role->lineUps.find(TEAM_TYPE::Defence);
-    return lineUp != role->lineUps.end() && std::ranges::count(lineUp->second, 0u) < static_cast<std::ptrdiff_t>(kTeamSize);
+    return lineUp != role->lineUps.end() &&
+           std::ranges::count(lineUp->second, 0u) < static_cast<std::ptrdiff_t>(kTeamSize);
 }
 
 // The world's roles by the power of their defence, then the fillers.
 void handOutPlaces(World& world, std::span<Role* const> population, engine::Random& /*random*/) {
     std::vector<Role*> ranked;
     std::ranges::copy_if(population, std::back_inserter(ranked), hasDefence);
-    std::ranges::stable_sort(ranked, std::greater(), [](const Role* role) { return role->lineUpPower(TEAM_TYPE::Defence); });
+    std::ranges::stable_sort(ranked, std::greater(),
+                             [](const Role* role) { return role->lineUpPower(TEAM_TYPE::Defence); });
     auto& seats = world.state<Ladder>().seats;
     for (const Role* role : ranked) {
         if (std::ranges::count(seats, role->id) == 0) seats.push_back(role->id);
@@ -192,10 +194,12 @@ void mayChallenge(Role& role, const MSG_CG_ARENA_REQUESTPK_C2G& request) {
 void challenge(Role& role, const MSG_CW_ARENA_PK_C2W& request) {
     const uint32_t place = arenaPlace(role.world, role.id);
     MSG_CW_ARENA_PK_W2C reply;
-    if (challengesUsed(role) >= kChallengesPerDay || !offers(role.world, place, request.contestantId, request.targetId)) {
+    if (challengesUsed(role) >= kChallengesPerDay ||
+        !offers(role.world, place, request.contestantId, request.targetId)) {
         reply.result = ArenaPkResult::Refused;
     } else {
-        role.state<ArenaRole>().opponent = request.targetId != 0 ? request.targetId : request.contestantId | kFillerFlag;
+        role.state<ArenaRole>().opponent =
+            request.targetId != 0 ? request.targetId : request.contestantId | kFillerFlag;
     }
     role.send(reply);
 }
@@ -376,7 +380,8 @@ void listArenaReplay(Role& attacker, uint32_t replayId) {
     Role* defender = attacker.world.findRoleByName(opponent);
     if (!defender || defender == &attacker) return;
     auto& theirs = defender->state<ArenaRole>().reports;
-    if (!theirs.empty() && theirs.back().replayId == 0 && theirs.back().challenger == 0) theirs.back().replayId = replayId;
+    if (!theirs.empty() && theirs.back().replayId == 0 && theirs.back().challenger == 0)
+        theirs.back().replayId = replayId;
 }
 
 }  // namespace sandbox

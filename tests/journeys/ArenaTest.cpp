@@ -1,5 +1,6 @@
 // The arena: a challenge between two players, its records and replays, the day's challenges, and the ranking.
 
+#include "Model/Protocol/Arena.h"
 #include "Common/Format.h"
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
@@ -7,7 +8,6 @@
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Arena.h"
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/MissionKinds.h"
@@ -17,15 +17,15 @@
 #include "View/Arena/ArenaPopups.h"
 #include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
-#include "View/Widgets/HeroHeadView.h"
 #include "View/Guide/GuideStep.h"
 #include "View/Home/TownBuildings.h"
 #include "View/Task/TaskView.h"
+#include "View/Widgets/HeroHeadView.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
 #include "tests/support/InWorld.h"
-#include "tools/drive/Sight.h"
 #include "tests/support/WireClient.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
@@ -379,8 +379,8 @@ TEST_F(Arena, ATaskOfChallengesGoesToTheArena) {
 }
 
 TEST(ArenaPlaces, BeyondFiveThousandOrNoneReadsFiveThousandPlus) {
-    const std::pair<uint32_t, const char*> cases[] = {
-        {0, "5000+"}, {1, "1"}, {4999, "4999"}, {5000, "5000"}, {5001, "5000+"}, {6000, "5000+"}};
+    const std::pair<uint32_t, const char*> cases[] = {{0, "5000+"},   {1, "1"},        {4999, "4999"},
+                                                      {5000, "5000"}, {5001, "5000+"}, {6000, "5000+"}};
     for (const auto& [place, shown] : cases) EXPECT_EQ(ArenaPlaceText(place), shown) << place;
 }
 

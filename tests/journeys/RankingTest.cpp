@@ -1,7 +1,7 @@
 // The rankings: the arena's places, and every role by power, level and VIP level, with a card for each player.
 
-#include "Model/Protocol/MessageBuilder.h"
 #include "Model/Protocol/Ranking.h"
+#include "Model/Protocol/MessageBuilder.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Ranking/RankingListManager.h"
 #include "View/Framework/GuiMgr.h"

@@ -1,8 +1,8 @@
 // The arena's replies: the opponents, the places, the challenge, the ranking, the reports and the cool-down.
 
+#include "Model/Protocol/Arena.h"
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Battle/Scene.h"
-#include "Model/Protocol/Arena.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
@@ -83,7 +83,8 @@ void OnCW_ARENA_RANKINGLIST_W2C(const Received<MSG_CW_ARENA_RANKINGLIST_W2C>& re
     ArenaManager& arena = *ArenaManager::singleton();
     arena.ReleaseContestantInRankingList();
     for (const ArenaRankingPacket& record : records) {
-        if (record.rank >= 1 && record.rank <= kArenaRankingSize) arena.AddArenaContestantInRanking(ArenaContestant(record));
+        if (record.rank >= 1 && record.rank <= kArenaRankingSize)
+            arena.AddArenaContestantInRanking(ArenaContestant(record));
     }
     if (ArenaView* screen = GuiMgr::Find<ArenaView>()) return screen->OpenAreanRankingListView();
     if (RankingListView* ranking = GuiMgr::Find<RankingListView>()) {

@@ -1,7 +1,7 @@
 // The ranking lists' replies.
 
-#include "Model/Arena/ArenaManager.h"
 #include "Model/Protocol/Ranking.h"
+#include "Model/Arena/ArenaManager.h"
 #include "Model/Ranking/RankingListManager.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
@@ -15,8 +15,8 @@ namespace {
 
 bool AllPlayerListsArrived() {
     const RankingListManager& rankings = *RankingListManager::singleton();
-    for (const auto type : {RankingList_Type::Arena, RankingList_Type::FightPower, RankingList_Type::Level,
-                            RankingList_Type::Vip}) {
+    for (const auto type :
+         {RankingList_Type::Arena, RankingList_Type::FightPower, RankingList_Type::Level, RankingList_Type::Vip}) {
         if (rankings.GetSize(type) == 0) return false;
     }
     return true;

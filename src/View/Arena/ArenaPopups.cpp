@@ -113,7 +113,8 @@ void ArenaInformation::InitView(uint32_t place) {
         const _tagRES_ARENA_RANKING_GIFT* band = tables.Get_RES_ARENA_RANKING_GIFT_DataByIndex(i);
         if (!band) return;
         if (band->lastPlace < place) continue;
-        const _tagRES_ARENA_RANKING_GIFT* before = i >= 3 ? tables.Get_RES_ARENA_RANKING_GIFT_DataByIndex(i - 1) : nullptr;
+        const _tagRES_ARENA_RANKING_GIFT* before =
+            i >= 3 ? tables.Get_RES_ARENA_RANKING_GIFT_DataByIndex(i - 1) : nullptr;
         SetText(kBand, before ? StringWithFormat("%d-%d", before->lastPlace + 1, band->lastPlace)
                               : StringWithFormat("%d", band->lastPlace));
         for (size_t reward = 0; reward < std::size(band->rewards); ++reward)
@@ -161,8 +162,8 @@ void ArenaEnmyTeamInfoView::InitTeamInfo(size_t index, ArenaList list) {
             continue;
         }
         const _tagSERVER_HERO_INFO& hero = contestant->HeroRecordOf(heroId);
-        HeroHeadView* head =
-            Place(tag, HeroHeadView::AddHeroHead({heroId, hero.level, hero.star, hero.quality}, heroId, kTeamHeroScale));
+        HeroHeadView* head = Place(
+            tag, HeroHeadView::AddHeroHead({heroId, hero.level, hero.star, hero.quality}, heroId, kTeamHeroScale));
         if (head) head->ScaleStar(kStarScale, kStarShift);
     }
 }
@@ -174,7 +175,8 @@ void ArenaEnmyTeamInfoView::touchEvent(Widget* /*sender*/, TouchPhase phase) {
 // The ranking
 
 void ArenaRankingCellView::InitView(int index) {
-    if (const ArenaContestant* entry = ArenaManager::singleton()->GetContestantInRanking(static_cast<size_t>(index) + 1)) {
+    if (const ArenaContestant* entry =
+            ArenaManager::singleton()->GetContestantInRanking(static_cast<size_t>(index) + 1)) {
         SetNumber(kCellRank, index + 1);
         SetNumber(kCellLevel, entry->level);
         SetText(kCellName, entry->name);
@@ -189,9 +191,11 @@ void ArenaRankingCellView::InitView(int index) {
 }
 
 void AreanRankingListView::InitView() {
-    m_list = AreanRankingTabelView::In(Get(kRankingList), [](ArenaRankingCellView& row, int index) { row.InitView(index); });
+    m_list =
+        AreanRankingTabelView::In(Get(kRankingList), [](ArenaRankingCellView& row, int index) { row.InitView(index); });
     m_list->OnTapped([](ArenaRankingCellView&, int index) {
-        const ArenaContestant* entry = ArenaManager::singleton()->GetContestantInRanking(static_cast<size_t>(index) + 1);
+        const ArenaContestant* entry =
+            ArenaManager::singleton()->GetContestantInRanking(static_cast<size_t>(index) + 1);
         if (entry) PackSend::singleton()->SendRequestArenaTeamInfo(1, entry->roleId, static_cast<uint32_t>(index) + 1);
     });
     m_list->SetCount(static_cast<int>(ArenaManager::singleton()->GetContestantInRankingSize()));
@@ -291,9 +295,8 @@ void ArenaRecordCellView::OnTap(int tag) {
 // Sharing
 
 void ArenaShareView::OpenArenaShareView(std::string challenger, std::string defender, uint32_t replayId) {
-    GuiMgr::Open<ArenaShareView>([&](ArenaShareView& view) {
-        view.InitView(std::move(challenger), std::move(defender), replayId);
-    });
+    GuiMgr::Open<ArenaShareView>(
+        [&](ArenaShareView& view) { view.InitView(std::move(challenger), std::move(defender), replayId); });
 }
 
 void ArenaShareView::InitView(std::string challenger, std::string defender, uint32_t replayId) {
@@ -324,8 +327,8 @@ void ArenaPKNewPlaceView::OpenArenaPKNewPlaceView(uint32_t oldPlace, uint32_t ne
     ArenaView* arena = GuiMgr::Find<ArenaView>();
     if (!arena) return;
     // On the arena screen, so that it waits there while a battle hides that screen.
-    GuiMgr::OpenOn<ArenaPKNewPlaceView>(*arena,
-        [&](ArenaPKNewPlaceView& view) { view.InitView(oldPlace, newPlace, diamonds); });
+    GuiMgr::OpenOn<ArenaPKNewPlaceView>(
+        *arena, [&](ArenaPKNewPlaceView& view) { view.InitView(oldPlace, newPlace, diamonds); });
 }
 
 void ArenaPKNewPlaceView::InitView(uint32_t oldPlace, uint32_t newPlace, uint32_t diamonds) {
@@ -333,8 +336,9 @@ void ArenaPKNewPlaceView::InitView(uint32_t oldPlace, uint32_t newPlace, uint32_
     SetNumber(kNewPlace, newPlace);
     SetNumber(kRise, static_cast<int64_t>(oldPlace) - newPlace);
     SetNumber(kDiamonds, diamonds);
-    LightObjectView* light = LightObjectView::CreateLightObject(eTAG_VIEWSPECIALEFFECT::PopupRays, &Get(kEffect), kNewPlaceEffectAt,
-                                                                {.type = ELightType::Kept, .rotation = 360});
+    LightObjectView* light =
+        LightObjectView::CreateLightObject(eTAG_VIEWSPECIALEFFECT::PopupRays, &Get(kEffect), kNewPlaceEffectAt,
+                                           {.type = ELightType::Kept, .rotation = 360});
     if (light) light->setScale(kNewPlaceEffectScale);
 }
 

@@ -254,9 +254,9 @@ void ArenaView::BuyChanglleNum(uint32_t price) {
 void ArenaView::OfferClearing() {
     if (m_cooldown == 0) return;
     ComnPopView::popOkCancel(GetMSG(kClearPrompt), GetMSG(kOK), GetMSG(kCancel), {.ok = [] {
-        TimeLostView::OpenTimeLostView({MSG_CG_ARENA_CLEARCOOLTIME_G2C::kKey});
-        PackSend::singleton()->SendRequestClearArenaPKCoolTime();
-    }});
+                                 TimeLostView::OpenTimeLostView({MSG_CG_ARENA_CLEARCOOLTIME_G2C::kKey});
+                                 PackSend::singleton()->SendRequestClearArenaPKCoolTime();
+                             }});
 }
 
 void ArenaView::OpenAreanRankingListView() {

@@ -113,8 +113,8 @@ void RankingInfoView::ShowPlaces(uint32_t roleId) {
 void RankingInfoView::ShowHead(uint32_t headCode) {
     Widget& panel = Get(kHead);
     panel.removeNodeByTag(kHead);
-    Sprite* head = StaticControl::createMaskedSprite(Sprite::create(Hero::GetHeroHeadName(headCode)), "n_bg_player2.png",
-                                                     kHeadScale);
+    Sprite* head = StaticControl::createMaskedSprite(Sprite::create(Hero::GetHeroHeadName(headCode)),
+                                                     "n_bg_player2.png", kHeadScale);
     if (!head) return;
     head->setAnchor({0.5F, 0.5F});
     head->setPosition(panel.getLocalBox().center() + kHeadShift);
@@ -130,8 +130,8 @@ void RankingInfoView::ShowHeroes(const ArenaContestant& contestant) {
             continue;
         }
         const _tagSERVER_HERO_INFO& hero = contestant.HeroRecordOf(heroId);
-        HeroHeadView* head = Place(tag, HeroHeadView::AddHeroHead({heroId, hero.level, hero.star, hero.quality}, heroId,
-                                                                  kHeroScale));
+        HeroHeadView* head =
+            Place(tag, HeroHeadView::AddHeroHead({heroId, hero.level, hero.star, hero.quality}, heroId, kHeroScale));
         if (head) head->ScaleStar(kStarScale, kStarShift);
     }
 }

@@ -9,7 +9,8 @@
 // line-up. Any touch closes it.
 class RankingInfoView : public Screen<RankingInfoView> {
 public:
-    RankingInfoView() : Screen({.name = "RankingInfoView", .type = eUITYPE::RankingInfo, .unique = true, .z = kZPopup}) {}
+    RankingInfoView()
+        : Screen({.name = "RankingInfoView", .type = eUITYPE::RankingInfo, .unique = true, .z = kZPopup}) {}
 
     // The ranking screen's entry and arena rank take the place of what `contestant` lacks.
     void InitTeamInfo(const ArenaContestant* contestant);

@@ -77,7 +77,8 @@ RankingList_Type Shifted(RankingList_Type type, int step) {
 
 std::string ValueOf(RankingList_Type type, const RankingList& entry) {
     switch (type) {
-    case RankingList_Type::FightPower: return StringWithFormat("%s:%d", GetMSG(kPowerCaption).c_str(), entry.getFightPower());
+    case RankingList_Type::FightPower:
+        return StringWithFormat("%s:%d", GetMSG(kPowerCaption).c_str(), entry.getFightPower());
     case RankingList_Type::Level: return StringWithFormat("%s:%d", GetMSG(kLevelCaption).c_str(), entry.getRoleLvl());
     case RankingList_Type::Vip: return StringWithFormat("%s:%d", GetMSG(kVipCaption).c_str(), entry.getVIPLvl());
     default: return {};
@@ -302,8 +303,9 @@ void RankingCellView::InitView(int index, RankingList_Type_Faction type) {
     SetNumber(kLevel, faction->getLevel());
     SetText(kName, faction->getFactionName());
     if (type == RankingList_Type_Faction::Level) {
-        SetText(kValue, StringWithFormat("%s:%s", GetMSG(kFactionLevelCaption).c_str(),
-                                         FormatMSG(kMembers, faction->getCurMemberNum(), faction->getLimitMember()).c_str()));
+        SetText(kValue,
+                StringWithFormat("%s:%s", GetMSG(kFactionLevelCaption).c_str(),
+                                 FormatMSG(kMembers, faction->getCurMemberNum(), faction->getLimitMember()).c_str()));
     } else {
         SetText(kValue, StringWithFormat("%s:%u", GetMSG(kFactionScoreCaption).c_str(), faction->getScore()));
     }
