@@ -10,7 +10,6 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/ItemIds.h"
-#include "Model/Protocol/MissionKinds.h"
 #include "Model/Protocol/Replay.h"
 #include "Model/Protocol/SocialRecords.h"
 #include "Model/Protocol/Store.h"
@@ -18,8 +17,8 @@
 #include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/GuideStep.h"
+#include "View/Home/TitleUILayer.h"
 #include "View/Home/TownBuildings.h"
-#include "View/Task/TaskView.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
@@ -53,6 +52,7 @@ enum RulesTag { kRulesClose = 12, kBand = 111, kFirstAmount = 221 };
 enum RankingTag { kRankingClose = 13, kCellRank = 11 };
 enum TeamTag { kTeamName = 2, kTeamPlace = 3, kTeamPower = 4, kFirstHero = 5 };
 enum Other { kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61, kGuideArea = 2 };
+enum TaskTag { kTaskName = 3, kTaskGoto = 260 };
 enum PopTag { kPopCancel = 12, kPopOk = 13, kPopQuestion = 14 };
 enum Text : uint32_t { kCoolingDown = 10753, kEscorting = 11018 };
 
@@ -370,9 +370,19 @@ TEST_F(Arena, TheGuideLeadsARoleOfLevelTenIntoTheArenaAndBackLeadsHome) {
 
 TEST_F(Arena, ATaskOfChallengesGoesToTheArena) {
     enterWorld();
-    EXPECT_TRUE(TaskBar::OnEventGoto(mission::kFightArena));
+    tap("TitleUILayer", TitleUILayer::kMenuButton);
+    tap("TitleUILayer", TitleUILayer::kDailyTasks);
+    wait("TaskView");
+    run(0.5F);
+    for (int page = 0; page < 3; ++page) drag(560, 450, 560, 200);  // it is among the last
+    run(1);
+    size_t row = 0;
+    while (row < count("TaskBar") && text("TaskBar", kTaskName, row) != "Arena Contender") ++row;
+    ASSERT_LT(row, count("TaskBar"));
+    tap("TaskBar", kTaskGoto, row);
     wait(kArena);
     waitGone("TimeLostView");
+    EXPECT_FALSE(isShowing("TaskView"));
     tap("PlayerHeadView", kTitleBack);
     waitGone(kArena);
     EXPECT_TRUE(isShowing("HomePageView"));
