@@ -59,9 +59,8 @@ void RankingInfoView::touchEvent(Widget* sender, TouchPhase phase) {
 
 void RankingInfoView::InitTeamInfo(const ArenaContestant* contestant) {
     const RankingListView* list = GuiMgr::Find<RankingListView>();
-    if (list && list->getArenaConInfo()) {
-        contestant = ArenaManager::singleton()->GetContestantInRanking(*list->getArenaConInfo());
-    }
+    const std::optional<uint32_t> rank = list ? list->getArenaConInfo() : std::nullopt;
+    if (rank) contestant = ArenaManager::singleton()->GetContestantInRanking(*rank);
     const std::optional<RankingList> entry = list ? list->getRankingInfo() : std::nullopt;
 
     uint32_t headCode = 0;

@@ -43,7 +43,7 @@ public:
     RankingTabelView* getRankingTabel() const { return m_list.get(); }
     // A copy of the entry whose card was asked for.
     const std::optional<RankingList>& getRankingInfo() const { return m_entry; }
-    void setRankingInfo(std::optional<RankingList> entry) { m_entry = std::move(entry); }
+    void setRankingInfo(const std::optional<RankingList>& entry) { m_entry = entry; }
     // The arena rank whose card was asked for; the card reads the contestant from the model.
     std::optional<uint32_t> getArenaConInfo() const { return m_arenaRank; }
     void setArenaConInfo(std::optional<uint32_t> rank) { m_arenaRank = rank; }
