@@ -247,11 +247,13 @@ TEST_F(Arena, TheDaysChallengesCanBeBoughtWithExactlyThePriceAndComeBackAtFive) 
 
     // The defence line-up is the escort's while one runs.
     player.value(eOTHERSTATE_TYPE::EscortKind) = 1;
+    player.value(eUSERDWORDVAL_TYPE::EscortStartTime) = static_cast<uint32_t>(world().now());
     player.sync();
     run(0.5F);
     tap(kArena, kEditDefence);
     EXPECT_TRUE(sees(GetMSG(kEscorting)));
     EXPECT_FALSE(isShowing("TeamInfoView"));
+    player.value(eOTHERSTATE_TYPE::EscortKind) = 0;  // its arrival would pay silver too
 
     // At 05:00 the day starts again and the place earns its band.
     const uint32_t place = sandbox::arenaPlace(world(), player.id);
