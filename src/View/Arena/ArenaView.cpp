@@ -56,7 +56,7 @@ enum Text : uint32_t {
     kCoolingDown = 10753,
     kDefenceEscorting = 11018,
     kClearPrompt = 10190,
-    kBuyPrompt = 10760,  // %d diamonds, %d bought today
+    kBuyPrompt = 10749,  // %d diamonds, %d bought today
 };
 
 constexpr uint32_t kShownPlaces = 5000;
