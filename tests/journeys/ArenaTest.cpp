@@ -376,12 +376,7 @@ TEST_F(Arena, ATaskOfChallengesGoesToTheArena) {
     tap("TitleUILayer", TitleUILayer::kDailyTasks);
     wait("TaskView");
     run(0.5F);
-    for (int page = 0; page < 3; ++page) drag(560, 450, 560, 200);  // it is among the last
-    run(1);
-    size_t row = 0;
-    while (row < count("TaskBar") && text("TaskBar", kTaskName, row) != "Arena Contender") ++row;
-    ASSERT_LT(row, count("TaskBar"));
-    tap("TaskBar", kTaskGoto, row);
+    tap("TaskBar", kTaskGoto, taskInSight("Arena Contender"));
     wait(kArena);
     waitGone("TimeLostView");
     EXPECT_FALSE(isShowing("TaskView"));

@@ -130,21 +130,6 @@ protected:
         run(0.5F);
     }
 
-    // Scrolls the list until the task is in sight.
-    size_t taskRow(std::string_view name) {
-        for (int drags = 0; drags < 4; ++drags) {
-            for (size_t nth = 0; nth < count("TaskBar"); ++nth) {
-                const Vec2 place = drive::centreOf(widget("TaskBar", kTaskGoto, nth));
-                const bool inSight = place.y > 170 && place.y < 560;
-                if (text("TaskBar", kTaskName, nth) == name && inSight) return nth;
-            }
-            drag(568, 500, 568, 300);
-            run(0.5F);
-        }
-        ADD_FAILURE() << name;
-        return 0;
-    }
-
     static eMISSION_STATUS_TYPE taskStatus(uint16_t id) {
         const Mission* task = Player::singleton()->GetMisssionManager()->FindMission(id);
         return task ? task->GetMissionStatus() : eMISSION_STATUS_TYPE{};
@@ -331,7 +316,7 @@ TEST_F(PeachTower, TheDailyTasksLeadToBothActivities) {
     } gotos[] = {{"Peach Picker", kPeach}, {"Tower Trial", kTower}};
     for (const auto& each : gotos) {
         openDailyTasks();
-        tap("TaskBar", kTaskGoto, taskRow(each.task));
+        tap("TaskBar", kTaskGoto, taskInSight(each.task));
         awaitState(each.screen);
         EXPECT_FALSE(isShowing("TaskView")) << each.screen;
         goBack();

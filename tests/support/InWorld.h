@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "sandbox/Role.h"
 #include "tests/support/Journey.h"
 
@@ -17,6 +19,8 @@ protected:
     void reachLaunchScreen();
     /// The same, then taps Enter and waits until the loading screen has gone.
     void enterWorld();
+    /// Scrolls the open task list until the task of this name is in sight, and gives its row.
+    size_t taskInSight(std::string_view name);
 
 private:
     std::string m_account = "veteran";
