@@ -10,6 +10,12 @@ void ActivityManager::SerializeInfo(const _tagCLIENT_ACTIVITY_INFO_PACKET& packe
     } else {
         AddActivity(Activity(packet));
     }
+    // The town's point follows a push at once, without waiting for the centre to gather the set.
+    if (packet.status == eACTIVITY_STATUS_TYPE::Completed) {
+        m_completed.insert(packet.id);
+    } else {
+        m_completed.erase(packet.id);
+    }
 }
 
 bool ActivityManager::AddActivity(const Activity& activity) {

@@ -27,7 +27,7 @@ class ActivityManager {
 public:
     void Release() { *this = {}; }
 
-    // Updates or adds the activity; one that the table lacks is ignored. An update leaves the completed set alone.
+    // Updates or adds the activity, and its place in the completed set; one that the table lacks is ignored.
     void SerializeInfo(const _tagCLIENT_ACTIVITY_INFO_PACKET& packet);
     // An activity that is already held is kept as it is.
     bool AddActivity(const Activity& activity);

@@ -6,7 +6,9 @@
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "Network/PacketHandler.h"
+#include "View/Activity/InvitationCodeView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Item/ChestRewardView.h"
 #include "View/Home/PlayerHeadView.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Player/PlayerChangeHeadPhotoView.h"
@@ -76,7 +78,14 @@ void OnCG_CHAR_INVATIONCODECHECK_G2C(const Received<MSG_CG_CHAR_INVATIONCODECHEC
     if (reply->result != InvitationCheckResult::Ok) return;
     logInfo("INVITATIONCODE:%s", reply->code.str().c_str());
     Player::singleton()->setInvitationCode(reply->code.str());
-    // TODO(wiring): open the invitation-code screen with the reply's three prizes
+    // A window that is open already only takes the new code and prizes.
+    GuiMgr::Open<InvitationCodeView>();
+    if (InvitationCodeView* window = GuiMgr::Find<InvitationCodeView>()) {
+        for (size_t i = 0; i < InvitationCodeView::kPrizes; ++i) {
+            window->SetItemID(i, reply->itemIds[i]);
+            window->SetItemNum(i, reply->itemCounts[i]);
+        }
+    }
 }
 
 void OnCG_CHAR_INVATIONCODEINPUT_G2C(const Received<MSG_CG_CHAR_INVATIONCODEINPUT_G2C>& reply) {
@@ -84,7 +93,16 @@ void OnCG_CHAR_INVATIONCODEINPUT_G2C(const Received<MSG_CG_CHAR_INVATIONCODEINPU
     switch (reply->result) {
     case InvitationResult::Accepted:
         ShowTip(kInvitationAccepted);
-        // TODO(wiring): show the open invitation-code screen's three prizes in a ChestRewardView
+        if (const InvitationCodeView* window = GuiMgr::Find<InvitationCodeView>()) {
+            GuiMgr::Open<ChestRewardView>();
+            if (ChestRewardView* view = GuiMgr::Find<ChestRewardView>()) {
+                std::array<_tagChestRewardItem, InvitationCodeView::kPrizes> prizes{};
+                for (size_t i = 0; i < prizes.size(); ++i)
+                    prizes[i] = {.id = window->GetItemID(i), .count = window->GetItemNum(i)};
+                view->InitView();
+                view->InitData(prizes);
+            }
+        }
         break;
     case InvitationResult::Unknown: ShowTip(kInvitationUnknown); break;
     case InvitationResult::AlreadyEntered: ShowTip(kInvitationAlreadyEntered); break;

@@ -1,6 +1,7 @@
 // The player's life cycle and the managers it owns.
 #include "Model/Player/Player.h"
 
+#include "Data/ParserManager.h"
 #include "Model/Account/Account.h"
 #include "Model/Activity/ActivityManager.h"
 #include "Model/Arena/ArenaManager.h"
@@ -80,6 +81,8 @@ void Player::Release() {
     m_managers->mail.Release();
     m_managers->rewards.Release();
     m_managers->climb.Clear();
+    // The next role may be on another server, with a plan of its own.
+    ParserManager::singleton()->Release_RES_KAIFU_7DAYPRIZE2_CLIENT();
 
     ArenaManager::singleton()->Release();
     FactionFightEnemyDataManager::singleton()->Release();

@@ -61,6 +61,25 @@ void ChestRewardView::InitData(const MSG_CG_ITEM_OPEN_CHEST_G2C& reply) {
     Refresh();
 }
 
+// Five slots of an activity's prize; an empty id leaves its slot out.
+template <class Reply>
+void ChestRewardView::AddSlots(const Reply& reply) {
+    for (size_t slot = 0; slot < kActivityPrizeSlots; ++slot) {
+        if (reply.itemIds[slot] == 0) continue;
+        m_rewards.push_back(
+            {.convertedHeroId = reply.convertedHeroIds[slot], .id = reply.itemIds[slot], .count = reply.counts[slot]});
+    }
+    Refresh();
+}
+
+void ChestRewardView::InitData(const MSG_CG_ACTIVITY_GETPRIZE_G2C& reply) {
+    AddSlots(reply);
+}
+
+void ChestRewardView::InitData(const MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_G2C& reply) {
+    AddSlots(reply);
+}
+
 void ChestRewardView::InitDataHero(uint32_t convertedHeroId, uint32_t count) {
     if (!ItemId::IsHero(convertedHeroId)) return;
     m_rewards.push_back({.convertedHeroId = convertedHeroId, .count = count});
