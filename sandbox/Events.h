@@ -80,6 +80,7 @@ enum class Deed {
     FriendAdded,
     FactionJoined,
     FactionDonated,
+    ActivityWon,  // the battle, in the peach garden or the tower
 };
 
 struct Done {

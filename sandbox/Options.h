@@ -39,6 +39,8 @@ struct Settings {
     uint16_t channelId = 1;
     // Whether a new role is led through the newbie guide, rather than starting with it finished.
     bool guideNewRoles = true;
+    // Whether players may look up and enter invitation codes.
+    bool invitationsOpen = true;
 
     bool compressEveryFrame = false;
     // A slow line: 1 writes every frame a byte at a time.

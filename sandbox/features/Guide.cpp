@@ -12,10 +12,7 @@ constexpr uint8_t kOpeningGuide = 0;
 constexpr uint8_t kFirstHeroStep = 13;
 constexpr uint32_t kFirstHero = 212000;
 
-// The new-building guide's first two steps lead into the first shop and the arena; its later ones, and the whole climb
-// guide, lead into the peach garden, the tower and the climb, which this server does not run.
-constexpr uint8_t kNewBuildingGuide = 2;
-constexpr uint8_t kNewBuildingStepsServed = 2;
+// The climb guide leads into the climb, which this server does not run.
 constexpr uint8_t kClimbGuide = 4;
 
 void giveFirstHero(Role& role) {
@@ -33,18 +30,11 @@ void startGuide(Role& role, const RoleCreated&) {
     role.setGuideProgress(kClimbGuide, Role::kGuideFinished);
 }
 
-// Past the arena, the rest of the new-building guide counts as done, so that the next guide of the chain follows.
-void passUnservedBuildings(Role& role) {
-    if (role.guideProgress(kNewBuildingGuide) == kNewBuildingStepsServed)
-        role.setGuideProgress(kNewBuildingGuide, Role::kGuideFinished);
-}
-
 void finishStep(Role& role, const MSG_CG_NEWBIE_GUIDE_FINISH_STEP_C2G& request) {
     if (request.guideType > kLastGuideType) return;
     if (request.step >= role.guideProgress(request.guideType) && request.step < Role::kGuideFinished) {
         role.setGuideProgress(request.guideType, request.step + 1);
     }
-    if (request.guideType == kNewBuildingGuide) passUnservedBuildings(role);
     MSG_CG_NEWBIE_GUIDE_FINISH_STEP_G2C reply;
     reply.guideType = request.guideType;
     reply.step = request.step;

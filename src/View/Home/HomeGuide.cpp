@@ -19,6 +19,7 @@
 #include "View/Guide/NewbieGuideUI.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
+#include "View/Activity/ActivityMainView.h"
 #include "View/Item/ChestRewardView.h"
 #include "View/Widgets/SkeletonView.h"
 
@@ -143,8 +144,7 @@ void HomePageView::EnterGuide() {
 }
 
 void HomePageView::TriggerGuides() {
-    // TODO(wiring): also wait while the main activity screen is open
-    if (GuiMgr::Find<ChestRewardView>()) return;
+    if (GuiMgr::Find<ChestRewardView>() || GuiMgr::Find<ActivityMainView>()) return;
     NewbieGuide& guide = *NewbieGuide::singleton();
     const auto activateOnce = [&guide](GuideStep step, bool due) {
         if (due && !guide.HasStepActived(step)) guide.SetStepActive(step, true);

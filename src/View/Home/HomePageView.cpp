@@ -4,10 +4,14 @@
 #include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/EscortRecords.h"
+#include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/HomeReports.h"
 #include "Render/TextureCache.h"
+#include "View/Activity/ActivityMgrView.h"
+#include "View/Activity/GuiMgrActivity.h"
+#include "View/Activity/Kaifu7DayView.h"
 #include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
@@ -215,19 +219,23 @@ void HomePageView::OnTap(int tag) {
     case kSevenDays:
         if (Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::SevenDayPrize) == kSevenDaysFinished)
             return ShowTip(kSevenDaysAllTaken);
-        // TODO(wiring): open the seven-day prizes
-        return ShowTip(kClosedForNow);
-    case kActivities:
-        // TODO(wiring): open the main activity screen
-        if (GetConstValue(kConstActivitiesOpen) == 1) ShowTip(kClosedForNow);
+        Kaifu7DayView::OpenKaifu7DayView();
         break;
+    case kActivities:
+        if (GetConstValue(kConstActivitiesOpen) == 1) OpenActivityMainView();
+        break;
+    case kInvitation: OnEvent_OpenInvationCodeView(); break;
+    case kFirstRecharge: ActivityMgrView::OpenAcitvityMgrView(); break;
     case kChat: SetWidgetVisible(kChatTip, false); [[fallthrough]];
     case kFriends:
-    case kInvitation:
-    case kFirstRecharge:
-        // TODO(wiring): open chat, friends and the first-recharge prize; ask for the invitation code
+        // TODO(wiring): open chat and friends
         return ShowTip(kClosedForNow);
     }
+}
+
+void HomePageView::OnEvent_OpenInvationCodeView() {
+    TimeLostView::OpenTimeLostView({MSG_CG_CHAR_INVATIONCODECHECK_G2C::kKey});
+    PackSend::singleton()->SendRequestMyInvitationCode();
 }
 
 void HomePageView::OnEvent_OpenHuSong() {

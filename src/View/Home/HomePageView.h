@@ -20,6 +20,8 @@ public:
     // As a tap on it: opens its feature, or tells the level that is missing.
     void EnterBuilding(BuildingTag building);
     void OnEvent_OpenHuSong();
+    // Asks for the player's own code, whose reply opens the invitation window.
+    void OnEvent_OpenInvationCodeView();
     void OnEvent_OpenFaction() { EnterBuilding(kBuildingFaction); }
     void OnEvent_OpenFriendCopy() { EnterBuilding(kBuildingFriendCopy); }
 
