@@ -111,10 +111,15 @@ void startDay(Role& role, const NewDay&) {
     dropMissedDays(role);
 }
 
-// Only time online counts, and only on the day that is due.
+// Only time online counts, and only on the day that is due. The client counts the seconds down itself while its
+// window is open, so it is told only when none is missing.
 void countOnline(Role& role, const TimePassed& passed) {
     if (!role.isOnline() || dueDay(role) == kAllTaken || dueDay(role) != dayOfServer(role)) return;
-    missingSeconds(role) = static_cast<uint16_t>(missingSeconds(role) - std::min<uint32_t>(missingSeconds(role), passed.seconds));
+    const uint16_t missing = missingSeconds(role);
+    if (missing == 0) return;
+    const auto left = static_cast<uint16_t>(missing - std::min<uint32_t>(missing, passed.seconds));
+    if (left > 0) return role.quietly([&] { missingSeconds(role) = left; });
+    missingSeconds(role) = 0;
 }
 
 void claim(Role& role, const MSG_CG_MSG_7DAYSONLINEPRIZE_C2G& request) {

@@ -13,10 +13,11 @@ namespace {
 constexpr uint32_t kStaminaPerPurchase = 120;
 constexpr uint32_t kStaminaCostType = 8;
 
+// The seven-day prize's counts online time only, in its own feature.
 constexpr eUSERWORDVAL_TYPE kCountdowns[] = {
-    eUSERWORDVAL_TYPE::SevenDayCountdown,      eUSERWORDVAL_TYPE::Shop2Countdown,
-    eUSERWORDVAL_TYPE::Shop3Countdown,         eUSERWORDVAL_TYPE::FactionTreeCooldown,
-    eUSERWORDVAL_TYPE::FactionDinnerCountdown, eUSERWORDVAL_TYPE::ExploreCountdown,
+    eUSERWORDVAL_TYPE::Shop2Countdown,         eUSERWORDVAL_TYPE::Shop3Countdown,
+    eUSERWORDVAL_TYPE::FactionTreeCooldown,    eUSERWORDVAL_TYPE::FactionDinnerCountdown,
+    eUSERWORDVAL_TYPE::ExploreCountdown,
 };
 
 // The wait stands still at the maximum, as the client's does.

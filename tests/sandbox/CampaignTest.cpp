@@ -32,7 +32,8 @@ TEST_F(Campaign, AWinPaysOnceAndItsExperienceOnlyAfterThePanel) {
     ASSERT_EQ(ask(client, fight(10101)), "12/3 12/5");
     const _tagDropInfo drop = client.last<MSG_CG_SCENE_ENTER_DROP_G2C>()->drops[0];
     EXPECT_EQ(std::tuple(+drop.itemId, +drop.key, +drop.holder), std::tuple(1000001u, 101013u, 4u));
-    EXPECT_EQ(ask(client, win(1)), "25/0 23/0 13/2 16/0 16/0 16/0 16/0") << "with the daily task's progress";
+    EXPECT_EQ(ask(client, win(1)), "25/0 23/0 52/0 52/0 52/0 13/2 16/0 16/0 16/0 16/0")
+        << "with the progress of the three campaign activities and the daily task";
     EXPECT_EQ(ask(client, win(0)), "");
     EXPECT_EQ(role.stages[10101].stars, 2);
     EXPECT_EQ(role.stamina, before.stamina - 6);

@@ -144,9 +144,9 @@ TEST_F(SandboxRole, TheGuideOnlyMovesOnAndBringsTheFirstHero) {
     EXPECT_EQ(role.dwordValues[22], 0x000000FFu) << "the climb guide starts finished";
     finish(2, 0);
     EXPECT_EQ(role.dwordValues[20], 0x0001000Eu);
-    finish(2, 1);  // past the first shop and the arena the buildings are not served, and the guide ends
+    finish(2, 1);  // every building of the new-building guide is served, so it moves on a step at a time
     finish(17, 0);
-    EXPECT_EQ(role.dwordValues[20], 0x00FF000Eu);
+    EXPECT_EQ(role.dwordValues[20], 0x0002000Eu);
     EXPECT_EQ(role.dwordValues[25], 0x00000100u);
 }
 

@@ -4,17 +4,18 @@
 #include "Model/Lookup.h"
 
 void ActivityManager::SerializeInfo(const _tagCLIENT_ACTIVITY_INFO_PACKET& packet) {
-    if (!ParserManager::singleton()->Get_RES_ACTIVITY_Data(packet.id)) return;
-    if (Activity* known = FindActivity(packet.id)) {
-        known->SerializeInfoNew(packet.id, packet.status, packet.progress);
+    const uint32_t id = packet.id;
+    if (!ParserManager::singleton()->Get_RES_ACTIVITY_Data(id)) return;
+    if (Activity* known = FindActivity(id)) {
+        known->SerializeInfoNew(id, packet.status, packet.progress);
     } else {
         AddActivity(Activity(packet));
     }
     // The town's point follows a push at once, without waiting for the centre to gather the set.
     if (packet.status == eACTIVITY_STATUS_TYPE::Completed) {
-        m_completed.insert(packet.id);
+        m_completed.insert(id);
     } else {
-        m_completed.erase(packet.id);
+        m_completed.erase(id);
     }
 }
 

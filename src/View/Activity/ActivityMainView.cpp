@@ -32,10 +32,11 @@ enum Tag {
     kScrollPicture = 265,
     kButtonPanel = 348,
     kSubTabList = 304,
-    kKindPointBefore = 2666476,  // + the kind
-    kFirstSubTabPoint = 3000,
-    kGoodsIcon = 1234,
 };
+// Tags of the widgets made here.
+constexpr int kKindPointBefore = 2666476;  // + the kind
+constexpr int kFirstSubTabPoint = 3000;
+constexpr int kGoodsIcon = 1234;
 enum Text : uint32_t {
     kPeriodText = 11116,
     kNothingRunning = 11136,
