@@ -37,6 +37,7 @@ enum Tag {
 constexpr int kKindPointBefore = 2666476;  // + the kind
 constexpr int kFirstSubTabPoint = 3000;
 constexpr int kGoodsIcon = 1234;
+constexpr int kFirstCardButton = 3100;
 enum Text : uint32_t {
     kPeriodText = 11116,
     kNothingRunning = 11136,
@@ -198,13 +199,13 @@ void ActivityMainView::showTableNew() {
         button->setListener([this, number](Widget*, TouchPhase phase) {
             if (phase == TouchPhase::Ended) onClickTableBtn(number);
         });
-        Widget* point = Layouts::instance().create<Widget>("red-dot");
-        if (point) {
-            point->setTag(pointTag++);
-            point->setVisible(false);
-            button->addChild(point);
-            m_subTabPoints.emplace_back(point);
-        }
+        auto* point = make<ImageBox>("n_icon_redpoint.png");
+        point->setTag(pointTag++);
+        point->setVisible(false);
+        const Size size = button->getSize();
+        point->setPosition({size.width / 2 - 8, size.height / 2 - 8});
+        button->addChild(point, 1);
+        m_subTabPoints.emplace_back(point);
         list.addItem(button);
         m_subTabButtons.emplace_back(button);
     }
@@ -248,7 +249,7 @@ void ActivityMainView::ShowPicture() {
 
     switch (first.type) {
     case kRechargeCards:
-        for (const Vec2 at : kCardButtons) AddCardButton(at.x);
+        for (size_t i = 0; i < std::size(kCardButtons); ++i) AddCardButton(kCardButtons[i], kFirstCardButton + static_cast<int>(i));
         break;
     case kDiscount:
         for (size_t offer = 0; offer < std::min(m_rows.size(), kMaxOffers); ++offer)
@@ -258,11 +259,12 @@ void ActivityMainView::ShowPicture() {
     }
 }
 
-void ActivityMainView::AddCardButton(float x) {
+void ActivityMainView::AddCardButton(Vec2 at, int tag) {
     auto* button = make<Button>("buy.png", "buy2.png");
+    button->setTag(tag);
     button->setTouchEnabled(true);
     button->setPressedScale(0.95F);
-    button->setPosition({x, kCardButtons[0].y});
+    button->setPosition(at);
     button->setListener([this](Widget*, TouchPhase phase) {
         if (phase == TouchPhase::Ended) onClickCardRechargeBtn();
     });
@@ -289,8 +291,8 @@ void ActivityMainView::addItemOffView(const _tagRES_ACTIVITY& row, size_t offer)
     if (Panel* goods = CreateRewardIcon(row.rewards[0].itemId, row.rewards[0].count, true)) {
         goods->setTag(kGoodsIcon);
         goods->setScale(0.8F);
-        const Size size = goods->getSize();
-        goods->setPosition(places.goods - Vec2{size.width * 0.4F, size.height * 0.4F});
+        goods->setAnchor({0, 0});
+        goods->setPosition(places.goods);
         panel.addChild(goods);
     }
     const uint32_t percent = row.rewards[1].count;

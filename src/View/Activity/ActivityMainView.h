@@ -58,7 +58,7 @@ private:
     void ShowPicture();
     void AddBuyButton(const _tagRES_ACTIVITY& row, Vec2 at, size_t offer);
     void addItemOffView(const _tagRES_ACTIVITY& row, size_t offer);
-    void AddCardButton(float x);
+    void AddCardButton(Vec2 at, int tag);
     void onClickTableBtn(uint32_t subTab);
     void onClickBuyItemBtn(uint32_t activityId);
     void onClickCardRechargeBtn();
