@@ -117,7 +117,9 @@ void countOnline(Role& role, const TimePassed& passed) {
     if (!role.isOnline() || dueDay(role) == kAllTaken || dueDay(role) != dayOfServer(role)) return;
     const uint16_t missing = missingSeconds(role);
     if (missing == 0) return;
-    const auto left = static_cast<uint16_t>(missing - std::min<uint32_t>(missing, passed.seconds));
+    const int64_t dayBegan = openingOf(role) + (dueDay(role) - 1) * kDaySeconds;
+    const int64_t counted = std::min<int64_t>(passed.seconds, role.world.now() - dayBegan);
+    const auto left = static_cast<uint16_t>(missing - std::min<int64_t>(missing, counted));
     if (left > 0) return role.quietly([&] { missingSeconds(role) = left; });
     missingSeconds(role) = 0;
 }

@@ -119,16 +119,23 @@ TEST_F(FeatureModelsTest, ARobberyUpdatesOnlyItsOwnersConvoys) {
     EXPECT_EQ(escorts.GetHuSongObjByID(0), nullptr);
 }
 
-TEST_F(FeatureModelsTest, AnUpdatedActivityLeavesTheCompletedSetAtTheNextRebuild) {
+// A pushed status moves the activity into or out of the completed set at once, so the town's point follows it.
+TEST_F(FeatureModelsTest, EveryUpdateOfAnActivityPlacesItInTheCompletedSet) {
     using enum eACTIVITY_STATUS_TYPE;
     AddRow(tables().activity(), 4, {});
+    AddRow(tables().activity(), 6, {});
     ActivityManager& activities = *player().GetActivityManager();
+    activities.SerializeInfo({4, New, 0});
     activities.SerializeInfo({4, Completed, 1});
     activities.SerializeInfo({5, Completed, 1});
+    activities.SerializeInfo({6, Completed, 1});
+    EXPECT_THAT(activities.getCompletedActivityId(), ElementsAre(4, 6)) << "an activity the table lacks is ignored";
     activities.SerializeInfo({4, PrizeTaken, 1});
-    EXPECT_THAT(activities.getCompletedActivityId(), ElementsAre(4));
-    activities.updateCompletedActivity();
+    activities.SerializeInfo({6, New, 0});
     EXPECT_FALSE(activities.IsHasCompletedActivity());
+    activities.SerializeInfo({6, Completed, 2});
+    activities.updateCompletedActivity();
+    EXPECT_THAT(activities.getCompletedActivityId(), ElementsAre(6));
 }
 
 TEST_F(FeatureModelsTest, RewardBagsCountFromTheHighestId) {

@@ -49,4 +49,14 @@ TEST_F(SevenDayPlan, TakesTheUsedRowsOfOneMessageAndKeepsTheFirstOfAnId) {
     EXPECT_EQ(second->rewards[0].itemId, 0U);
 }
 
+// The next role may be on another server, whose plan has rows of other ids.
+TEST_F(SevenDayPlan, IsForgottenAtLogout) {
+    MessageBuilder plan(MSG_CG_MSG_7DAYSONLINEPRIZE_CFG_G2C{});
+    plan.Append(Row(101, 7, 1000001));
+    PacketHandler::singleton()->ParsePacket_CG(plan.Bytes());
+    ASSERT_EQ(tables().Get_RES_KAIFU_7DAYPRIZE2_CLIENT_Size(), 1U);
+    Player::singleton()->Release();
+    EXPECT_EQ(tables().Get_RES_KAIFU_7DAYPRIZE2_CLIENT_Size(), 0U);
+}
+
 }  // namespace
