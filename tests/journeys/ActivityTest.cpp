@@ -253,4 +253,56 @@ TEST_F(ActivityCentre, WithActivitiesOffTheButtonsLeadToTheFirstRechargeOffer) {
     EXPECT_FALSE(isShowing("InvitationCodeView"));
 }
 
+// Targets, their flags and prizes as a server may push them to an open centre.
+TEST_F(ActivityCentre, PushedTargetsFlagsAndPrizesReachTheOpenCentre) {
+    enterWorld();
+    tap("HomePageView", kActivities);
+    ActivityMainView& open = centre();
+
+    MSG_CG_ACTIVITY_PRIZE_G2C targets;
+    targets.type = 2;
+    targets.index = 3;
+    targets.targets[0].id = 111;
+    targets.targets[1].id = 112;
+    targets.targets[3].id = 121;  // after the end marker
+    server().push(targets);
+    run(0.2F);
+    ASSERT_EQ(open.Targets().size(), 2U);
+    EXPECT_EQ(std::pair(+open.getType(), +open.getIdx()), std::pair(2, 3));
+
+    MSG_CG_ACTIVITY_PRIZEFLAG_G2C flags;
+    flags.ids.set(0, 112);
+    flags.flags.set(0, 2);
+    flags.values.set(0, 7);
+    flags.ids.set(1, 112);  // a second mention is not taken
+    flags.flags.set(1, 4);
+    flags.values.set(1, 9);
+    server().push(flags);
+    run(0.2F);
+    EXPECT_EQ(std::pair(+open.Targets()[1].flag, +open.Targets()[1].value), std::pair(2, 7U));
+    EXPECT_EQ(+open.Targets()[0].value, 0U);
+
+    MSG_CG_ACTIVITY_GETPRIZE_G2C prize;
+    prize.result = ActivityPrizeResult::Given;
+    prize.itemIds.set(1, 3000001);
+    prize.counts.set(1, 2);
+    server().push(prize);
+    wait("ChestRewardView");
+    EXPECT_EQ(count("ChestRewardCellView"), 1U) << "empty slots are left out";
+    tap("ChestRewardView", 162);
+    waitGone("ChestRewardView");
+    prize.result = ActivityPrizeResult::Refused;
+    server().push(prize);
+    run(0.2F);
+    EXPECT_TRUE(sees(GetMSG(11137)));
+
+    MSG_CG_WONDERFUL_ACTIVITY_STATUS_TARGETSTATUS_G2C unknown;
+    unknown.activityId = 999;
+    unknown.status = eACTIVITY_STATUS_TYPE::Completed;
+    server().push(unknown);
+    run(0.2F);
+    EXPECT_EQ(Player::singleton()->GetActivityManager()->FindActivity(999), nullptr);
+    EXPECT_EQ(open.Rows().size(), 2U);
+}
+
 }  // namespace
