@@ -68,7 +68,9 @@ bool counts(const _tagRES_ACTIVITY& row) {
 }
 
 Standing& standingOf(Role& role, const _tagRES_ACTIVITY& row) {
-    return role.state<Activities>().standings.try_emplace(row.id, Standing{static_cast<uint32_t>(Status::New)}).first->second;
+    return role.state<Activities>()
+        .standings.try_emplace(row.id, Standing{static_cast<uint32_t>(Status::New)})
+        .first->second;
 }
 
 void tell(Role& role, const _tagRES_ACTIVITY& row, const Standing& standing) {
@@ -94,7 +96,8 @@ void advance(Role& role, TargetType type, const std::function<uint32_t(uint32_t)
 }
 
 void sendList(Role& role, const EnteringWorld&) {
-    advance(role, kRoleLevel, [&role](uint32_t) { return role.level; }, false);
+    advance(
+        role, kRoleLevel, [&role](uint32_t) { return role.level; }, false);
     std::vector<_tagCLIENT_ACTIVITY_INFO_PACKET> records;
     for (const _tagRES_ACTIVITY& row : role.tables().activity()) {
         if (!isRunning(role.world, row)) continue;
@@ -118,8 +121,7 @@ void count(Role& role, const Done& done) {
     case Deed::ActivityWon: advance(role, kActivityWins, add); break;
     case Deed::Recharged:
         if (const _tagRES_VIP_STORE* package = role.tables().recharge().FindData(done.subject)) {
-            advance(role, kDiamondsRecharged,
-                    [package](uint32_t progress) { return progress + package->diamonds; });
+            advance(role, kDiamondsRecharged, [package](uint32_t progress) { return progress + package->diamonds; });
         }
         break;
     default: break;

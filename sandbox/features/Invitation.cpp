@@ -77,8 +77,8 @@ InvitationResult enterCode(Role& role, std::string_view code) {
 // The prizes are pushed before the reply.
 void acceptCode(Role& role, const MSG_CG_CHAR_INVATIONCODEINPUT_C2G& request) {
     MSG_CG_CHAR_INVATIONCODEINPUT_G2C reply;
-    reply.result = role.world.settings.invitationsOpen ? enterCode(role, request.code.view())
-                                                       : InvitationResult::Unknown;
+    reply.result =
+        role.world.settings.invitationsOpen ? enterCode(role, request.code.view()) : InvitationResult::Unknown;
     role.send(reply);
 }
 

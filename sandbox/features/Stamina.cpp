@@ -15,8 +15,8 @@ constexpr uint32_t kStaminaCostType = 8;
 
 // The seven-day prize's counts online time only, in its own feature.
 constexpr eUSERWORDVAL_TYPE kCountdowns[] = {
-    eUSERWORDVAL_TYPE::Shop2Countdown,         eUSERWORDVAL_TYPE::Shop3Countdown,
-    eUSERWORDVAL_TYPE::FactionTreeCooldown,    eUSERWORDVAL_TYPE::FactionDinnerCountdown,
+    eUSERWORDVAL_TYPE::Shop2Countdown,      eUSERWORDVAL_TYPE::Shop3Countdown,
+    eUSERWORDVAL_TYPE::FactionTreeCooldown, eUSERWORDVAL_TYPE::FactionDinnerCountdown,
     eUSERWORDVAL_TYPE::ExploreCountdown,
 };
 

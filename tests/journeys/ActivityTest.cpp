@@ -1,8 +1,8 @@
+#include "Model/Protocol/Activity.h"
 #include "Data/GetMSG.h"
 #include "Model/Activity/ActivityManager.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Activity.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Protocol/Store.h"
@@ -32,7 +32,13 @@ enum InvitationTag { kActivitiesButton = 13 };
 enum OfferTag { kOfferRecharge = 2649317 };
 enum VipTag { kVipBack = 3 };
 enum UpgradeTag { kUpgradeClose = 72 };
-enum Activity : uint32_t { kLevelTen = 101, kLevelTwenty = 102, kRechargeSixty = 131, kHalfPrice = 201, kFifthOff = 202 };
+enum Activity : uint32_t {
+    kLevelTen = 101,
+    kLevelTwenty = 102,
+    kRechargeSixty = 131,
+    kHalfPrice = 201,
+    kFifthOff = 202
+};
 enum Text : uint32_t { kSoldOut = 11171 };
 
 constexpr const char* kCentre = "ActivityMainView";

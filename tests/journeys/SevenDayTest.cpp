@@ -38,8 +38,10 @@ TEST_F(SevenDays, TenMinutesOnlineEachDayEarnTheDaysPrize) {
     EXPECT_GE(serverMissing(), 595) << "ten minutes to go, from the entry on";
     open();
     const auto missing = [] { return Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::SevenDayCountdown); };
-    const auto shown = [](int seconds) { return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") +
-                                                std::to_string(seconds % 60) + " of online time to go"; };
+    const auto shown = [](int seconds) {
+        return std::to_string(seconds / 60) + ":" + (seconds % 60 < 10 ? "0" : "") + std::to_string(seconds % 60) +
+               " of online time to go";
+    };
     EXPECT_EQ(missing(), serverMissing());
     EXPECT_EQ(text(kWindow, kInfo), shown(missing()));
     ASSERT_EQ(count(kRow), 3U);

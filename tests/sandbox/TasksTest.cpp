@@ -41,7 +41,8 @@ TEST_F(TaskRules, OnlyAFinishedTaskPaysAndTheChainGoesOn) {
     EXPECT_EQ(ask(client, handIn(999)), "20/1") << "not held";
 
     role.emit(Done{Deed::StageWon, 1, 10103});
-    EXPECT_EQ(hear(client), "52/0 52/0 52/0 13/2 13/3 13/2") << "and the campaign activities and a daily task count the win";
+    EXPECT_EQ(hear(client), "52/0 52/0 52/0 13/2 13/3 13/2")
+        << "and the campaign activities and a daily task count the win";
     EXPECT_EQ(client.last<MSG_CG_MISSION_STATUS_G2C_CMD>()->status, uint8_t(eMISSION_STATUS_TYPE::Done));
 
     const uint32_t diamonds = role.diamonds;

@@ -1,10 +1,10 @@
 // The activity centre: its open reply, its targets, prizes and discount purchases, and the role's activities as they
 // change.
 
+#include "Model/Protocol/Activity.h"
 #include "Data/ParserManager.h"
 #include "Model/Activity/ActivityManager.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Activity.h"
 #include "Network/PacketHandler.h"
 #include "View/Activity/ActivityMainView.h"
 #include "View/Activity/GuiMgrActivity.h"

@@ -5,7 +5,6 @@
 #include "Model/Activity/ActivityManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
-#include "Widgets/Layouts.h"
 #include "View/Activity/ActivityObjectCellView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Vip/GuiMgrVip.h"
@@ -13,6 +12,7 @@
 #include "View/Widgets/Rewards.h"
 #include "View/Widgets/ScrollBorder.h"
 #include "View/Widgets/TimeLostView.h"
+#include "Widgets/Layouts.h"
 
 namespace {
 enum Tag {
@@ -222,8 +222,8 @@ void ActivityMainView::ShowTargets() {
     if (!m_targetList) {
         m_targetList = RowList<ActivityObjectCellView>::In(
             Get(kRightPanel), [this](ActivityObjectCellView& row, int i) { row.InitViewNew(*m_rows.at(i)); });
-        AddScrollViewTopBottomBorder(
-            *m_targetList, {.top = "n_bg_zhezhao_social_up.png", .bottom = "n_bg_zhezhao_social_down.png"});
+        AddScrollViewTopBottomBorder(*m_targetList,
+                                     {.top = "n_bg_zhezhao_social_up.png", .bottom = "n_bg_zhezhao_social_down.png"});
     }
     m_targetList->setVisible(true);
     m_targetList->SetCount(static_cast<int>(m_rows.size()));
@@ -249,7 +249,8 @@ void ActivityMainView::ShowPicture() {
 
     switch (first.type) {
     case kRechargeCards:
-        for (size_t i = 0; i < std::size(kCardButtons); ++i) AddCardButton(kCardButtons[i], kFirstCardButton + static_cast<int>(i));
+        for (size_t i = 0; i < std::size(kCardButtons); ++i)
+            AddCardButton(kCardButtons[i], kFirstCardButton + static_cast<int>(i));
         break;
     case kDiscount:
         for (size_t offer = 0; offer < std::min(m_rows.size(), kMaxOffers); ++offer)

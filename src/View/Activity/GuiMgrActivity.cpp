@@ -19,7 +19,8 @@ bool OpenActivityMainView() {
 
 bool OpenActivityMainView(const MSG_CG_ACTIVITY_OPEN_G2C& reply) {
     if (!ActivitiesOpen()) return true;
-    ActivityMainView* centre = GuiMgr::Open<ActivityMainView>([&reply](ActivityMainView& view) { view.InitData(reply); });
+    ActivityMainView* centre =
+        GuiMgr::Open<ActivityMainView>([&reply](ActivityMainView& view) { view.InitData(reply); });
     if (!centre) return false;
     GuiMgr::singleton()->ReLoadTitleUI(false);
     return true;

@@ -46,7 +46,8 @@ void InputInvitationCodeView::InitView() {
     for (size_t i = 0; i < InvitationCodeView::kPrizes; ++i) {
         Widget& panel = Get(kPrizePanels[i]);
         panel.removeAllNodes();
-        if (window && window->GetItemID(i) != 0) ShowReward(panel, window->GetItemID(i), window->GetItemNum(i)).EnableTip();
+        if (window && window->GetItemID(i) != 0)
+            ShowReward(panel, window->GetItemID(i), window->GetItemNum(i)).EnableTip();
     }
 }
 

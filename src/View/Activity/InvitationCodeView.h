@@ -4,8 +4,6 @@
 
 #include "View/Framework/GameUILayer.h"
 
-
-
 // Entering the code of the player who invited this one, with its three prizes.
 class InputInvitationCodeView : public Screen<InputInvitationCodeView> {
 public:

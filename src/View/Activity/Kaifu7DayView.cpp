@@ -60,8 +60,8 @@ bool Kaifu7DayView::init() {
 void Kaifu7DayView::InitView() {
     const Player& player = *Player::singleton();
     m_missingSeconds = player.GetWORDVAL(eUSERWORDVAL_TYPE::SevenDayCountdown);
-    const auto* row = DueRow(GameView::singleton()->GetTimeNowYMDHM(),
-                             player.GetDailyState(eDAILYSTATE_TYPE::SevenDayPrize));
+    const auto* row =
+        DueRow(GameView::singleton()->GetTimeNowYMDHM(), player.GetDailyState(eDAILYSTATE_TYPE::SevenDayPrize));
     if (!row) return SetText(kInfo, GetMSG(kNothingDue));
 
     m_prizes = PrizesOf(*row);

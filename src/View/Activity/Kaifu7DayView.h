@@ -1,11 +1,10 @@
 #pragma once
 
-#include "View/Framework/GameUILayer.h"
 #include "Data/Tables/Record.h"
+#include "View/Framework/GameUILayer.h"
 #include "View/Framework/RowList.h"
 
 struct _tagRES_KAIFU_7DAYPRIZE2_CLIENT;
-
 
 // One prize of the day.
 class Kaifu7DayPrizeCellView : public Screen<Kaifu7DayPrizeCellView> {

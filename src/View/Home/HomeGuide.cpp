@@ -9,6 +9,7 @@
 #include "Render/ColorLayer.h"
 #include "Render/TextureCache.h"
 #include "Scene/Stage.h"
+#include "View/Activity/ActivityMainView.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Battle/GuiMgrFight.h"
 #include "View/Framework/GuiMgr.h"
@@ -19,7 +20,6 @@
 #include "View/Guide/NewbieGuideUI.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
-#include "View/Activity/ActivityMainView.h"
 #include "View/Item/ChestRewardView.h"
 #include "View/Widgets/SkeletonView.h"
 

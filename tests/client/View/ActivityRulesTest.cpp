@@ -13,8 +13,15 @@ TEST(ActivityRules, ATargetBarIsWholePerCentsOfAtMostAHundredAndNoneForATargetOf
         int percent;
     };
     const Case cases[] = {
-        {0, 10, 0},   {5, 10, 50},        {9, 10, 90},         {10, 10, 100},          {25, 10, 100},
-        {1, 3, 33},   {7, 0, 0},          {0, 0, 0},           {50'000'000, 60'000'000, 83},  // x 100 passes 32 bits
+        {0, 10, 0},
+        {5, 10, 50},
+        {9, 10, 90},
+        {10, 10, 100},
+        {25, 10, 100},
+        {1, 3, 33},
+        {7, 0, 0},
+        {0, 0, 0},
+        {50'000'000, 60'000'000, 83},  // x 100 passes 32 bits
         {UINT32_MAX, UINT32_MAX, 100},
     };
     for (const Case& c : cases) {
