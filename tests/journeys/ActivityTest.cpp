@@ -98,57 +98,66 @@ protected:
 };
 
 TEST_F(ActivityCentre, ALevelReachedLightsEveryPointAndItsClaimPaysOnce) {
-    role().level = 9;
-    role().exp = 39;
-    // The map opens on the first chapter.
-    role().stages.clear();
-    for (uint32_t stage = kStage; stage < kStage + 3; ++stage) role().stages[stage].stars = 3;
+    earlierRun([&] {
+        role().level = 9;
+        role().exp = 39;
+        // The map opens on the first chapter.
+        role().stages.clear();
+        for (uint32_t stage = kStage; stage < kStage + 3; ++stage) role().stages[stage].stars = 3;
+        enterWorld();
+        run(1);
+        EXPECT_FALSE(widget("HomePageView", kActivityTip).isShowing());
+
+        winFirstStage();
+        EXPECT_EQ(Player::singleton()->GetRoleLevel(), 10U);
+        run(0.5F);
+        EXPECT_TRUE(widget("HomePageView", kActivityTip).isShowing()) << "the push lights the town's point at once";
+
+        tap("HomePageView", kActivities);
+        ActivityMainView& open = centre();
+        run(0.5F);
+        EXPECT_TRUE(widget(kCentre, kNewServerPoint).isShowing());
+        EXPECT_TRUE(widget(kCentre, kFirstSubTabPoint).isShowing()) << "the first sub-tab holds the target";
+        EXPECT_EQ(open.Rows().size(), 2U);
+        const size_t row = rowOf("Reach level 10");
+        EXPECT_EQ(text(kRow, kProgress, row), "10");
+        EXPECT_EQ(text(kRow, kTarget, row), "/10");
+        EXPECT_EQ(text(kCentre, kTitle), "Grow your role during the first days of the server");
+        EXPECT_FALSE(widget(kCentre, kPeriod).isShowing()) << "new-server activities show no period";
+        shot("activity-centre-targets");
+
+        tap(kRow, kClaim, row);
+        wait("GotHeroView");
+        EXPECT_TRUE(isShowing("ChestRewardView"));
+        run(1);
+        shot("activity-centre-claimed");
+        EXPECT_EQ(server().requests<MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_C2G>().size(), 1U);
+        tap("GotHeroView", 1);
+        waitGone("GotHeroView");
+        EXPECT_EQ(count("ChestRewardCellView"), 3U);
+        tap("ChestRewardView", 162);
+        waitGone("ChestRewardView");
+
+        EXPECT_EQ(open.Rows().size(), 1U) << "a claimed new-server row is gone";
+        EXPECT_EQ(text(kRow, kDescription, 0), "Reach level 20");
+        run(0.6F);
+        EXPECT_FALSE(widget(kCentre, kNewServerPoint).isShowing());
+        EXPECT_EQ(clientStatus(kLevelTen), eACTIVITY_STATUS_TYPE::PrizeTaken);
+        EXPECT_TRUE(role().findHero(kPrizeHero));
+        EXPECT_EQ(role().owned(3000002), Player::singleton()->GetItemManager()->GetItemNum(3000002));
+        EXPECT_FALSE(Player::singleton()->GetActivityManager()->IsHasCompletedActivity());
+        tap("PlayerHeadView", kTitleBack);
+        waitGone(kCentre);
+        run(0.5F);
+        EXPECT_FALSE(widget("HomePageView", kActivityTip).isShowing());
+    });
     enterWorld();
     run(1);
-    EXPECT_FALSE(widget("HomePageView", kActivityTip).isShowing());
-
-    winFirstStage();
-    EXPECT_EQ(Player::singleton()->GetRoleLevel(), 10U);
-    run(0.5F);
-    EXPECT_TRUE(widget("HomePageView", kActivityTip).isShowing()) << "the push lights the town's point at once";
-
+    EXPECT_FALSE(widget("HomePageView", kActivityTip).isShowing()) << "after a new login too";
     tap("HomePageView", kActivities);
-    ActivityMainView& open = centre();
-    run(0.5F);
-    EXPECT_TRUE(widget(kCentre, kNewServerPoint).isShowing());
-    EXPECT_TRUE(widget(kCentre, kFirstSubTabPoint).isShowing()) << "the first sub-tab holds the target";
-    EXPECT_EQ(open.Rows().size(), 2U);
-    const size_t row = rowOf("Reach level 10");
-    EXPECT_EQ(text(kRow, kProgress, row), "10");
-    EXPECT_EQ(text(kRow, kTarget, row), "/10");
-    EXPECT_EQ(text(kCentre, kTitle), "Grow your role during the first days of the server");
-    EXPECT_FALSE(widget(kCentre, kPeriod).isShowing()) << "new-server activities show no period";
-    shot("activity-centre-targets");
-
-    tap(kRow, kClaim, row);
-    wait("GotHeroView");
-    EXPECT_TRUE(isShowing("ChestRewardView"));
-    run(1);
-    shot("activity-centre-claimed");
-    EXPECT_EQ(server().requests<MSG_CG_WONDERFUL_ACTIVITY_GET_REWARD_C2G>().size(), 1U);
-    tap("GotHeroView", 1);
-    waitGone("GotHeroView");
-    EXPECT_EQ(count("ChestRewardCellView"), 3U);
-    tap("ChestRewardView", 162);
-    waitGone("ChestRewardView");
-
-    EXPECT_EQ(open.Rows().size(), 1U) << "a claimed new-server row is gone";
-    EXPECT_EQ(text(kRow, kDescription, 0), "Reach level 20");
+    EXPECT_EQ(centre().Rows().size(), 1U);
     run(0.6F);
     EXPECT_FALSE(widget(kCentre, kNewServerPoint).isShowing());
-    EXPECT_EQ(clientStatus(kLevelTen), eACTIVITY_STATUS_TYPE::PrizeTaken);
-    EXPECT_TRUE(role().findHero(kPrizeHero));
-    EXPECT_EQ(role().owned(3000002), Player::singleton()->GetItemManager()->GetItemNum(3000002));
-    EXPECT_FALSE(Player::singleton()->GetActivityManager()->IsHasCompletedActivity());
-    tap("PlayerHeadView", kTitleBack);
-    waitGone(kCentre);
-    run(0.5F);
-    EXPECT_FALSE(widget("HomePageView", kActivityTip).isShowing());
 }
 
 TEST_F(ActivityCentre, EveryDayOffersSellOnceAndOnlyForEnoughDiamonds) {
