@@ -80,7 +80,6 @@ enum class Deed {
     FriendAdded,
     FactionJoined,
     FactionDonated,
-    ActivityWon,  // the battle, in the peach garden or the tower
 };
 
 struct Done {

@@ -118,7 +118,8 @@ void count(Role& role, const Done& done) {
         if (done.subject >= kFirstCampaignStage && done.subject <= kLastCampaignStage)
             advance(role, kCampaignWins, add);
         break;
-    case Deed::ActivityWon: advance(role, kActivityWins, add); break;
+    case Deed::PeachWon:
+    case Deed::TowerWon: advance(role, kActivityWins, add); break;
     case Deed::Recharged:
         if (const _tagRES_VIP_STORE* package = role.tables().recharge().FindData(done.subject)) {
             advance(role, kDiamondsRecharged, [package](uint32_t progress) { return progress + package->diamonds; });
