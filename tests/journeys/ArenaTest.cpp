@@ -361,7 +361,7 @@ TEST_F(Arena, TheGuideLeadsARoleOfLevelTenIntoTheArenaAndBackLeadsHome) {
     tap("NewbieGuideUI", kGuideArea);
     wait(kArena);
     waitGone("TimeLostView");
-    EXPECT_EQ(rookie.guideProgress(NEWBIE_GUIDE_TYPE_FUNCTION_OPEN), sandbox::Role::kGuideFinished);
+    EXPECT_EQ(rookie.guideProgress(NEWBIE_GUIDE_TYPE_FUNCTION_OPEN), 2) << "the peach garden's step comes next";
     EXPECT_NE(sandbox::arenaPlace(world(), rookie.id), 0u);
     EXPECT_EQ(text(kArena, kPlace), std::to_string(sandbox::arenaPlace(world(), rookie.id)));
 
