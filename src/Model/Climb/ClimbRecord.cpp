@@ -162,6 +162,7 @@ bool Read(const std::string& path, T& content) {
 void NWRcdFile_1_1::Clear() {
     heroes.clear();
     stages.clear();
+    consistencyChecked = false;
 }
 
 bool NWRcdFile_1_1::GetFileVersion(_FILEVERSION& version, const std::string& path) const {

@@ -44,6 +44,8 @@ public:
 
     std::vector<_HERO_RECORD> heroes;
     std::map<int, _STAGE_RECORD> stages;
+    // Not stored: whether the stages have been checked against the role's progress since the record was loaded.
+    bool consistencyChecked = false;
 };
 
 template <class File>

@@ -27,8 +27,11 @@ struct [[gnu::packed]] MSG_CG_ZOREVEVADID_RESET_G2C : Message<MsgCategory::Zorev
 static_assert(sizeof(MSG_CG_ZOREVEVADID_RESET_G2C) == 6);
 
 struct [[gnu::packed]] MSG_CG_ZOREVEVADID_OPENBOX_G2C : Message<MsgCategory::ZorevEvadid, 3> {
-    Padding<16> reward;
-    uint32_t result = 0;
+    uint32_t first = 0;  // not shown
+    uint32_t coins = 0;
+    uint32_t itemId = 0;
+    uint32_t itemCount = 0;
+    uint32_t result = 0;  // 2 to 4: the box is not due
 };
 static_assert(sizeof(MSG_CG_ZOREVEVADID_OPENBOX_G2C) == 22);
 

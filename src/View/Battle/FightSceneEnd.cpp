@@ -2,7 +2,10 @@
 #include "View/Battle/FightSceneView.h"
 
 #include "Controller/SoundMgr.h"
+#include "Model/Battle/MoveObject.h"
 #include "Model/Battle/Scene.h"
+#include "Model/Climb/ClimbBattleResult.h"
+#include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "Scene/Stage.h"
@@ -14,9 +17,23 @@
 #include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
+#include "View/ZorevEvadid/ZorevEvadidView.h"
 
 namespace {
 constexpr uint32_t kAllDead = 5;  // what a loss reports, however many fell
+
+ClimbBattleResult ClimbResultOf(const Scene& scene) {
+    ClimbBattleResult result{.won = scene.getWinCampType() == eCampType::Own};
+    for (const auto& [camp, units] : {std::pair{eCampType::Own, &result.own}, std::pair{eCampType::Enemy, &result.enemies}}) {
+        for (size_t slot = 0; slot < kTeamSize; ++slot) {
+            const MoveObject* unit = scene.GetFightingHeroByIndex(camp, slot);
+            if (!unit || unit->getMoveObjID() == 0) continue;
+            (*units)[slot] = {unit->getMoveObjID(), unit->getLevel(), unit->IsDead(), unit->getCurHP(),
+                              unit->getCurAnger(), unit->getHero()};
+        }
+    }
+    return result;
+}
 }  // namespace
 
 void FightSceneView::SetExitBattleTime(float delay) {
@@ -122,7 +139,11 @@ void FightSceneView::SendFightingOver(bool win) {
     if (m_sceneType == eSceneType::Replay) return;
     const std::vector<_NWK_HERO_INFO> carried = Scene::singleton()->GetNwkHeroState();
     PackSend::singleton()->SendExitScene(win, win ? m_ownDead : kAllDead, &carried);
-    // TODO(wiring): with the ZorevEvadid screen in memory, update and save the player's record of its selected stage
+    const auto* map = dynamic_cast<ZorevEvadidView*>(GuiMgr::singleton()->GetMemoryUI(eUITYPE::ZorevEvadid));
+    if (m_sceneType != eSceneType::ZorevEvadid || !map) return;
+    Player& player = *Player::singleton();
+    player.UpdateNoisyWelkenRecord(map->GetSelectedStageIdx(), ClimbResultOf(*Scene::singleton()));
+    player.SaveZorevEvadidRecord();
 }
 
 void FightSceneView::SendFightingOverSynch(bool win) {

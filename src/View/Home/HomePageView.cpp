@@ -26,6 +26,7 @@
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
 #include "View/Widgets/TimeLostView.h"
+#include "View/ZorevEvadid/GuiMgrZorevEvadid.h"
 
 namespace {
 enum Tag {
@@ -262,7 +263,8 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingTower: OpenTowerActivityView(); break;
     case kBuildingArena: OpenArenaView(); break;
     case kBuildingRankings: OpenRankingListView(); break;
-    // TODO(wiring): open the climb, friend copy and exploration; ask for mail and faction
+    case kBuildingClimb: OpenZorevEvadidView(); break;
+    // TODO(wiring): open the friend copy and exploration; ask for mail and faction
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -31,6 +31,7 @@
 #include "View/Widgets/Rewards.h"
 #include "View/Widgets/ScrollBorder.h"
 #include "View/Widgets/TimeLostView.h"
+#include "View/ZorevEvadid/GuiMgrZorevEvadid.h"
 
 namespace {
 enum Tag { kClose = 2, kList = 11111, kOutside = 243, kTitle = 249 };
@@ -167,10 +168,7 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
     case kPeach: return OpenPeachActivityView();
     case kTower: return OpenTowerActivityView();
     case kFightArena: return OpenArenaView();
-    // Until this screen exists the task screen stays.
-    case kZorevEvadid:
-        // TODO(wiring): open the ZorevEvadid map
-        return false;
+    case kZorevEvadid: return OpenZorevEvadidView();
     case kGiveStamina:
         CloseTaskScreen();
         // TODO(wiring): open the friends screen on its stamina gifts

@@ -5,6 +5,7 @@
 #include "Model/Player/Player.h"
 #include "View/Team/LineUpRules.h"
 #include "View/Widgets/HeroHeadView.h"
+#include "View/ZorevEvadid/ZorevEvadidDeadMaskView.h"
 
 namespace {
 enum Tag {
@@ -13,11 +14,12 @@ enum Tag {
     kMask = 3,
     kHealthBar = 4,
     kConvoyFlag = 5,
-    kFallenLabel = 31,
     kWarTeamLabel = 32,
     kMirrorLabel = 33,
 };
 enum Text : uint32_t { kUsedInMirror = 11077 };
+constexpr int kFallenMaskTag = 31;  // made in code
+constexpr Vec2 kFallenMaskAt{-7, -4};
 }  // namespace
 
 void HeroCellViewInTeamInfo::InitView(TEAM_TYPE team, uint32_t heroId) {
@@ -31,7 +33,14 @@ void HeroCellViewInTeamInfo::InitView(TEAM_TYPE team, uint32_t heroId) {
     head.EnableGray(chosen);
     SetWidgetVisible(kChosenMark, chosen);
     SetWidgetVisible(kMask, obstacle != PickObstacle::None);
-    SetWidgetVisible(kFallenLabel, obstacle == PickObstacle::Fallen);
+    getRootPanel()->removeNodeByTag(kFallenMaskTag);
+    if (team == TEAM_TYPE::ZorevEvadid && Player::singleton()->IsHeroDeadInNoisyWelken(heroId)) {
+        if (ZorevEvadidDeadMaskView* fallen = ZorevEvadidDeadMaskView::CreateMaskView(*getRootPanel())) {
+            fallen->CenterTxt();
+            fallen->setPosition(kFallenMaskAt);
+            fallen->setTag(kFallenMaskTag);
+        }
+    }
     SetWidgetVisible(kWarTeamLabel, obstacle == PickObstacle::InWarTeam);
     SetWidgetVisible(kConvoyFlag, obstacle == PickObstacle::OnConvoy);
     SetText(kMirrorLabel, obstacle == PickObstacle::UsedInMirror ? GetMSG(kUsedInMirror) : "");

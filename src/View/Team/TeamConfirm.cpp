@@ -26,7 +26,7 @@ enum Text : uint32_t {
     kWarTeamIncomplete = 11046,
     kHouseAttempted = 11048,
     kHouseCleared = 11049,
-    kMirrorBeaten = 11065,
+    kMirrorBeaten = 11076,
 };
 
 constexpr const char* kToFightSound = "ui_tofight.mp3";
@@ -149,6 +149,7 @@ void TeamInfoView::ConfirmMirror() const {
     if (ArenaManager::singleton()->GetMirrorStateFlagByIndex(m_target.mirror)) return Refuse(m_wait, kMirrorBeaten);
     SendLineUp(TEAM_TYPE::ArenaMirror);
     RequestFight(eSceneType::ArenaMirror);
+    SoundMgr::singleton()->playEffect(kToFightSound);
 }
 
 void TeamInfoView::ConfirmExploration() const {
