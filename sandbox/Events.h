@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "Model/Protocol/BattleTypes.h"
+#include "Model/Protocol/Scene.h"
 
 namespace sandbox {
 
@@ -47,12 +48,14 @@ struct Spent {
 struct BattleAsked {
     eSceneType kind;
     bool* accepted;
+    uint32_t fightId = 0;
 };
 
 // The end of such a battle (12/6).
 struct BattleOver {
     eSceneType kind;
     bool won;
+    const SceneOutcome* outcome = nullptr;  // the client's word on it
 };
 
 // Things that tasks and activities count. Where a subject is named, Done::subject holds it.

@@ -123,14 +123,15 @@ void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
                         : IsStageActivity(kind)      ? PlayableActivityStage(role, kind, request.fightId)
                                                      : nullptr;
     bool accepted = stage || kind == eSceneType::Arena;
-    if (!accepted && kind != eSceneType::Campaign && !IsStageActivity(kind)) role.emit(BattleAsked{kind, &accepted});
+    if (!accepted && kind != eSceneType::Campaign && !IsStageActivity(kind))
+        role.emit(BattleAsked{kind, &accepted, request.fightId});
     if (!accepted) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
 
     Battle& battle = role.state<Battle>();
     battle.phase = Battle::Phase::Fighting;
     ++battle.sceneId;
     battle.kind = kind;
-    battle.stageId = stage ? stage->id : 0;
+    battle.stageId = stage ? stage->id : request.fightId;
     battle.loot = stage ? rollLoot(role.world, *stage) : Loot();
     battle.heroes.clear();
     const TEAM_TYPE lineUp = IsStageActivity(kind) ? ActivityLineUp(role, kind, request.fightId) : TEAM_TYPE::Attack;
@@ -153,7 +154,8 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
     const _tagRES_BATTLE* stage = role.tables().battle().FindData(battle.stageId);
     const auto pay = [&] {
         if (IsStageActivity(battle.kind)) return WinActivityStage(role, battle.kind, battle.stageId);
-        return countWins(role, *stage, 1, StarsForDeaths(request.outcome.deadCount));
+        return battle.kind == eSceneType::Campaign &&
+               countWins(role, *stage, 1, StarsForDeaths(request.outcome.deadCount));
     };
     if (won && stage && pay()) {
         battle.phase = Battle::Phase::Won;
@@ -164,7 +166,7 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
         role.emit(Done{Deed::ArenaFought});
         openReplay(role);
     } else if (battle.kind != eSceneType::Campaign) {
-        role.emit(BattleOver{battle.kind, won});
+        role.emit(BattleOver{battle.kind, won, &request.outcome});
     }
 }
 

@@ -12,9 +12,6 @@ constexpr uint8_t kOpeningGuide = 0;
 constexpr uint8_t kFirstHeroStep = 13;
 constexpr uint32_t kFirstHero = 212000;
 
-// The climb guide leads into the climb, which this server does not run.
-constexpr uint8_t kClimbGuide = 4;
-
 void giveFirstHero(Role& role) {
     if (role.findHero(kFirstHero)) return;
     role.grant(kFirstHero);
@@ -25,9 +22,7 @@ void startGuide(Role& role, const RoleCreated&) {
     if (!role.world.settings.guideNewRoles) {
         role.finishGuide();
         giveFirstHero(role);
-        return;
     }
-    role.setGuideProgress(kClimbGuide, Role::kGuideFinished);
 }
 
 void finishStep(Role& role, const MSG_CG_NEWBIE_GUIDE_FINISH_STEP_C2G& request) {

@@ -19,6 +19,7 @@ enum Tag {
     kBack = 16,
     kBonus = 17,
     kBonusCoins = 18,
+    kItemRow = 19,
 };
 enum Text : uint32_t { kBonusLine = 10491 };
 
@@ -46,6 +47,9 @@ void ZorevEvadidRewardView::InitView(uint32_t coins, uint32_t itemId, uint32_t i
         if (!preview) {
             SetWidgetVisible(kItemImage, false);
             SetWidgetVisible(kItemName, false);
+            // The stones take the empty row's place.
+            SetWidgetVisible(kItemRow, false);
+            m_stonesInItemRow = true;
         }
         return;
     }
@@ -65,6 +69,10 @@ void ZorevEvadidRewardView::SetStoneCount(uint32_t stoneBase) {
     if (stones == 0) return SetWidgetVisible(kStonePanel, false);
     SetWidgetVisible(kStonePanel, true);
     SetNumber(kStoneCount, stones);
+    if (m_stonesInItemRow) {
+        Get(kStonePanel).setPosition(Get(kItemRow).getPosition());
+        return;
+    }
     Widget& back = Get(kBack);
     back.setSize({back.getSize().width, back.getSize().height + Get(kStonePanel).getSize().height});
 }

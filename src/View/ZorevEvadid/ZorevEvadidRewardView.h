@@ -22,4 +22,6 @@ public:
 
 private:
     void OnTap(int tag) override;
+
+    bool m_stonesInItemRow = false;
 };

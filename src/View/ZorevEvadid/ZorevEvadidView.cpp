@@ -59,6 +59,7 @@ enum Text : uint32_t {
 };
 
 constexpr int kAnimatedBoxTag = 12345;
+constexpr uint8_t kOpaque = 255;
 constexpr int kTenthStage = 10;
 constexpr int kAllDone = ZorevEvadidView::kStages + 1;
 constexpr float kRevealMargin = 200;
@@ -257,8 +258,9 @@ void ZorevEvadidView::SetNavigator() {
         m_target = LightObjectView::CreateLightObject(button.getParent(), "uieffect_stage_target",
                                                       button.getPosition(), target);
     } else {
+        // Only its look goes: the animated box in its place takes no touches, so the box itself still must.
         Widget& box = Box(stage);
-        box.setVisible(false);
+        box.setOpacity(0);
         Node* map = box.getParent();
         m_target = LightObjectView::CreateLightObject(map, "uieffect_stage_target",
                                                       box.getPosition() + Vec2{0, kTargetRaise}, target);
@@ -384,7 +386,7 @@ void ZorevEvadidView::Reset() {
     UpdateStageStatus();
     UpdateBoxStatus();
     UpdateResetRemainTimes();
-    for (int stage = 1; stage <= kStages; ++stage) Box(stage).setVisible(true);
+    for (int stage = 1; stage <= kStages; ++stage) Box(stage).setOpacity(kOpaque);
     SetNavigator();
 }
 
@@ -409,7 +411,7 @@ void ZorevEvadidView::OpenBoxSuccess(const MSG_CG_ZOREVEVADID_OPENBOX_G2C& reply
 void ZorevEvadidView::OpenBoxSuccessCallBack(uint32_t coins, uint32_t itemId, uint32_t itemCount) {
     const int stage = m_openingBox != 0 ? m_openingBox : GetNavigatorPos().stage;
     m_openingBox = 0;
-    Box(stage).setVisible(true);
+    Box(stage).setOpacity(kOpaque);
     UpdateNavigator();
     UpdateStageStatus();
     UpdateBoxStatus();
