@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Model/Protocol/HeroRecords.h"
 #include "Model/Protocol/RoleMessage.h"
 
 struct [[gnu::packed]] MSG_CG_FACTION_MEMBERTEAMINFO_C2G : Message<MsgCategory::Faction, 0> {
@@ -34,6 +35,14 @@ static_assert(sizeof(MSG_CG_FACTION_TREE_CASTING_C2G) == 12);
 
 struct [[gnu::packed]] MSG_CG_FACTION_GET_TREE_REWARD_C2G : RoleMessage<MsgCategory::Faction, 39> {};
 static_assert(sizeof(MSG_CG_FACTION_GET_TREE_REWARD_C2G) == 8);
+
+// A role's defence line-up, for a faction member or anyone shown in a list.
+struct [[gnu::packed]] MSG_CG_FACTION_MEMBERTEAMINFO_G2C : Message<MsgCategory::Faction, 1> {
+    uint32_t result = 0;
+    uint32_t memberId = 0;
+    TeamHeroRecords heroes;
+};
+static_assert(sizeof(MSG_CG_FACTION_MEMBERTEAMINFO_G2C) == 930);
 
 struct [[gnu::packed]] MSG_CW_FACTION_FIND_FACTION_C2W : WorldFactionMessage<4> {
     uint32_t purpose = 0;

@@ -11,9 +11,8 @@ void PackSend::SendGetMirrorDeffenceTeamInfo(uint32_t mirrorId, uint8_t index) {
     SendAsRole(MSG_CG_ARENAMIRROR_GETMIRRORDEFFENCEINFO_C2G{.mirrorId = mirrorId, .index = index});
 }
 
-void PackSend::SendChallengeResult(uint32_t damage, const std::array<uint32_t, 5>& heroIds) {
-    // TODO(wiring): while the arena-mirror screen is open, its selected entry in place of 0
-    MSG_CG_ARENAMIRROR_CHALLENGE_C2G request{.mirrorId = ArenaManager::singleton()->GetMirrorIDByIndex(0),
+void PackSend::SendChallengeResult(size_t mirror, uint32_t damage, const std::array<uint32_t, 5>& heroIds) {
+    MSG_CG_ARENAMIRROR_CHALLENGE_C2G request{.mirrorId = ArenaManager::singleton()->GetMirrorIDByIndex(mirror),
                                              .damage = damage};
     request.heroIds.assign(heroIds);
     SendAsRole(request);

@@ -189,7 +189,8 @@ public:
     // Arena mirror
     void SendMirrorInfo(uint32_t mirrorId, uint8_t index);
     void SendGetMirrorDeffenceTeamInfo(uint32_t mirrorId, uint8_t index);
-    void SendChallengeResult(uint32_t damage, const std::array<uint32_t, 5>& heroIds);
+    // For the mirror at that index of the three.
+    void SendChallengeResult(size_t mirror, uint32_t damage, const std::array<uint32_t, 5>& heroIds);
     void SendArenaMirrorCreateInfo();
     void SendMirrorPlace();
     void SendArenaMirrorInfoToWS(uint32_t damage, uint32_t place);

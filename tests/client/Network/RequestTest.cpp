@@ -142,7 +142,7 @@ const Case kCases[] = {
     {CALL(SendRequestClearArenaPKCoolTime()), 32, 7, 2, ""},
     {CALL(SendMirrorInfo(kA1, 0x21)), 32, 9, 13, "2:14131211 6:0e0f 8:0a0b0c0d 12:21"},
     {CALL(SendGetMirrorDeffenceTeamInfo(kA1, 0x21)), 32, 12, 13, "2:14131211 6:0e0f 8:0a0b0c0d 12:21"},
-    {CALL(SendChallengeResult(kA1, {2, 3, 4, 5, 6})), 32, 14, 36,
+    {CALL(SendChallengeResult(0, kA1, {2, 3, 4, 5, 6})), 32, 14, 36,
      "2:09 6:0e0f 8:0a0b0c0d 12:14131211 16:02 20:03 24:04 28:05 32:06"},
     {CALL(SendArenaMirrorCreateInfo()), 32, 16, 8, "2:0e0f 4:0a0b0c0d"},
     {CALL(SendRequsetPKData(kA1)), 32, 23, 10, "2:0a0b0c0d 6:14131211"},
