@@ -16,6 +16,7 @@ constexpr uint32_t kSeededShare = 2;     // one in this many of the population h
 struct MirrorState {
     static constexpr const char* kName = "arena mirror";
     bool joined = false;  // in the ranking
+    bool stale = false;   // the day has turned: new mirrors at the next look
     uint32_t damage = 0;  // in all, over every day
     std::array<uint32_t, kArenaMirrors> mirrors{};
     std::array<uint8_t, kArenaMirrors> fought{};
@@ -25,6 +26,7 @@ struct MirrorState {
 
     void fields(auto& field) {
         field("joined", joined);
+        field("stale", stale);
         field("damage", damage);
         field("mirrors", mirrors);
         field("fought", fought);
@@ -56,6 +58,7 @@ void chooseMirrors(Role& role) {
     for (size_t i = 0; i < kArenaMirrors; ++i) state.mirrors[i] = i < candidates.size() ? candidates[i]->id : 0;
     state.fought = {};
     state.counted = {};
+    state.stale = false;
 }
 
 // Those in the ranking, best first.
@@ -89,7 +92,7 @@ int indexOf(const MirrorState& state, uint32_t mirrorId) {
 
 void sendBaseInfo(Role& role, const MSG_CG_ARENAMIRROR_MIRRORBASEINFO_C2G&) {
     MirrorState& state = role.state<MirrorState>();
-    if (std::ranges::count(state.mirrors, 0u) != 0) chooseMirrors(role);
+    if (state.stale || std::ranges::count(state.mirrors, 0u) != 0) chooseMirrors(role);
     MSG_CG_ARENAMIRROR_MIRRORBASEINFO_G2C reply;
     for (size_t i = 0; i < kArenaMirrors; ++i) {
         reply.mirrorIds.set(i, state.mirrors[i]);
@@ -208,10 +211,10 @@ void sendRanking(Role& role, const MSG_CW_ARENAMIRROR_RANKINGLIST_C2W&) {
                   .Bytes());
 }
 
-// New mirrors each day; the heroes may fight again. The damage stays.
+// New mirrors each day, from the next look at them; the heroes may fight again. The damage stays.
 void renew(Role& role, const NewDay&) {
     MirrorState& state = role.state<MirrorState>();
-    state.mirrors = {};
+    state.stale = true;
     state.fought = {};
     state.counted = {};
     state.usedHeroes.clear();
