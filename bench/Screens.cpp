@@ -14,6 +14,8 @@
 #include "View/Home/HomePageView.h"
 #include "View/Item/BackpackView.h"
 #include "View/Item/GuiMgrItem.h"
+#include "View/ZorevEvadid/GuiMgrZorevEvadid.h"
+#include "View/ZorevEvadid/ZorevEvadidView.h"
 #include "Widgets/Layouts.h"
 #include "Widgets/Panel.h"
 #include "hosts/desktop/GlWindow.h"
@@ -152,6 +154,20 @@ void OpenBackpack(benchmark::State& state) {
     Player::singleton()->Release();
 }
 BENCHMARK(OpenBackpack)->Name("OpenScreen/Backpack")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// The climb's map, wider than the screen, with its fifteen stages and boxes, and the frame that shows it.
+void OpenClimbMap(benchmark::State& state) {
+    const World world;
+    for ([[maybe_unused]] auto _ : state) {
+        OpenZorevEvadidView();
+        Stage::instance().step();
+        state.PauseTiming();
+        GuiMgr::Close<ZorevEvadidView>();
+        drainPool();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(OpenClimbMap)->Name("OpenScreen/ClimbMap")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Reads and builds each of the game's layouts, and reports the one that takes longest.
 void OpenSlowestLayout(benchmark::State& state) {
