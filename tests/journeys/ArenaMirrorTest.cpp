@@ -1,9 +1,9 @@
 // The arena mirror between two players: the mirrors are other roles' line-ups, and the ranking orders everyone who
 // fought them by damage.
 
+#include "Model/Protocol/ArenaMirror.h"
 #include "Common/Msg.h"
 #include "Model/Arena/ArenaManager.h"
-#include "Model/Protocol/ArenaMirror.h"
 #include "Model/Protocol/Faction.h"
 #include "Model/Protocol/Scene.h"
 #include "View/ArenaMirror/ArenaMirrorRankingListView.h"
@@ -26,7 +26,13 @@ constexpr int kNames[] = {87, 89, 90};
 constexpr int kFights[] = {63, 67, 71};
 enum RowTag { kRowBack = 1, kRowName = 14, kRowDamage = 1825 };
 enum : int { kLineUpBack = 4, kLineUpFight = 27, kLeaveWin = 6, kLeaveLoss = 3, kBackButton = 61, kRuleClose = 319 };
-enum Text : uint32_t { kDamageLine = 11063, kPlaceLine = 11064, kFought = 11076, kNotYetOpen = 11078, kNotReady = 11112 };
+enum Text : uint32_t {
+    kDamageLine = 11063,
+    kPlaceLine = 11064,
+    kFought = 11076,
+    kNotYetOpen = 11078,
+    kNotReady = 11112
+};
 
 // 2026-03-05 04:58:30 UTC, before the mirrors open.
 constexpr int64_t kJustBeforeFive = 1772686710;
@@ -71,8 +77,8 @@ protected:
         run(1);
         for (size_t cell = 0; cell < kTeamSize; ++cell) tapInstance("HeroCellViewInTeamInfo", cell);
         tap("TeamInfoView", kLineUpFight);
-        waitUntil("the end of the battle", [] { return GuiMgr::Find<FightWinView>() || GuiMgr::Find<FightLoseView>(); },
-                  120);
+        waitUntil(
+            "the end of the battle", [] { return GuiMgr::Find<FightWinView>() || GuiMgr::Find<FightLoseView>(); }, 120);
         GuiMgr::Find<FightWinView>() ? tap("FightWinView", kLeaveWin) : tap("FightLoseView", kLeaveLoss);
         waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
         wait(kMirror);
@@ -103,11 +109,13 @@ TEST_F(Mirror, TwoPlayersFightMirrorsOnceEachAndAreRankedByDamage) {
     shot("mirror");
 
     const auto clockReads = [](uint32_t hhmm) { return GameView::singleton()->GetTimeNowYMDHM() % 10000 == hhmm; };
-    waitUntil("04:59", [&] { return clockReads(459); }, 130);
+    waitUntil(
+        "04:59", [&] { return clockReads(459); }, 130);
     tap(kMirror, kFights[0]);
     EXPECT_TRUE(sees(GetMSG(kNotYetOpen)));
     EXPECT_FALSE(isShowing("TeamInfoView"));
-    waitUntil("05:00", [&] { return clockReads(500); }, 130);
+    waitUntil(
+        "05:00", [&] { return clockReads(500); }, 130);
 
     fightMirror(0);
     const uint32_t damage = ArenaManager::singleton()->GetDamageCount();
@@ -123,7 +131,7 @@ TEST_F(Mirror, TwoPlayersFightMirrorsOnceEachAndAreRankedByDamage) {
     const auto secondAt = std::ranges::find(listed, secondRole.name);
     ASSERT_NE(ownAt, listed.end());
     ASSERT_NE(secondAt, listed.end());
-    EXPECT_EQ(ownAt < secondAt, damage > kSecondsDamage);
+    EXPECT_EQ(ownAt<secondAt, damage> kSecondsDamage);
     EXPECT_EQ(secondAt, listed.begin());
     EXPECT_EQ(text(kRow, kRowName), secondRole.name);
     EXPECT_EQ(text(kRow, kRowDamage), FormatMSG(kDamageLine, kSecondsDamage));

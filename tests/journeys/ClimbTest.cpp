@@ -4,20 +4,20 @@
 #include "Data/GetMSG.h"
 #include "Model/Climb/ClimbRecord.h"
 #include "Model/Player/Player.h"
-#include "Model/Team/Team.h"
+#include "Model/Protocol/Scene.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Protocol/StoredValues.h"
-#include "View/Guide/GuideStep.h"
 #include "Model/Protocol/ZorevEvadid.h"
-#include "Model/Protocol/Scene.h"
+#include "Model/Team/Team.h"
+#include "Scene/Stage.h"
 #include "View/BattleResult/FightLoseView.h"
 #include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Guide/GuideStep.h"
 #include "View/Home/TitleUILayer.h"
 #include "View/Home/TownBuildings.h"
 #include "View/Task/TaskView.h"
 #include "View/ZorevEvadid/ZorevEvadidView.h"
-#include "Scene/Stage.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -39,8 +39,7 @@ enum MapTag {
     kStageNumber = 1418,
 };
 constexpr int kStageTags[] = {112, 113, 114, 115, 116, 117, 118, 119, 1110, 1111, 1112, 1113, 1114, 1115, 1116};
-constexpr int kBoxTags[] = {1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124,
-                            1125, 1126, 1127, 1128, 1129, 1130, 1131};
+constexpr int kBoxTags[] = {1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126, 1127, 1128, 1129, 1130, 1131};
 constexpr int kMaskTags[] = {146, 147, 148, 149, 1410};
 enum RewardTag { kCoins = 12, kBonus = 17, kBonusCoins = 18, kStones = 151 };
 enum : int { kLineUpFight = 27, kLeaveWin = 6, kLeaveLoss = 3, kBackButton = 61, kPopOk = 13 };
@@ -117,8 +116,8 @@ protected:
             for (size_t cell = 0; cell < kTeamSize; ++cell) tapInstance("HeroCellViewInTeamInfo", cell);
         }
         tap("TeamInfoView", kLineUpFight);
-        waitUntil("the end of the battle", [] { return GuiMgr::Find<FightWinView>() || GuiMgr::Find<FightLoseView>(); },
-                  120);
+        waitUntil(
+            "the end of the battle", [] { return GuiMgr::Find<FightWinView>() || GuiMgr::Find<FightLoseView>(); }, 120);
         EXPECT_EQ(GuiMgr::Find<FightWinView>() != nullptr, expectWin);
         GuiMgr::Find<FightWinView>() ? tap("FightWinView", kLeaveWin) : tap("FightLoseView", kLeaveLoss);
         waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
@@ -150,9 +149,8 @@ TEST_F(Climb, TheFirstGuardIsAnotherRoleAndItsBoxOpensTheNextStage) {
     EXPECT_EQ(server().requests<MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_C2W>().size(), 1U);
     ASSERT_NE(record().GetStageRecord(1), nullptr);
     EXPECT_EQ(record().GetStageRecord(1)->roleName, guard.name);
-    EXPECT_EQ(count("HeroHeadView"), std::ranges::count_if(guard.lineUps[TEAM_TYPE::Defence], [](uint32_t id) {
-                                         return id != 0;
-                                     }));
+    EXPECT_EQ(count("HeroHeadView"),
+              std::ranges::count_if(guard.lineUps[TEAM_TYPE::Defence], [](uint32_t id) { return id != 0; }));
     shot("climb-guard");
 
     fight(true);

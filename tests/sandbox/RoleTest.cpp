@@ -141,7 +141,7 @@ TEST_F(SandboxRole, TheGuideOnlyMovesOnAndBringsTheFirstHero) {
     EXPECT_TRUE(role.heroes.empty());
     EXPECT_THAT(finish(0, 13), HasSubstr("43/1 11/20"));
     EXPECT_EQ(finish(0, 2), "43/1");
-    EXPECT_EQ(role.dwordValues[22], 0x000000FFu) << "the climb guide starts finished";
+    EXPECT_EQ(role.dwordValues[22], 0u) << "the climb guide waits for its level";
     finish(2, 0);
     EXPECT_EQ(role.dwordValues[20], 0x0001000Eu);
     finish(2, 1);  // every building of the new-building guide is served, so it moves on a step at a time

@@ -26,7 +26,8 @@ void OnCG_ARENAMIRROR_GETMIRRORINFO_G2C(const Received<MSG_CG_ARENAMIRROR_GETMIR
     arena.SerializirrorInfoByID(mirror, reply->roleId, reply->level, reply->name.str());
     for (size_t slot = 0; slot < kTeamSize; ++slot) {
         arena.SerializeMirrorTeamInfoByID(
-            mirror, slot, {reply->heroIds[slot], reply->heroLevels[slot], reply->heroQualities[slot], reply->heroStars[slot]});
+            mirror, slot,
+            {reply->heroIds[slot], reply->heroLevels[slot], reply->heroQualities[slot], reply->heroStars[slot]});
     }
     ArenaMirrorView* screen = GuiMgr::Find<ArenaMirrorView>();
     if (!screen) return;
@@ -119,12 +120,10 @@ void OnCW_ARENAMIRROR_CREATE_W2C(const Received<MSG_CW_ARENAMIRROR_CREATE_W2C>&)
     engine::logInfo("create arenaMirror success");
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_ARENAMIRROR_GETMIRRORINFO_G2C, OnCG_ARENAMIRROR_FIGHTRESULT_G2C,
-                                       OnCG_ARENAMIRROR_GETMIRRORDEFFENCEINFO_G2C, OnCG_ARENAMIRROR_CHALLENGE_G2C,
-                                       OnCG_ARENAMIRROR_MIRRORBASEINFO_G2C, OnCW_ARENAMIRROR_PLACE_W2C,
-                                       OnCW_ARENAMIRROR_CHANGEPLACE_W2C, OnCW_ARENAMIRROR_RANKINGLIST_W2C,
-                                       OnCW_ARENAMIRROR_CREATE_W2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<
+    OnCG_ARENAMIRROR_GETMIRRORINFO_G2C, OnCG_ARENAMIRROR_FIGHTRESULT_G2C, OnCG_ARENAMIRROR_GETMIRRORDEFFENCEINFO_G2C,
+    OnCG_ARENAMIRROR_CHALLENGE_G2C, OnCG_ARENAMIRROR_MIRRORBASEINFO_G2C, OnCW_ARENAMIRROR_PLACE_W2C,
+    OnCW_ARENAMIRROR_CHANGEPLACE_W2C, OnCW_ARENAMIRROR_RANKINGLIST_W2C, OnCW_ARENAMIRROR_CREATE_W2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -18,7 +18,8 @@ void OnCG_FACTION_MEMBERTEAMINFO_G2C(const Received<MSG_CG_FACTION_MEMBERTEAMINF
     if (FactionMember* member = FactionManager::singleton()->FindMemberByID(reply->memberId)) {
         for (size_t slot = 0; slot < kTeamSize; ++slot) member->SerializeInfo(slot, reply->heroes[slot]);
     }
-    // TODO(wiring): with a member to fight (GuiMgr::getFactionMember2PK): tip 10945 for an empty line-up, else the line-up screen
+    // TODO(wiring): with a member to fight (GuiMgr::getFactionMember2PK): tip 10945 for an empty line-up, else the
+    // line-up screen
     // TODO(wiring): else with the faction member screen open: its OpenMemberTeamInfo(reply)
     // TODO(wiring): else with the exploration screen open: its OpenEnemyInfoView(reply)
     const ArenaMirrorView* mirror = GuiMgr::Find<ArenaMirrorView>();

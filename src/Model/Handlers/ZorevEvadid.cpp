@@ -32,7 +32,8 @@ void OnCG_ZOREVEVADID_OPENBOX_G2C(const Received<MSG_CG_ZOREVEVADID_OPENBOX_G2C>
 
 void OnCW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C(const Received<MSG_CW_NOISY_WELKIN_GET_ENEMY_TEAM_W2C>& reply) {
     if (reply->roleId == 0) return engine::logError("The climb's enemy team came without a role");
-    if (ZorevEvadidView* map = GuiMgr::Find<ZorevEvadidView>()) map->ReceiveCurStageEnemyTeam(ReadClimbEnemyTeam(*reply));
+    if (ZorevEvadidView* map = GuiMgr::Find<ZorevEvadidView>())
+        map->ReceiveCurStageEnemyTeam(ReadClimbEnemyTeam(*reply));
 }
 
 const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_ZOREVEVADID_RESET_G2C, OnCG_ZOREVEVADID_OPENBOX_G2C,

@@ -63,8 +63,8 @@ void ArenaMirrorRankingListView::InitView() {
         PackSend::singleton()->SendFactionMemberTeamInfo(entry->roleId);
     });
     m_rows->SetCount(static_cast<int>(ArenaManager::singleton()->GetArenaMirrorContestantInRankingSize()));
-    AddScrollViewTopBottomBorder(*m_rows, {.top = "n_bg_cover_arenalist_up.png",
-                                           .bottom = "n_bg_cover_arenalist_down.png"});
+    AddScrollViewTopBottomBorder(*m_rows,
+                                 {.top = "n_bg_cover_arenalist_up.png", .bottom = "n_bg_cover_arenalist_down.png"});
 }
 
 void ArenaMirrorRankingListView::OnTap(int tag) {

@@ -24,9 +24,9 @@ void ArenaMirrorTeamInfoView::InitTeamInfo(const MSG_CG_FACTION_MEMBERTEAMINFO_G
         Place<Node>(panel, nullptr);
         const _tagSERVER_HERO_INFO& hero = reply.heroes[record];
         if (hero.id == 0) continue;
-        if (HeroHeadView* head = Place(panel, HeroHeadView::AddHeroHead(HeroLook(hero.id, hero.level, hero.star,
-                                                                                 hero.quality),
-                                                                        kNoTag, kHeroScale)))
+        if (HeroHeadView* head =
+                Place(panel, HeroHeadView::AddHeroHead(HeroLook(hero.id, hero.level, hero.star, hero.quality), kNoTag,
+                                                       kHeroScale)))
             head->ScaleStar(1.5F, -5);
     }
 }

@@ -96,7 +96,8 @@ void ArenaMirrorView::OnEventClickedFightBtn(size_t mirror) {
     const ArenaManager& arena = *ArenaManager::singleton();
     if (arena.GetMirrorStateFlagByIndex(mirror)) return ShowTip(kFoughtAlready);
     TimeLostView::OpenTimeLostView({MSG_CG_ARENAMIRROR_GETMIRRORDEFFENCEINFO_G2C::kKey});
-    PackSend::singleton()->SendGetMirrorDeffenceTeamInfo(arena.GetMirrorIDByIndex(mirror), static_cast<uint8_t>(mirror));
+    PackSend::singleton()->SendGetMirrorDeffenceTeamInfo(arena.GetMirrorIDByIndex(mirror),
+                                                         static_cast<uint8_t>(mirror));
     if (!OpenTeamInfoView(TEAM_TYPE::ArenaMirror)) return;
     if (TeamInfoView* lineUp = GuiMgr::Find<TeamInfoView>()) lineUp->SetTarget({.mirror = mirror});
 }

@@ -24,12 +24,13 @@ constexpr uint32_t kAllDead = 5;  // what a loss reports, however many fell
 
 ClimbBattleResult ClimbResultOf(const Scene& scene) {
     ClimbBattleResult result{.won = scene.getWinCampType() == eCampType::Own};
-    for (const auto& [camp, units] : {std::pair{eCampType::Own, &result.own}, std::pair{eCampType::Enemy, &result.enemies}}) {
+    for (const auto& [camp, units] :
+         {std::pair{eCampType::Own, &result.own}, std::pair{eCampType::Enemy, &result.enemies}}) {
         for (size_t slot = 0; slot < kTeamSize; ++slot) {
             const MoveObject* unit = scene.GetFightingHeroByIndex(camp, slot);
             if (!unit || unit->getMoveObjID() == 0) continue;
-            (*units)[slot] = {unit->getMoveObjID(), unit->getLevel(), unit->IsDead(), unit->getCurHP(),
-                              unit->getCurAnger(), unit->getHero()};
+            (*units)[slot] = {unit->getMoveObjID(), unit->getLevel(),    unit->IsDead(),
+                              unit->getCurHP(),     unit->getCurAnger(), unit->getHero()};
         }
     }
     return result;

@@ -46,8 +46,7 @@ enum Tag {
 };
 // The stage buttons, then the boxes, of stages 1 to 15.
 constexpr int kStageTags[] = {112, 113, 114, 115, 116, 117, 118, 119, 1110, 1111, 1112, 1113, 1114, 1115, 1116};
-constexpr int kBoxTags[] = {1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124,
-                            1125, 1126, 1127, 1128, 1129, 1130, 1131};
+constexpr int kBoxTags[] = {1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126, 1127, 1128, 1129, 1130, 1131};
 constexpr int kHeadTags[] = {141, 142, 143, 144, 145};
 constexpr int kMaskTags[] = {146, 147, 148, 149, 1410};
 
@@ -255,8 +254,8 @@ void ZorevEvadidView::SetNavigator() {
     const LightOptions target{.type = ELightType::Kept, .rotation = 0, .scale = 1};
     if (!pending) {
         Widget& button = StageButton(stage);
-        m_target = LightObjectView::CreateLightObject(button.getParent(), "uieffect_stage_target",
-                                                      button.getPosition(), target);
+        m_target = LightObjectView::CreateLightObject(button.getParent(), "uieffect_stage_target", button.getPosition(),
+                                                      target);
     } else {
         // Only its look goes: the animated box in its place takes no touches, so the box itself still must.
         Widget& box = Box(stage);
@@ -265,8 +264,8 @@ void ZorevEvadidView::SetNavigator() {
         m_target = LightObjectView::CreateLightObject(map, "uieffect_stage_target",
                                                       box.getPosition() + Vec2{0, kTargetRaise}, target);
         if (map) map->removeChildByTag(kAnimatedBoxTag);
-        if (LightObjectView* idle = LightObjectView::Decorate(IdleBoxEffect(stage), map,
-                                                              box.getPosition() - Vec2{0, kBoxEffectDrop}))
+        if (LightObjectView* idle =
+                LightObjectView::Decorate(IdleBoxEffect(stage), map, box.getPosition() - Vec2{0, kBoxEffectDrop}))
             idle->setTag(kAnimatedBoxTag);
     }
     SetMapWidth();
@@ -274,7 +273,7 @@ void ZorevEvadidView::SetNavigator() {
 
 void ZorevEvadidView::SetMapWidth() {
     const auto [stage, pending] = m_navigator;
-    const Widget& reference = stage == kAllDone                 ? Box(kStages)
+    const Widget& reference = stage == kAllDone             ? Box(kStages)
                               : pending || stage == kStages ? Box(stage)
                                                             : StageButton(stage);
     const float x = reference.getPosition().x + kRevealMargin;
@@ -348,7 +347,8 @@ void ZorevEvadidView::ReceiveCurStageEnemyTeam(const NWRcdFile_1_1::_STAGE_RECOR
 void ZorevEvadidView::OnEvent_SelectTeam() {
     SetWidgetVisible(kStagePanel, false);
     if (!OpenTeamInfoView(TEAM_TYPE::ZorevEvadid)) return;
-    if (TeamInfoView* lineUp = GuiMgr::Find<TeamInfoView>()) lineUp->SetTarget({.climbBattleId = GetSelectedBattleID()});
+    if (TeamInfoView* lineUp = GuiMgr::Find<TeamInfoView>())
+        lineUp->SetTarget({.climbBattleId = GetSelectedBattleID()});
 }
 
 void ZorevEvadidView::OnEvent_BoxClicked(int stage) {
@@ -400,9 +400,8 @@ void ZorevEvadidView::OpenBoxSuccess(const MSG_CG_ZOREVEVADID_OPENBOX_G2C& reply
     if (map) map->removeChildByTag(kAnimatedBoxTag);
     LightObjectView* opening =
         LightObjectView::CreateLightObject(OpeningBoxEffect(stage), map, box.getPosition() - Vec2{0, kBoxEffectDrop});
-    const float seconds = opening && opening->getLightEffect()
-                              ? opening->getLightEffect()->GetRunningSequenceTime("Animation1")
-                              : 0;
+    const float seconds =
+        opening && opening->getLightEffect() ? opening->getLightEffect()->GetRunningSequenceTime("Animation1") : 0;
     scheduleOnce("box opened", seconds, [this, coins = m_boxReply[1], item = m_boxReply[2], count = m_boxReply[3]] {
         OpenBoxSuccessCallBack(coins, item, count);
     });

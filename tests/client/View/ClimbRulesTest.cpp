@@ -26,13 +26,13 @@ TEST_F(ClimbRules, TheNavigatorWaitsAtAPassedStageUntilItsBoxIsOpen) {
         uint8_t boxes;
         ClimbNavigator expected;
     } cases[] = {
-        {0, 0, {1, false}},    // nothing stored: the first stage
-        {1, 0, {1, false}},    // the first stage has no box before it
-        {2, 0, {1, true}},     // stage 1 won, its box shut
-        {5, 3, {4, true}},     // box 4 waits
-        {5, 4, {5, false}},    //
-        {16, 14, {15, true}},  // the last box waits
-        {16, 15, {16, false}},  // all done
+        {0, 0, {1, false}},      // nothing stored: the first stage
+        {1, 0, {1, false}},      // the first stage has no box before it
+        {2, 0, {1, true}},       // stage 1 won, its box shut
+        {5, 3, {4, true}},       // box 4 waits
+        {5, 4, {5, false}},      //
+        {16, 14, {15, true}},    // the last box waits
+        {16, 15, {16, false}},   // all done
         {200, 15, {16, false}},  // more than all is all
     };
     for (const auto& [stage, boxes, expected] : cases) {
@@ -81,11 +81,9 @@ TEST_F(ClimbRules, BoxCoinsGrowWithLevelAndTheTopVipLevels) {
         uint32_t openingLevel;
         uint32_t coins;
     } cases[] = {
-        {60, 13, 30, 3000},  // half again, then twice
-        {30, 12, 30, 1000},
-        {45, 0, 30, 1500},
-        {31, 0, 30, 1033},   // truncated
-        {60, 13, 0, 1500},   // a server that sets no opening level scales nothing by level
+        {60, 13, 30, 3000},                                        // half again, then twice
+        {30, 12, 30, 1000}, {45, 0, 30, 1500}, {31, 0, 30, 1033},  // truncated
+        {60, 13, 0, 1500},  // a server that sets no opening level scales nothing by level
     };
     for (const auto& [level, vip, openingLevel, coins] : cases) {
         player().SetRoleLevel(level);
