@@ -2,6 +2,7 @@
 
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
+#include "Data/ParserManager.h"
 #include "Model/Climb/ClimbRecord.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Scene.h"
@@ -28,6 +29,7 @@ constexpr const char* kReward = "ZorevEvadidRewardView";
 enum MapTag {
     kMapView = 11,
     kRules = 121,
+    kShop = 122,
     kReset = 123,
     kResetsLeft = 125,
     kStagePanel = 14,
@@ -314,6 +316,16 @@ TEST_F(Climb, TheGuideAtLevelThirtyAndATaskLeadIntoTheMap) {
     tap("NewbieGuideUI", 2);
     wait(kMap);
     shot("climb-guided");
+    tap(kMap, kRules);
+    wait("ZorevEvadidRuleView");
+    EXPECT_TRUE(sees(std::string(ParserManager::singleton()->noisy_welkin_rule().FindData(2)->text)));
+    shot("climb-rules");
+    tap("ZorevEvadidRuleView", 2);
+    waitGone("ZorevEvadidRuleView");
+    tap(kMap, kShop);
+    wait("MallView");
+    tap("PlayerHeadView", kBackButton);
+    waitGone("MallView");
     tap("PlayerHeadView", kBackButton);
     waitGone(kMap);
 

@@ -56,12 +56,6 @@ void ArenaMirrorRankingListView::InitView() {
     Widget& area = Get(kListArea);
     m_rows = RowList<ArenaMirrorRankingCellView>::In(
         area, [](ArenaMirrorRankingCellView& row, int index) { row.InitView(index); }, {.gap = 0});
-    m_rows->OnTapped([](ArenaMirrorRankingCellView&, int index) {
-        const auto* entry = ArenaManager::singleton()->GetArenaMirrorContestantByIndex(static_cast<size_t>(index));
-        if (!entry) return;
-        TimeLostView::OpenTimeLostView({MSG_CG_FACTION_MEMBERTEAMINFO_G2C::kKey});
-        PackSend::singleton()->SendFactionMemberTeamInfo(entry->roleId);
-    });
     m_rows->SetCount(static_cast<int>(ArenaManager::singleton()->GetArenaMirrorContestantInRankingSize()));
     AddScrollViewTopBottomBorder(*m_rows,
                                  {.top = "n_bg_cover_arenalist_up.png", .bottom = "n_bg_cover_arenalist_down.png"});
@@ -79,6 +73,7 @@ void ArenaMirrorRankingListView::OpenMemberTeamInfo(const MSG_CG_FACTION_MEMBERT
 }
 
 void ArenaMirrorRankingCellView::InitView(int index) {
+    m_index = index;
     const auto* entry = ArenaManager::singleton()->GetArenaMirrorContestantByIndex(static_cast<size_t>(index));
     if (entry) {
         SetText(kRank, StringWithFormat("%d", index + 1));
@@ -92,4 +87,13 @@ void ArenaMirrorRankingCellView::InitView(int index) {
     SetWidgetVisible(kRankBadge, medal);
     SetPicture(kRowBack, medal ? kMedals[index].back : kPlainBack);
     if (medal) SetPicture(kRankIcon, kMedals[index].icon);
+}
+
+// The line-up of the player in the row.
+void ArenaMirrorRankingCellView::OnTap(int tag) {
+    if (tag != kRowBack) return;
+    const auto* entry = ArenaManager::singleton()->GetArenaMirrorContestantByIndex(static_cast<size_t>(m_index));
+    if (!entry) return;
+    TimeLostView::OpenTimeLostView({MSG_CG_FACTION_MEMBERTEAMINFO_G2C::kKey});
+    PackSend::singleton()->SendFactionMemberTeamInfo(entry->roleId);
 }

@@ -35,4 +35,9 @@ public:
     void InitView(int index);
 
     void close() override {}
+
+private:
+    void OnTap(int tag) override;
+
+    int m_index = 0;
 };

@@ -38,7 +38,7 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
         break;
     default: break;
     }
-    // TODO(wiring): refresh the climb and faction home screens above; reopen the faction members and friend copy
+    // TODO(wiring): refresh the faction home screen above; reopen the faction members and friend copy
 }
 }  // namespace
 
