@@ -295,6 +295,7 @@ TEST_F(Climb, TheFallenStayFallenAfterARestartUntilAReset) {
     waitUntil("the reset", [this] { return text(kMap, kResetsLeft) == "0"; });
     EXPECT_TRUE(record().stages.empty());
     EXPECT_TRUE(record().heroes.empty());
+    EXPECT_EQ(navigator(), (ClimbNavigator{1, false}));
     run(1);
     EXPECT_EQ(static_cast<engine::ScrollView&>(widget(kMap, kMapView)).getOffset().x, 0);
     EXPECT_EQ(role().value(eDAILYSTATE_TYPE::ClimbResets), 1);
