@@ -158,10 +158,10 @@ void admit(Role& role, const BattleAsked& asked) {
     if (asked.kind != eSceneType::ArenaMirror) return;
     const MirrorState& state = role.state<MirrorState>();
     if (state.fighting < kArenaMirrors && state.mirrors[state.fighting] != 0 && !state.fought[state.fighting])
-        *asked.admitted = true;
+        *asked.accepted = true;
 }
 
-void conclude(Role& role, const BattleEnded& ended) {
+void conclude(Role& role, const BattleOver& ended) {
     if (ended.kind != eSceneType::ArenaMirror) return;
     MirrorState& state = role.state<MirrorState>();
     if (state.fighting < kArenaMirrors) state.fought[state.fighting] = 1;
