@@ -7,17 +7,21 @@
 #include "Model/Protocol/Faction.h"
 #include "Model/Protocol/Scene.h"
 #include "View/ArenaMirror/ArenaMirrorRankingListView.h"
+#include "View/ArenaMirror/ArenaMirrorView.h"
 #include "View/ArenaMirror/GuiMgrArenaMirror.h"
 #include "View/BattleResult/FightLoseView.h"
 #include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
+#include "View/Home/TownBuildings.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
+#include "tools/drive/Sight.h"
 
 namespace {
 
 constexpr const char* kMirror = "ArenaMirrorView";
+constexpr int kArenaMirrorEntrance = 5892;
 constexpr const char* kList = "ArenaMirrorRankingListView";
 constexpr const char* kRow = "ArenaMirrorRankingCellView";
 
@@ -64,9 +68,18 @@ protected:
         second.ask(MSG_CG_ARENAMIRROR_CHALLENGE_C2G{.mirrorId = base.mirrorIds[0], .damage = kSecondsDamage});
     }
 
-    void openMirror() {
+    void openArena() {
         enterWorld();
-        EnterArenaMirror();
+        drag(100, 420, 600, 420);
+        run(0.2F);
+        tap("HomePageView", kBuildingArena);
+        wait("ArenaView");
+        waitGone("TimeLostView");
+    }
+
+    void openMirror() {
+        openArena();
+        tap("ArenaView", kArenaMirrorEntrance);
         wait(kMirror);
         run(1);
     }
@@ -105,7 +118,8 @@ TEST_F(Mirror, TwoPlayersFightMirrorsOnceEachAndAreRankedByDamage) {
     openMirror();
     const std::vector<std::string> names{text(kMirror, kNames[0]), text(kMirror, kNames[1]), text(kMirror, kNames[2])};
     EXPECT_THAT(names, testing::Contains(secondRole.name)) << "a player's line-up is a mirror";
-    EXPECT_EQ(count("HeroHeadView"), 3U + 2 * kTeamSize) << "the second player's three and two of five";
+    EXPECT_EQ(drive::findByClass("HeroHeadView", GuiMgr::Find<ArenaMirrorView>()).size(), 3U + 2 * kTeamSize)
+        << "the second player's three and two of five";
     shot("mirror");
 
     const auto clockReads = [](uint32_t hhmm) { return GameView::singleton()->GetTimeNowYMDHM() % 10000 == hhmm; };
@@ -174,13 +188,16 @@ TEST_F(Mirror, TwoPlayersFightMirrorsOnceEachAndAreRankedByDamage) {
 
     tap("PlayerHeadView", kBackButton);
     waitGone(kMirror);
-    EXPECT_TRUE(isShowing("HomePageView")) << "back from the mirror";
+    EXPECT_TRUE(isShowing("ArenaView")) << "back from the mirror";
+    tap("PlayerHeadView", kBackButton);
+    waitGone("ArenaView");
+    EXPECT_TRUE(isShowing("HomePageView")) << "back from the arena";
 }
 
 TEST_F(Mirror, WithTooFewLineUpsInTheWorldTheMirrorsStayShut) {
     for (sandbox::Role* other : server().world().population()) other->lineUps.erase(TEAM_TYPE::Defence);
-    enterWorld();
-    EnterArenaMirror();
+    openArena();
+    tap("ArenaView", kArenaMirrorEntrance);
     waitText(GetMSG(kNotReady));
     run(1);
     EXPECT_FALSE(isShowing(kMirror));

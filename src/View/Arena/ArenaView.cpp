@@ -1,5 +1,7 @@
 #include "View/Arena/ArenaView.h"
 
+#include "View/ArenaMirror/GuiMgrArenaMirror.h"
+
 #include "Common/Format.h"
 #include "Common/Msg.h"
 #include "Controller/GameController.h"
@@ -191,9 +193,7 @@ void ArenaView::OnTap(int tag) {
         return;
     case kBuy: return OfferPurchase();
     case kClearCooldown: return OfferClearing();
-    case kMirror:
-        // TODO(wiring): open the arena mirror
-        return;
+    case kMirror: return EnterArenaMirror();
     }
     if (tag >= kFirstCard && tag < kFirstCard + static_cast<int>(kArenaOpponents)) {
         ArenaEnmyTeamInfoView::Open(*this, static_cast<size_t>(tag - kFirstCard), ArenaList::Challenge);

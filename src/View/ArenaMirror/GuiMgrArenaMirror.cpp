@@ -2,6 +2,7 @@
 
 #include "Model/Protocol/ArenaRecords.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Arena/ArenaView.h"
 #include "View/ArenaMirror/ArenaMirrorView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/TimeLostView.h"
@@ -18,8 +19,7 @@ void EnterArenaMirror() {
 }
 
 bool IsEnteringArenaMirror() {
-    // TODO(wiring): and the arena screen is open
-    return s_entering;
+    return s_entering && GuiMgr::Find<ArenaView>() != nullptr;
 }
 
 void StopEnteringArenaMirror() {
