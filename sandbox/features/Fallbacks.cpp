@@ -1,8 +1,7 @@
-// What the client asks unprompted, answered as for a role with nothing waiting and no faction.
+// What the client asks unprompted, answered as for a role with nothing waiting.
 // A feature that registers one of these requests takes it over.
 
 #include "Model/Protocol/Chat.h"
-#include "Model/Protocol/Faction.h"
 #include "Model/Protocol/FactionExplore.h"
 #include "Model/Protocol/Setting.h"
 #include "Model/Protocol/Sign.h"
@@ -11,8 +10,6 @@
 
 namespace sandbox {
 namespace {
-
-constexpr uint32_t kNotInAFaction = 19;
 
 // The reply that follows the request in number, with `Size` bytes of zeros for fields.
 template <class Request, size_t Size>
@@ -26,34 +23,10 @@ void answerWithZeros(Role& role, const Request& request) {
 template <class Request>
 void ignore(Role&, const Request&) {}
 
-template <uint8_t Protocol>
-struct [[gnu::packed]] NoFaction : Message<MsgCategory::WorldFaction, Protocol> {
-    Padding<4> unused;
-    uint32_t result = kNotInAFaction;
-    Padding<8> empty;
-    uint32_t echo = 0;  // what the request was for
-    Padding<128> emptyFaction;
-};
-
-void findFaction(Role& role, const MSG_CW_FACTION_FIND_FACTION_C2W& request) {
-    NoFaction<5> reply;
-    reply.echo = request.purpose;
-    role.send(reply);
-}
-
-void listFactionSkills(Role& role, const MSG_CW_FACTION_GET_FACTION_SKILLS_C2W& request) {
-    NoFaction<39> reply;
-    reply.echo = request.openScreen;
-    role.send(reply);
-}
-
 const Feature feature([](Registry& on) {
     on.fallback(answerWithZeros<MSG_CG_SIGN_SYNC_STATE_C2G, 0>);
     on.fallback(answerWithZeros<MSG_CG_SOCIAL_FRIENDADDREQUESTIONLISTSIZE_C2G, 2>);
     on.fallback(answerWithZeros<MSG_CG_MSG_GETPRIZEFLAG_C2G, 1>);
-    on.fallback(answerWithZeros<MSG_CW_FACTION_MEMBER_CONTRIBUTION_INFO_C2W, 12>);
-    on.fallback(findFaction);
-    on.fallback(listFactionSkills);
     on.fallback(ignore<MSG_CG_SETTING_DEVICE_TOKEN_C2G>);
     on.fallback(ignore<MSG_CG_FACTION_CREATEEXPLORE_C2G>);
 });

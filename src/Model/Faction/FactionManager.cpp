@@ -16,6 +16,12 @@ void FactionManager::DecCurrentApplyMemberNum() {
     if (m_info.applicationCount > 0) --m_info.applicationCount;
 }
 
+void FactionManager::SetBuildState(uint32_t buildProgress, uint32_t level, uint32_t memberLimit) {
+    m_info.buildProgress = buildProgress;
+    m_info.level = level;
+    if (memberLimit != 0) m_info.memberLimit = memberLimit;
+}
+
 uint32_t FactionManager::GetStoreContribution(bool takeLatest) {
     if (takeLatest) m_storedContribution = m_currentContribution;
     return m_storedContribution;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "Common/Singleton.h"
@@ -18,11 +20,25 @@ public:
 
     void SerializeInfo(const _tagCLIENT_FACTION_PART_PACKET& packet) { m_info = packet; }
     // The members, diners and explorations stay.
-    void ClearFactionInfo() { m_info = {}; }
+    void ClearFactionInfo() {
+        m_info = {};
+        m_powerLevel = FACTION_MEMBER_POWER_LEVEL::None;
+    }
     const _tagCLIENT_FACTION_PART_PACKET& GetFactionInfo() const { return m_info; }
     // 0 when the player has no faction.
     uint32_t GetFactionID() const { return m_info.id; }
     void SetFactionHeadCode(uint32_t code) { m_info.headCode = code; }
+    void SetFactionNotice(std::string_view notice) { m_info.notice = notice; }
+    void SetBuildState(uint32_t buildProgress, uint32_t level, uint32_t memberLimit);
+    // The player's office, from the last reply that told it.
+    FACTION_MEMBER_POWER_LEVEL GetPowerLevel() const { return m_powerLevel; }
+    void SetPowerLevel(FACTION_MEMBER_POWER_LEVEL level) { m_powerLevel = level; }
+
+    // What the player last asked to change badge and notice to: their replies carry only the result.
+    void SetSentHeadCode(uint32_t code) { m_sentHeadCode = code; }
+    uint32_t GetSentHeadCode() const { return m_sentHeadCode; }
+    void SetSentNotice(std::string notice) { m_sentNotice = std::move(notice); }
+    const std::string& GetSentNotice() const { return m_sentNotice; }
     uint32_t GetFactionCurrentNumMax() const { return m_info.memberLimit; }
     uint32_t GetCurrentMemberNum() const { return m_info.memberCount; }
     uint32_t GetCurrentApplyMemberNum() const { return m_info.applicationCount; }
@@ -79,6 +95,9 @@ public:
 
 private:
     _tagCLIENT_FACTION_PART_PACKET m_info;
+    FACTION_MEMBER_POWER_LEVEL m_powerLevel = FACTION_MEMBER_POWER_LEVEL::None;
+    uint32_t m_sentHeadCode = 0;
+    std::string m_sentNotice;
     uint32_t m_currentContribution = 0;
     uint32_t m_storedContribution = 0;
     std::map<uint32_t, Ref<FactionMember>> m_members;

@@ -12,6 +12,9 @@ public:
     std::string GetMemberName() const { return m_info.name.str(); }
     uint32_t GetMemberLevel() const { return m_info.level; }
     uint32_t GetMemberHeadCode() const { return m_info.headCode; }
+    FACTION_MEMBER_POWER_LEVEL GetPost() const { return m_info.post; }
+    void SetPost(FACTION_MEMBER_POWER_LEVEL post) { m_info.post = post; }
+    const _tagCLIENT_FACTION_MEMBER_PART_PACKET& GetInfo() const { return m_info; }
     // To the player's exploration.
     bool IsInvited() const { return m_invited; }
     void SetInvited(bool invited) { m_invited = invited; }

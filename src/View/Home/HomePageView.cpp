@@ -13,6 +13,7 @@
 #include "View/Activity/GuiMgrActivity.h"
 #include "View/Activity/Kaifu7DayView.h"
 #include "View/Arena/ArenaView.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Pray/GuiMgrPray.h"
@@ -264,7 +265,8 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingArena: OpenArenaView(); break;
     case kBuildingRankings: OpenRankingListView(); break;
     case kBuildingClimb: OpenZorevEvadidView(); break;
-    // TODO(wiring): open the friend copy and exploration; ask for mail and faction
+    case kBuildingFaction: EnterFactionBuilding(); break;
+    // TODO(wiring): open the friend copy and exploration; ask for mail
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -1,0 +1,230 @@
+// Guilds: finding one, founding one, applying and being taken in, between the game, a second player and the world's
+// own roles.
+
+#include "Model/Protocol/Faction.h"
+#include "Model/Faction/FactionManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/FactionReplies.h"
+#include "Model/Requests/PackSend.h"
+#include "View/Faction/FactionApplyListView.h"
+#include "View/Faction/FactionListView.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Home/HomePageView.h"
+#include "View/Vip/VipView.h"
+#include "sandbox/features/Faction.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WireClient.h"
+
+namespace {
+
+enum ListTag { kNameArea = 544, kSearch = 545, kRefresh = 549, kFound = 553, kListClose = 1744 };
+enum CellTag { kLevel = 2254, kName = 2255, kMembers = 2257, kApply = 2262, kApplyText = 2264 };
+enum CreateTag { kCancel = 20, kFoundIt = 21, kPrice = 1011, kRandomName = 11 };
+enum ApplicantTag { kAccept = 535, kRefuse = 539, kApplicantName = 531, kApplicantsClose = 878 };
+
+class Factions : public testing_support::InWorld {
+protected:
+    void openGuildHall() {
+        GuiMgr::Find<HomePageView>()->ScrollToRight();
+        tapText("Guild Hall");
+    }
+
+    void typeInto(std::string_view screen, std::string_view typed) {
+        tapField(screen);
+        erase();
+        type(typed);
+    }
+
+    sandbox::Factions& world() { return sandbox::factions(server().world()); }
+
+    const FactionListView& list() { return *GuiMgr::Find<FactionListView>(); }
+};
+
+TEST_F(Factions, TheHallOpensAtSeventeenAndListsTheWorldsGuildsMostBuiltFirst) {
+    role().level = 16;
+    enterWorld();
+    openGuildHall();
+    EXPECT_TRUE(sees("Opens at level 17."));
+    EXPECT_FALSE(isShowing("FactionListView"));
+    EXPECT_TRUE(server().requests<MSG_CW_FACTION_FIND_FACTION_C2W>().size() == 1u);  // the one at entry
+
+    role().level = 17;
+    Player::singleton()->SetRoleLevel(17);
+    openGuildHall();
+    wait("FactionListView");
+    ASSERT_GE(world().byId.size(), 5u);
+    const auto& shown = list().GetFactions();
+    ASSERT_EQ(shown.size(), world().byId.size());
+    for (size_t i = 1; i < shown.size(); ++i) {
+        const bool ordered = shown[i - 1].buildProgress > shown[i].buildProgress ||
+                             (shown[i - 1].buildProgress == shown[i].buildProgress && shown[i - 1].id < shown[i].id);
+        EXPECT_TRUE(ordered) << i;
+    }
+    const sandbox::FactionState& first = world().byId.at(shown[0].id);
+    EXPECT_EQ(text("FactionListCellView", kName), first.name);
+    EXPECT_EQ(text("FactionListCellView", kLevel), std::to_string(first.level));
+    EXPECT_EQ(text("FactionListCellView", kMembers), std::to_string(first.members.size()));
+    shot("faction-list");
+
+    typeInto("FactionListView", "zzz");
+    tap("FactionListView", kSearch);
+    EXPECT_TRUE(sees("No guild of that name was found."));
+    EXPECT_EQ(list().GetFactions().size(), shown.size());  // a refusal keeps what is listed
+
+    tap("FactionListView", kListClose);
+    EXPECT_FALSE(isShowing("FactionListView"));
+}
+
+TEST_F(Factions, FoundingChecksNameAndPriceThenTheGuildIsTheFoundersAlone) {
+    role().level = 17;
+    role().diamonds = 999;
+    enterWorld();
+    openGuildHall();
+    wait("FactionListView");
+    tap("FactionListView", kFound);
+    wait("FactionCreateView");
+    run(0.6F);
+    EXPECT_FALSE(isShowing("FactionListView"));
+    EXPECT_EQ(text("FactionCreateView", kPrice), "1000");
+    shot("faction-create");
+
+    const auto founded = [&] { return server().requests<MSG_CG_FACTION_CREATE_FACTION_C2G>().size(); };
+    typeInto("FactionCreateView", "");
+    tap("FactionCreateView", kFoundIt);
+    EXPECT_TRUE(sees("Give the guild a name."));
+    typeInto("FactionCreateView", "idiot guild");
+    tap("FactionCreateView", kFoundIt);
+    EXPECT_TRUE(sees("That contains a word that is not allowed."));
+    typeInto("FactionCreateView", "Emberwatch");
+    tap("FactionCreateView", kFoundIt);
+    wait("VipView");  // 999 diamonds are not enough
+    EXPECT_EQ(founded(), 0u);
+    GuiMgr::Close<VipView>();
+
+    role().diamonds = 1500;
+    Player::singleton()->SetRoleToken(1500);
+    typeInto("FactionCreateView", "Emberwatch");
+    tap("FactionCreateView", kFoundIt);
+    waitText("Your guild is founded!");
+    ASSERT_EQ(founded(), 1u);
+    EXPECT_FALSE(isShowing("FactionCreateView"));
+
+    const sandbox::FactionState* guild = sandbox::factionOf(server().world(), role().id);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->name, "Emberwatch");
+    EXPECT_EQ(guild->level, 1u);
+    EXPECT_EQ(guild->headCode, 101000u);
+    EXPECT_EQ(role().diamonds, 500u);
+    const FactionManager& faction = *FactionManager::singleton();
+    EXPECT_EQ(faction.GetFactionID(), guild->id);
+    EXPECT_EQ(faction.GetFactionInfo().name.str(), "Emberwatch");
+    EXPECT_EQ(faction.GetFactionInfo().buildProgress, 0u);
+    EXPECT_EQ(faction.GetPowerLevel(), FACTION_MEMBER_POWER_LEVEL::Master);
+    run(0.5F);
+    EXPECT_EQ(Player::singleton()->GetRoleToken(), 500u);
+
+    // The name is the guild's: a second player may not take it again.
+    testing_support::WireClient second(server());
+    const uint32_t secondId = second.enter("second", "second1").id;
+    server().prepareRole("second", "second1").level = 20;
+    server().prepareRole("second", "second1").diamonds = 2000;
+    MSG_CG_FACTION_CREATE_FACTION_C2G again;
+    again.roleId = secondId;
+    again.name = "emberwatch";
+    EXPECT_TRUE(second.ask(again).ends_with("45/29"));
+    EXPECT_EQ(+second.last<MSG_CG_FACTION_CREATE_FACTION_G2C>()->result, 5u);
+}
+
+TEST_F(Factions, AnApplicationIsMarkedAndTheWorldsGuildTakesThePlayerInAfterAMinute) {
+    role().level = 17;
+    enterWorld();
+    openGuildHall();
+    wait("FactionListView");
+    const uint32_t chosen = list().GetFactions().front().id;
+    tap("FactionListCellView", kApply);
+    waitText("Your application was sent.");
+    shot("faction-applied");
+    EXPECT_EQ(text("FactionListCellView", kApplyText), "Applied");
+    const auto& button = dynamic_cast<Widget&>(widget("FactionListCellView", kApply));
+    EXPECT_FALSE(button.isTouchEnabled());
+    EXPECT_FALSE(button.isBright());
+    const auto& applications = world().byId.at(chosen).applications;
+    ASSERT_EQ(applications.size(), 1u);
+    EXPECT_EQ(applications.front().roleId, role().id);
+
+    EXPECT_EQ(FactionManager::singleton()->GetFactionID(), 0u);
+
+    run(61);
+    const sandbox::FactionState* guild = sandbox::factionOf(server().world(), role().id);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->id, chosen);
+    EXPECT_TRUE(guild->applications.empty());
+    EXPECT_EQ(FactionManager::singleton()->GetFactionID(), chosen);
+    EXPECT_EQ(guild->events.front().text, role().name + " joined the guild.");
+}
+
+TEST_F(Factions, ASecondPlayersApplicationReachesTheFoundersListAndIsAnswered) {
+    role().level = 30;
+    role().diamonds = 5000;
+    enterWorld();
+    openGuildHall();
+    wait("FactionListView");
+    tap("FactionListView", kFound);
+    wait("FactionCreateView");
+    typeInto("FactionCreateView", "Emberwatch");
+    tap("FactionCreateView", kFoundIt);
+    waitText("Your guild is founded!");
+    const uint32_t guildId = FactionManager::singleton()->GetFactionID();
+
+    testing_support::WireClient second(server());
+    sandbox::Role& b = second.enter("second", "second1");
+    b.level = 20;
+    MSG_CW_FACTION_SEARCH_FACTION_C2W search;
+    search.roleId = b.id;
+    search.name = "ember";
+    EXPECT_TRUE(second.ask(search).ends_with("58/9"));
+    const auto found = second.last<MSG_CW_FACTION_SEARCH_FACTION_W2C>();
+    ASSERT_EQ(+found->count, 1u);
+    EXPECT_EQ(found.Records<_tagCLIENT_FACTION_PART_PACKET>(1)[0].name.str(), "Emberwatch");
+    MSG_CG_FACTION_APPLY_JOIN_FACTION_C2G application;
+    application.roleId = b.id;
+    application.factionId = guildId;
+    EXPECT_EQ(second.ask(application), "58/14");
+    EXPECT_EQ(+second.last<MSG_CW_FACTION_APPLY_JOIN_FACTION_W2C>()->result, 0u);
+    EXPECT_EQ(second.ask(application), "58/14");
+    EXPECT_EQ(+second.last<MSG_CW_FACTION_APPLY_JOIN_FACTION_W2C>()->result, 16u);
+
+    // The founder's applicant list: until the member screen comes, its reply is asked for directly.
+    PackSend::singleton()->SendGetFactionApply();
+    wait("FactionApplyListView");
+    const auto& shown = GuiMgr::Find<FactionApplyListView>()->GetApplicants();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(text("FactionApplyCellView", kApplicantName), shown.front().name.str());
+    run(0.6F);
+    shot("faction-applicants");
+    const size_t before = shown.size();
+    size_t row = 0;
+    while (row < shown.size() && shown[row].roleId != b.id) ++row;
+    ASSERT_LT(row, shown.size());
+    tap("FactionApplyCellView", kAccept, row);
+    waitText("The applicant has joined the guild.");
+    EXPECT_EQ(GuiMgr::Find<FactionApplyListView>()->GetApplicants().size(), before - 1);
+    const sandbox::FactionState* guild = sandbox::factionOf(server().world(), b.id);
+    ASSERT_NE(guild, nullptr);
+    EXPECT_EQ(guild->id, guildId);
+    EXPECT_EQ(guild->members.size(), 2u);
+    // B hears of it at once.
+    second.hear();
+    ASSERT_FALSE(second.all<MSG_CW_FACTION_FIND_FACTION_W2C>().empty());
+    EXPECT_EQ(+second.last<MSG_CW_FACTION_FIND_FACTION_W2C>().Record<_tagCLIENT_FACTION_PART_PACKET>()->id, guildId);
+
+    if (before > 1) {
+        tap("FactionApplyCellView", kRefuse);
+        run(0.5F);
+        EXPECT_EQ(GuiMgr::Find<FactionApplyListView>()->GetApplicants().size(), before - 2);
+    }
+    tap("FactionApplyListView", kApplicantsClose);
+    EXPECT_FALSE(isShowing("FactionApplyListView"));
+}
+
+}  // namespace
