@@ -5,6 +5,7 @@
 #include "sandbox/features/Faction.h"
 
 #include <algorithm>
+#include <ctime>
 
 #include "Model/Protocol/Faction.h"
 #include "Model/Protocol/FactionReplies.h"
@@ -103,11 +104,19 @@ _tagCLIENT_FACTION_MEMBER_PART_PACKET applicantPart(Role& role) {
     return part;
 }
 
+// The time as events carry it: the decimal MMDDhhmm, in local time.
+uint32_t timeWord(int64_t seconds) {
+    const std::time_t time = seconds;
+    std::tm date{};
+    localtime_r(&time, &date);
+    return static_cast<uint32_t>((date.tm_mon + 1) * 1000000 + date.tm_mday * 10000 + date.tm_hour * 100 + date.tm_min);
+}
+
 _tagFACTION_DYNAMIC_PART_PACKET eventPart(const FactionState& faction, const FactionEvent& event, bool dropOldest) {
     _tagFACTION_DYNAMIC_PART_PACKET part;
     part.factionId = faction.id;
     part.dropOldest = dropOldest ? 1 : 0;
-    part.time = static_cast<uint32_t>(event.time);
+    part.time = timeWord(event.time);
     part.text = event.text;
     return part;
 }

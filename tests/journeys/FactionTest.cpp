@@ -7,7 +7,9 @@
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Faction/FactionApplyListView.h"
+#include "View/Faction/FactionHomePageView.h"
 #include "View/Faction/FactionListView.h"
+#include "View/Faction/FactionNoticeView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Vip/VipView.h"
@@ -20,6 +22,25 @@ namespace {
 enum ListTag { kNameArea = 544, kSearch = 545, kRefresh = 549, kFound = 553, kListClose = 1744 };
 enum CellTag { kLevel = 2254, kName = 2255, kMembers = 2257, kApply = 2262, kApplyText = 2264 };
 enum CreateTag { kCancel = 20, kFoundIt = 21, kPrice = 1011, kRandomName = 11 };
+enum HomeTag {
+    kHomeName = 30,
+    kHomeLevel = 33,
+    kHomeBuild = 35,
+    kHomeBuildMax = 36,
+    kHomeBar = 34,
+    kDonate = 37,
+    kHomePrice = 38,
+    kPriceTitle = 300,
+    kHomeNotice = 50,
+    kEditNotice = 51,
+    kHomeBadge = 31,
+    kEventText = 112,
+    kEventMonth = 108,
+    kEventDay = 109,
+    kEventClock = 111,
+};
+enum NoticeTag { kNoticeOk = 155 };
+enum TitleTag { kTitleBack = 61 };
 enum ApplicantTag { kAccept = 535, kRefuse = 539, kApplicantName = 531, kApplicantsClose = 878 };
 
 class Factions : public testing_support::InWorld {
@@ -108,6 +129,16 @@ TEST_F(Factions, FoundingChecksNameAndPriceThenTheGuildIsTheFoundersAlone) {
     waitText("Your guild is founded!");
     ASSERT_EQ(founded(), 1u);
     EXPECT_FALSE(isShowing("FactionCreateView"));
+    wait("FactionHomePageView");
+    run(0.6F);
+    EXPECT_EQ(text("FactionHomePageView", kHomeName), "Emberwatch");
+    EXPECT_EQ(text("FactionHomePageView", kHomeLevel), "1");
+    EXPECT_EQ(text("FactionHomePageView", kHomeBuild), "0");
+    EXPECT_EQ(text("FactionHomePageView", kHomeBuildMax), "200");
+    EXPECT_EQ(text("FactionHomePageView", kHomeNotice), "No notice yet. Officers may write one.");
+    EXPECT_EQ(GuiMgr::Find<FactionHomePageView>()->GetFactionTag(), 101000u);
+    EXPECT_EQ(text("FactionDynamicCellView", kEventText), role().name + " founded the guild.");
+    shot("faction-home");
 
     const sandbox::FactionState* guild = sandbox::factionOf(server().world(), role().id);
     ASSERT_NE(guild, nullptr);
@@ -225,6 +256,123 @@ TEST_F(Factions, ASecondPlayersApplicationReachesTheFoundersListAndIsAnswered) {
     }
     tap("FactionApplyListView", kApplicantsClose);
     EXPECT_FALSE(isShowing("FactionApplyListView"));
+}
+
+TEST_F(Factions, DonationsBuildTheGuildUpAndItsOfficersWriteNoticeAndBadge) {
+    role().level = 30;
+    role().silver = 100000;
+    role().diamonds = 5000;
+    enterWorld();
+    openGuildHall();
+    wait("FactionListView");
+    tap("FactionListView", kFound);
+    wait("FactionCreateView");
+    typeInto("FactionCreateView", "Emberwatch");
+    tap("FactionCreateView", kFoundIt);
+    wait("FactionHomePageView");
+    run(0.6F);
+    EXPECT_EQ(text("FactionHomePageView", kHomePrice), "10000 silver");
+
+    // A second player, a member, sees each event arrive.
+    testing_support::WireClient second(server());
+    sandbox::Role& b = second.enter("second", "second1");
+    sandbox::FactionState& guild = *sandbox::factionOf(server().world(), role().id);
+    guild.members.push_back({.roleId = b.id});
+
+    const auto donate = [&] {
+        const auto* row =
+            server().world().tables.faction_construct().FindData(role().value(eDAILYSTATE_TYPE::FactionDonations) + 1u);
+        ASSERT_NE(row, nullptr);
+        tap("FactionHomePageView", kDonate);
+        wait("ComnPopView");
+        tapText("OK");
+        waitText("Construction +" + std::to_string(row->constructionGain));
+        run(1.2F);
+    };
+    for (int i = 0; i < 5; ++i) donate();
+    EXPECT_EQ(role().silver, 70000u);
+    EXPECT_EQ(role().diamonds, 5000u - 1000u - 40u);
+    EXPECT_EQ(role().contribution, 90u);
+    EXPECT_EQ(FactionManager::singleton()->GetCurrentContribution(), 90u);
+    EXPECT_EQ(text("FactionHomePageView", kHomeBuild), "180");
+    EXPECT_EQ(dynamic_cast<ProgressBar&>(widget("FactionHomePageView", kHomeBar)).getPercent(), 90);
+    EXPECT_EQ(text("FactionHomePageView", kHomePrice), "50 diamonds");
+    const auto& news = GuiMgr::Find<FactionHomePageView>()->GetDynamics();
+    ASSERT_EQ(news.size(), 6u);
+    EXPECT_EQ(news.front().text, role().name + " donated and raised the guild's construction by 60.");
+    second.hear();
+    EXPECT_EQ(second.all<MSG_CW_FACTION_ADD_DYNAMIC_W2C>().size(), 5u);
+    shot("faction-donations");
+
+    donate();  // the sixth, for officers only, finishes the level
+    EXPECT_EQ(text("FactionHomePageView", kHomeLevel), "2");
+    EXPECT_EQ(text("FactionHomePageView", kHomeBuild), "100");
+    EXPECT_EQ(text("FactionHomePageView", kHomeBuildMax), "500");
+    EXPECT_EQ(dynamic_cast<ProgressBar&>(widget("FactionHomePageView", kHomeBar)).getPercent(), 20);
+    EXPECT_EQ(guild.level, 2u);
+    EXPECT_EQ(text("FactionHomePageView", kPriceTitle), "No donations left today.");
+    const auto& button = dynamic_cast<Widget&>(widget("FactionHomePageView", kDonate));
+    EXPECT_FALSE(button.isBright());
+    EXPECT_FALSE(button.isTouchEnabled());
+    EXPECT_EQ(server().requests<MSG_CG_FACTION_BUILD_FACTION_C2G>().size(), 6u);
+
+    // A new day gives the donations back, and the title with them.
+    role().value(eDAILYSTATE_TYPE::FactionDonations) = 0;
+    server().world().update();
+    run(1.5F);
+    EXPECT_TRUE(button.isBright());
+    EXPECT_EQ(text("FactionHomePageView", kPriceTitle), "Next donation");
+    EXPECT_EQ(text("FactionHomePageView", kHomePrice), "10000 silver");
+
+    // The notice: 81 letters are refused, 80 are kept.
+    tap("FactionHomePageView", kEditNotice);
+    wait("FactionNoticeView");
+    typeInto("FactionNoticeView", std::string(81, 'a'));
+    tap("FactionNoticeView", kNoticeOk);
+    EXPECT_TRUE(sees("A notice holds 80 letters at most."));
+    const std::string notice = "Donate daily, dine at eight, and keep the tree watered. " + std::string(24, '!');
+    ASSERT_EQ(notice.size(), 80u);
+    typeInto("FactionNoticeView", notice);
+    // The editor closes before the answer comes: what was sent is still what is shown.
+    server().withhold(MSG_CW_FACTION_MODIFY_NOTICE_C2W::kKey);
+    tap("FactionNoticeView", kNoticeOk);
+    GuiMgr::Close<FactionNoticeView>();
+    server().release();
+    waitText("Saved.");
+    EXPECT_EQ(guild.notice, notice);
+    EXPECT_EQ(text("FactionHomePageView", kHomeNotice), notice);
+
+    tap("FactionHomePageView", kHomeBadge);
+    wait("FactionHeadSignView");
+    run(0.6F);
+    shot("faction-badges");
+    tap("FactionHeadSignView", 104000);
+    waitText("Saved.");
+    EXPECT_EQ(guild.headCode, 104000u);
+    EXPECT_FALSE(isShowing("FactionHeadSignView"));
+    EXPECT_EQ(GuiMgr::Find<FactionHomePageView>()->GetFactionTag(), 104000u);
+    EXPECT_EQ(FactionManager::singleton()->GetFactionInfo().headCode, 104000u);
+
+    // The member reads both; as a member it may change neither.
+    MSG_CW_FACTION_FIND_FACTION_C2W find;
+    find.roleId = b.id;
+    find.purpose = 1;
+    EXPECT_TRUE(second.ask(find).ends_with("58/5"));
+    const auto seen = second.last<MSG_CW_FACTION_FIND_FACTION_W2C>();
+    EXPECT_TRUE(seen->powerLevel == FACTION_MEMBER_POWER_LEVEL::Member);
+    EXPECT_EQ(seen.Record<_tagCLIENT_FACTION_PART_PACKET>()->notice.str(), notice);
+    EXPECT_EQ(+seen.Record<_tagCLIENT_FACTION_PART_PACKET>()->headCode, 104000u);
+    MSG_CW_FACTION_MODIFY_TAG_C2W badge;
+    badge.roleId = b.id;
+    badge.badgeCode = 105000;
+    EXPECT_TRUE(second.ask(badge).ends_with("58/31"));
+    EXPECT_EQ(+second.last<MSG_CW_FACTION_MODIFY_TAG_W2C>()->result, 7u);
+    shot("faction-home-notice");
+
+    tap("PlayerHeadView", kTitleBack);
+    run(0.6F);
+    EXPECT_FALSE(isShowing("FactionHomePageView"));
+    EXPECT_TRUE(isShowing("HomePageView"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Model/Handlers/Faction.h"
 
+#include "Common/Msg.h"
 #include "Model/Faction/FactionErrors.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionSkillManager.h"
@@ -11,7 +12,11 @@
 #include "Network/PacketHandler.h"
 #include "View/Faction/FactionApplyListView.h"
 #include "View/Faction/FactionCreateView.h"
+#include "View/Faction/FactionHeadSignView.h"
+#include "View/Faction/FactionHomePageView.h"
 #include "View/Faction/FactionListView.h"
+#include "View/Faction/FactionNoticeView.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -39,6 +44,8 @@ enum Text : uint32_t {
     kSkillChosen = 10971,
     kNoDonationForOffice = 10901,
     kNoBadgeOffice = 10922,
+    kContributionGained = 10802,
+    kConstructionGained = 10793,
     kNoNoticeOffice = 10923,
 };
 
@@ -67,7 +74,10 @@ void ForgetFaction() {
     // The active skill's bonus leaves with the faction.
     FactionSkillManager::singleton()->ClearData();
     GuiMgr::Close<FactionApplyListView>();
-    // TODO(wiring): close the member screen and the home page with their pop-ups
+    GuiMgr::Close<FactionHeadSignView>();
+    GuiMgr::Close<FactionNoticeView>();
+    // TODO(wiring): close the member screen with its pop-ups
+    GuiMgr::Close<FactionHomePageView>();
 }
 
 void OnCW_FACTION_FIND_FACTION_W2C(const Received<MSG_CW_FACTION_FIND_FACTION_W2C>& reply) {
@@ -94,7 +104,7 @@ void OnCW_FACTION_FIND_FACTION_W2C(const Received<MSG_CW_FACTION_FIND_FACTION_W2
         if (reply->count == 0 || !record) return;
         FactionManager::singleton()->SerializeInfo(*record);
         FactionManager::singleton()->SetPowerLevel(reply->powerLevel);
-        // TODO(wiring): open the faction home page with the power level and the record
+        OpenFactionHomePageView(reply->powerLevel, *record);
         break;
     case Purpose::Chat:
         // TODO(wiring): the open chat screen shows its faction channel
@@ -122,7 +132,7 @@ void OnCG_FACTION_CREATE_FACTION_G2C(const Received<MSG_CG_FACTION_CREATE_FACTIO
     GuiMgr::Close<FactionCreateView>();
     FactionManager::singleton()->SerializeInfo(*record);
     FactionManager::singleton()->SetPowerLevel(FACTION_MEMBER_POWER_LEVEL::Master);
-    // TODO(wiring): open the faction home page with power level 3 and the record
+    OpenFactionHomePageView(FACTION_MEMBER_POWER_LEVEL::Master, *record);
 }
 
 void OnCG_FACTION_APPLY_JOIN_FACTION_G2C(const Received<MSG_CG_FACTION_APPLY_JOIN_FACTION_G2C>& reply) {
@@ -243,8 +253,10 @@ void OnCW_FACTION_MODIFY_TAG_W2C(const Received<MSG_CW_FACTION_MODIFY_TAG_W2C>& 
     TimeLostView::CloseTimeLostView(reply);
     if (reply->result != 0) return TipOf(reply->result, {{Code(eFACTION_RESULT::NoPost), kNoBadgeOffice}});
     ShowTip(kChanged);
-    FactionManager::singleton()->SetFactionHeadCode(FactionManager::singleton()->GetSentHeadCode());
-    // TODO(wiring): close the open badge picker; the open home page shows the badge
+    const uint32_t badge = FactionManager::singleton()->GetSentHeadCode();
+    FactionManager::singleton()->SetFactionHeadCode(badge);
+    GuiMgr::Close<FactionHeadSignView>();
+    if (FactionHomePageView* home = GuiMgr::Find<FactionHomePageView>()) home->ChangeTag(badge);
 }
 
 void OnCW_FACTION_MODIFY_NOTICE_W2C(const Received<MSG_CW_FACTION_MODIFY_NOTICE_W2C>& reply) {
@@ -252,19 +264,24 @@ void OnCW_FACTION_MODIFY_NOTICE_W2C(const Received<MSG_CW_FACTION_MODIFY_NOTICE_
     if (reply->result == Code(eFACTION_RESULT::NoPost)) return ShowTip(kNoNoticeOffice);
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
     ShowTip(kChanged);
-    FactionManager::singleton()->SetFactionNotice(FactionManager::singleton()->GetSentNotice());
-    // TODO(wiring): close the open notice editor; the open home page shows the notice
+    const std::string notice = FactionManager::singleton()->GetSentNotice();
+    FactionManager::singleton()->SetFactionNotice(notice);
+    GuiMgr::Close<FactionNoticeView>();
+    if (FactionHomePageView* home = GuiMgr::Find<FactionHomePageView>()) home->ChangeNotice(notice);
 }
 
 void OnCW_FACTION_GET_ALL_DYNAMIC_W2C(const Received<MSG_CW_FACTION_GET_ALL_DYNAMIC_W2C>& reply) {
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
-    // TODO(wiring): the open home page lists the events
+    if (FactionHomePageView* home = GuiMgr::Find<FactionHomePageView>(); home && reply->count != 0)
+        home->InitDynamicData(reply);
 }
 
 void OnCW_FACTION_ADD_DYNAMIC_W2C(const Received<MSG_CW_FACTION_ADD_DYNAMIC_W2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
-    // TODO(wiring): the open home page puts the event on top
+    const auto* record = reply.Record<_tagFACTION_DYNAMIC_PART_PACKET>();
+    if (FactionHomePageView* home = GuiMgr::Find<FactionHomePageView>(); home && reply->present != 0 && record)
+        home->AddDynamic(*record, true);
 }
 
 void UpdateSkills(std::span<const _tagFACTION_SKILL_PART_PACKET> skills) {
@@ -324,13 +341,16 @@ void OnCG_FACTION_BUILD_FACTION_G2C(const Received<MSG_CG_FACTION_BUILD_FACTION_
     TimeLostView::CloseTimeLostView(reply);
     if (reply->result != 0) return TipOf(reply->result, {{Code(eFACTION_RESULT::Applied), kNoDonationForOffice}});
     FactionManager& faction = *FactionManager::singleton();
-    // TODO(wiring): the open home page floats the two gains
+    FactionHomePageView* home = GuiMgr::Find<FactionHomePageView>();
+    if (home)
+        home->ShowEffctTextTips({FormatMSG(kContributionGained, reply->contributionGained),
+                                 FormatMSG(kConstructionGained, reply->constructionGained)});
     faction.SetCurrentContribution(faction.GetStoreContribution(true) + reply->contributionGained);
     faction.GetStoreContribution(true);
     const auto* build = reply.Record<_tagFACTION_BUILD_PART_PACKET>();
     if (reply->present == 0 || !build) return;
     faction.SetBuildState(build->buildProgress, build->level, build->memberLimit);
-    // TODO(wiring): the open home page shows the new building state
+    if (home) home->BuildRefresh(*build);
 }
 
 const bool kRegistered = PacketHandler::_ResisterHandler_CG<

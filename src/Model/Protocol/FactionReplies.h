@@ -9,7 +9,7 @@ struct [[gnu::packed]] _tagFACTION_DYNAMIC_PART_PACKET {
     uint32_t factionId = 0;
     uint32_t serial = 0;
     uint32_t dropOldest = 0;  // the faction's list was full, so its oldest goes
-    uint32_t time = 0;        // seconds since 1970
+    uint32_t time = 0;        // the decimal MMDDhhmm
     FixedText<241> text;
 };
 static_assert(sizeof(_tagFACTION_DYNAMIC_PART_PACKET) == 257);

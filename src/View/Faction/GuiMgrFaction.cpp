@@ -3,7 +3,11 @@
 #include "Common/Msg.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
+#include "Model/Ranking/RankingListManager.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Faction/FactionHomePageView.h"
+#include "View/Faction/FactionRankingInfoView.h"
+#include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -22,4 +26,24 @@ void EnterFactionBuilding() {
     if (!FactionLevelReached()) return;
     TimeLostView::OpenTimeLostView({MSG_CW_FACTION_FIND_FACTION_W2C::kKey});
     PackSend::singleton()->SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::OpenScreen);
+}
+
+void OpenFactionHomePageView(FACTION_MEMBER_POWER_LEVEL powerLevel, const _tagCLIENT_FACTION_PART_PACKET& record) {
+    if (GuiMgr::Find<FactionHomePageView>()) return;
+    const auto* page = GuiMgr::Open<FactionHomePageView>([&](FactionHomePageView& view) {
+        view.InitData(record);
+        view.InitView(powerLevel);
+    });
+    if (!page) return;
+    GuiMgr::singleton()->ReLoadTitleUI(false);
+    PackSend::singleton()->SendGetDynamic();
+}
+
+void OpenFactionRankingInfoView(size_t row) {
+    const FactionRankingList* entry = RankingListManager::singleton()->GetFactionByIndex(row);
+    if (!entry) return;
+    if (auto* card = FactionRankingInfoView::CreateGameUILayer()) {
+        card->InitView(entry);
+        GuiMgr::singleton()->addChild(card, kZPopup);
+    }
 }
