@@ -49,6 +49,7 @@ struct BattleAsked {
     eSceneType kind;
     bool* accepted;
     uint32_t fightId = 0;
+    uint32_t enemyId = 0;  // the request's target, for the kinds that have one
 };
 
 // The end of such a battle (12/6).

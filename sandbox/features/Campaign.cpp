@@ -124,7 +124,7 @@ void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
                                                      : nullptr;
     bool accepted = stage || kind == eSceneType::Arena;
     if (!accepted && kind != eSceneType::Campaign && !IsStageActivity(kind))
-        role.emit(BattleAsked{kind, &accepted, request.fightId});
+        role.emit(BattleAsked{kind, &accepted, request.fightId, request.enemyId});
     if (!accepted) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
 
     Battle& battle = role.state<Battle>();

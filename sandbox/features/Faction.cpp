@@ -518,6 +518,13 @@ void donate(Role& role, const MSG_CG_FACTION_BUILD_FACTION_C2G&) {
     role.send(withRecord(reply, build));
 }
 
+// A practice fight is against another member of the role's own faction, and costs and gives nothing.
+void acceptPractice(Role& role, const BattleAsked& battle) {
+    if (battle.kind != eSceneType::FactionMember || battle.enemyId == role.id) return;
+    const FactionState* faction = factionOf(role.world, role.id);
+    if (faction && factionOf(role.world, battle.enemyId) == faction) *battle.accepted = true;
+}
+
 // Names for the factions that the population leads.
 constexpr const char* kSeededNames[] = {"Ironroot",   "Silver Tide", "Ashen Vow", "Moonfall",
                                         "Thornguard", "Stormcrest",  "Duskwind",  "Goldleaf"};
@@ -614,6 +621,7 @@ const Feature feature([](Registry& on) {
     on.request(donate);
     on.seed("factions", seedFactions);
     on.event(actForFaction);
+    on.event(acceptPractice);
 });
 
 }  // namespace

@@ -2,13 +2,16 @@
 // own roles.
 
 #include "Model/Protocol/Faction.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/Faction/FactionApplyListView.h"
 #include "View/Faction/FactionHomePageView.h"
 #include "View/Faction/FactionListView.h"
+#include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionNoticeView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
@@ -40,6 +43,22 @@ enum HomeTag {
     kEventClock = 111,
 };
 enum NoticeTag { kNoticeOk = 155 };
+enum MemberTag {
+    kHomeMembers = 90,
+    kMemberCount = 200,
+    kMemberLimitText = 201,
+    kApplicationCount = 202,
+    kAnswer = 300,
+    kRowName = 101,
+    kRowOffice = 102,
+    kAppoint = 400,
+    kDismiss = 403,
+    kExpel = 407,
+    kChallenge = 411,
+    kLeave = 415,
+};
+enum LineUpTag { kLineUpFight = 27 };
+enum ResultTag { kLeaveLoss = 3, kLeaveWin = 6 };
 enum TitleTag { kTitleBack = 61 };
 enum ApplicantTag { kAccept = 535, kRefuse = 539, kApplicantName = 531, kApplicantsClose = 878 };
 
@@ -57,6 +76,22 @@ protected:
     }
 
     sandbox::Factions& world() { return sandbox::factions(server().world()); }
+
+    // Founds "Emberwatch" by touch and waits for its page.
+    void foundEmberwatch() {
+        openGuildHall();
+        wait("FactionListView");
+        tap("FactionListView", kFound);
+        wait("FactionCreateView");
+        typeInto("FactionCreateView", "Emberwatch");
+        tap("FactionCreateView", kFoundIt);
+        wait("FactionHomePageView");
+        run(0.6F);
+    }
+
+    bool enabled(std::string_view screen, int tag, size_t nth) {
+        return dynamic_cast<Widget&>(widget(screen, tag, nth)).isEnabled();
+    }
 
     const FactionListView& list() { return *GuiMgr::Find<FactionListView>(); }
 };
@@ -373,6 +408,216 @@ TEST_F(Factions, DonationsBuildTheGuildUpAndItsOfficersWriteNoticeAndBadge) {
     run(0.6F);
     EXPECT_FALSE(isShowing("FactionHomePageView"));
     EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+TEST_F(Factions, TheMasterAnswersAnApplicationAppointsDismissesFightsAndExpels) {
+    role().level = 30;
+    role().diamonds = 5000;
+    enterWorld();
+    foundEmberwatch();
+    const uint32_t guildId = FactionManager::singleton()->GetFactionID();
+
+    testing_support::WireClient second(server());
+    sandbox::Role& b = second.enter("second", "second1");
+    b.level = 20;
+    MSG_CG_FACTION_APPLY_JOIN_FACTION_C2G application;
+    application.roleId = b.id;
+    application.factionId = guildId;
+    EXPECT_TRUE(second.ask(application).ends_with("58/14"));
+
+    // The page's answer to the application comes after the page was opened: the list asks again.
+    tap("FactionHomePageView", kHomeMembers);
+    wait("FactionMemberView");
+    run(0.6F);
+    EXPECT_EQ(text("FactionMemberView", kMemberCount), "1");
+    EXPECT_EQ(text("FactionMemberView", kMemberLimitText), "20");
+    tap("FactionMemberView", kAnswer);
+    wait("FactionApplyListView");
+    run(0.6F);
+    tap("FactionApplyCellView", kAccept);
+    waitText("The applicant has joined the guild.");
+    EXPECT_TRUE(GuiMgr::Find<FactionApplyListView>()->GetApplicants().empty());
+    tap("FactionApplyListView", kApplicantsClose);
+    run(0.6F);
+
+    const auto& members = GuiMgr::Find<FactionMemberView>()->GetMembers();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(text("FactionMemberView", kMemberCount), "2");
+    EXPECT_EQ(text("FactionMemberCellView", kRowName, 0), role().name);
+    EXPECT_EQ(text("FactionMemberCellView", kRowOffice, 0), "Master");
+    EXPECT_EQ(text("FactionMemberCellView", kRowName, 1), b.name);
+    EXPECT_EQ(text("FactionMemberCellView", kRowOffice, 1), "Member");
+    // The player's own row offers only leaving; a member's row the master's actions.
+    EXPECT_TRUE(enabled("FactionMemberCellView", kLeave, 0));
+    EXPECT_FALSE(enabled("FactionMemberCellView", kChallenge, 0));
+    EXPECT_FALSE(enabled("FactionMemberCellView", kLeave, 1));
+    EXPECT_TRUE(enabled("FactionMemberCellView", kAppoint, 1));
+    EXPECT_FALSE(enabled("FactionMemberCellView", kDismiss, 1));
+    EXPECT_TRUE(enabled("FactionMemberCellView", kExpel, 1));
+    shot("faction-members");
+
+    tap("FactionMemberCellView", kAppoint, 1);
+    wait("ComnPopView");
+    tapText("OK");
+    waitText("The member is now an assistant.");
+    run(0.3F);
+    EXPECT_EQ(text("FactionMemberCellView", kRowOffice, 1), "Assistant");
+    EXPECT_TRUE(enabled("FactionMemberCellView", kDismiss, 1));
+    EXPECT_EQ(sandbox::factionOf(server().world(), b.id)->member(b.id)->post, FACTION_MEMBER_POWER_LEVEL::Assistant);
+    // The assistant may expel plain members, but not the master.
+    MSG_CW_FACTION_KICKOUT_MEMBER_C2W kick;
+    kick.roleId = b.id;
+    kick.memberId = role().id;
+    EXPECT_TRUE(second.ask(kick).ends_with("58/26"));
+    EXPECT_EQ(+second.last<MSG_CW_FACTION_KICKOUT_MEMBER_W2C>()->result, 7u);
+
+    tap("FactionMemberCellView", kDismiss, 1);
+    wait("ComnPopView");
+    tapText("OK");
+    waitText("The assistant is a member again.");
+    run(0.3F);
+    EXPECT_EQ(text("FactionMemberCellView", kRowOffice, 1), "Member");
+
+    // The member's card shows the member's own line-up.
+    b.lineUps[TEAM_TYPE::Defence] = role().lineUps[TEAM_TYPE::Attack];
+    for (const uint32_t id : b.lineUps[TEAM_TYPE::Defence]) {
+        if (id != 0) b.heroes[id] = role().heroes.at(id);
+    }
+    tapInstance("FactionMemberCellView", 1);
+    wait("FactionMemberTeamInfoView");
+    run(0.6F);
+    shot("faction-member-card");
+    EXPECT_EQ(count("HeroHeadView"), static_cast<size_t>(std::ranges::count_if(b.lineUps[TEAM_TYPE::Defence],
+                                                                               [](uint32_t id) { return id != 0; })));
+    tapInstance("FactionMemberTeamInfoView");
+    run(0.3F);
+    EXPECT_FALSE(isShowing("FactionMemberTeamInfoView"));
+
+    // A practice fight against the member's heroes, and back to the guild.
+    tap("FactionMemberCellView", kChallenge, 1);
+    wait("TeamInfoView");
+    run(0.6F);
+    server().clearRequests();
+    tap("TeamInfoView", kLineUpFight);
+    waitUntil("the fight", [] { return GuiMgr::Find<FightSceneView>() != nullptr; });
+    const auto entered = server().requests<MSG_CG_SCENE_ENTER_C2G>();
+    ASSERT_EQ(entered.size(), 1u);
+    EXPECT_EQ(+entered[0].sceneType, static_cast<uint32_t>(eSceneType::FactionMember));
+    EXPECT_EQ(+entered[0].enemyId, b.id);
+    const FactionMember* duelist = Scene::singleton()->Choices().duelist.get();
+    ASSERT_NE(duelist, nullptr);
+    EXPECT_EQ(duelist->GetMemberRoleID(), b.id);
+    EXPECT_FALSE(isShowing("FactionHomePageView"));
+    waitUntil("the fighting", [] {
+        const FightSceneView* battle = GuiMgr::Find<FightSceneView>();
+        return battle && battle->getSceneState() == ECLientSceneState::Fighting;
+    });
+    run(1);
+    shot("faction-practice");
+    waitUntil(
+        "the end of the fight", [this] { return isShowing("FightWinView") || isShowing("FightLoseView"); }, 300);
+    run(1);
+    isShowing("FightWinView") ? tap("FightWinView", kLeaveWin) : tap("FightLoseView", kLeaveLoss);
+    waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
+    wait("FactionMemberView");
+    EXPECT_TRUE(isShowing("FactionHomePageView"));
+    EXPECT_EQ(Scene::singleton()->Choices().duelist.get(), nullptr);
+    run(0.6F);
+
+    // Expelled, the member hears of it.
+    tap("FactionMemberCellView", kExpel, 1);
+    wait("ComnPopView");
+    tapText("OK");
+    waitText("The member was expelled.");
+    run(0.3F);
+    EXPECT_EQ(GuiMgr::Find<FactionMemberView>()->GetMembers().size(), 1u);
+    EXPECT_EQ(sandbox::factionOf(server().world(), b.id), nullptr);
+    second.hear();
+    EXPECT_FALSE(second.all<MSG_CW_FACTION_BEEN_KICKOUT_W2C>().empty());
+
+    // Back twice reaches the town.
+    tap("PlayerHeadView", kTitleBack);
+    run(0.6F);
+    EXPECT_FALSE(isShowing("FactionMemberView"));
+    tap("PlayerHeadView", kTitleBack);
+    run(0.6F);
+    EXPECT_FALSE(isShowing("FactionHomePageView"));
+}
+
+TEST_F(Factions, AnExpelledMembersGuildScreensCloseAndALeavingMemberLandsInTheTown) {
+    role().level = 20;
+    enterWorld();
+    testing_support::WireClient master(server());
+    sandbox::Role& a = master.enter("master", "master1");
+    a.level = 30;
+    a.diamonds = 2000;
+    MSG_CG_FACTION_CREATE_FACTION_C2G founding;
+    founding.roleId = a.id;
+    founding.name = "Emberwatch";
+    EXPECT_TRUE(master.ask(founding).ends_with("45/29"));
+    const uint32_t guildId = sandbox::factionOf(server().world(), a.id)->id;
+
+    openGuildHall();
+    wait("FactionListView");
+    typeInto("FactionListView", "ember");
+    tap("FactionListView", kSearch);
+    waitUntil("the search", [this] { return list().GetFactions().size() == 1; });
+    tap("FactionListCellView", kApply);
+    waitText("Your application was sent.");
+    MSG_CW_FACTION_PERMIT_JOIN_FACTION_C2W permit;
+    permit.roleId = a.id;
+    permit.applicantId = role().id;
+    EXPECT_TRUE(master.ask(permit).ends_with("58/18"));
+    run(0.5F);
+    EXPECT_EQ(FactionManager::singleton()->GetFactionID(), guildId);
+    tap("FactionListView", kListClose);
+    run(0.5F);
+
+    openGuildHall();
+    wait("FactionHomePageView");
+    run(0.6F);
+    EXPECT_FALSE(widget("FactionHomePageView", kEditNotice).isShowing());
+    tap("FactionHomePageView", kHomeBadge);
+    EXPECT_TRUE(sees("Only officers may change the badge."));
+    tap("FactionHomePageView", kHomeMembers);
+    wait("FactionMemberView");
+    run(0.6F);
+    EXPECT_FALSE(widget("FactionMemberView", kAnswer).isShowing());
+
+    MSG_CW_FACTION_KICKOUT_MEMBER_C2W kick;
+    kick.roleId = a.id;
+    kick.memberId = role().id;
+    EXPECT_TRUE(master.ask(kick).ends_with("58/26"));
+    run(0.5F);
+    EXPECT_FALSE(isShowing("FactionMemberView"));
+    EXPECT_FALSE(isShowing("FactionHomePageView"));
+    EXPECT_EQ(FactionManager::singleton()->GetFactionID(), 0u);
+    // Taken in again, the member leaves by itself.
+    openGuildHall();
+    wait("FactionListView");
+    typeInto("FactionListView", "ember");
+    tap("FactionListView", kSearch);
+    waitUntil("the search", [this] { return list().GetFactions().size() == 1; });
+    tap("FactionListCellView", kApply);
+    waitText("Your application was sent.");
+    EXPECT_TRUE(master.ask(permit).ends_with("58/18"));
+    run(0.5F);
+    tap("FactionListView", kListClose);
+    run(0.5F);
+    openGuildHall();
+    wait("FactionHomePageView");
+    tap("FactionHomePageView", kHomeMembers);
+    wait("FactionMemberView");
+    run(0.6F);
+    tap("FactionMemberCellView", kLeave, 0);
+    wait("ComnPopView");
+    tapText("OK");
+    waitText("You left the guild.");
+    run(0.6F);
+    EXPECT_FALSE(isShowing("FactionMemberView"));
+    EXPECT_FALSE(isShowing("FactionHomePageView"));
+    EXPECT_TRUE(isShowing("HomePageView"));
+    EXPECT_EQ(sandbox::factionOf(server().world(), role().id), nullptr);
 }
 
 }  // namespace

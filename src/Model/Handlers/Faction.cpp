@@ -15,6 +15,7 @@
 #include "View/Faction/FactionHeadSignView.h"
 #include "View/Faction/FactionHomePageView.h"
 #include "View/Faction/FactionListView.h"
+#include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionNoticeView.h"
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
@@ -76,7 +77,7 @@ void ForgetFaction() {
     GuiMgr::Close<FactionApplyListView>();
     GuiMgr::Close<FactionHeadSignView>();
     GuiMgr::Close<FactionNoticeView>();
-    // TODO(wiring): close the member screen with its pop-ups
+    GuiMgr::Close<FactionMemberView>();
     GuiMgr::Close<FactionHomePageView>();
 }
 
@@ -166,7 +167,11 @@ void OnCW_FACTION_FIND_ALL_MEMBER_W2C(const Received<MSG_CW_FACTION_FIND_ALL_MEM
     for (const auto& record : reply.Records<_tagCLIENT_FACTION_MEMBER_PART_PACKET>(reply->count))
         StoreMember(record, true);
     if (reply->forInvitation == 0) {
-        // TODO(wiring): fill the open member screen, or open it with the reply
+        if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) {
+            members->InitData(reply);
+        } else {
+            OpenFactionMemberView(reply);
+        }
         return;
     }
     FactionManager::singleton()->DeleteMember(Player::singleton()->GetRoleID());
@@ -195,7 +200,10 @@ void OnCW_FACTION_PERMIT_JOIN_FACTION_W2C(const Received<MSG_CW_FACTION_PERMIT_J
     if (reply->present == 0 || !record) return;
     StoreMember(*record, false);
     FactionManager::singleton()->DecCurrentApplyMemberNum();
-    // TODO(wiring): the open member screen adds the member and refreshes
+    if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) {
+        members->AddFactionMemberInfo(*record);
+        members->Refresh();
+    }
 }
 
 void OnCW_FACTION_DECLINE_JOIN_FACTION_W2C(const Received<MSG_CW_FACTION_DECLINE_JOIN_FACTION_W2C>& reply) {
@@ -205,7 +213,7 @@ void OnCW_FACTION_DECLINE_JOIN_FACTION_W2C(const Received<MSG_CW_FACTION_DECLINE
         list->RemoveMember(reply->targetId);
         list->Refresh();
     }
-    // TODO(wiring): the open member screen shows the applicant count again
+    if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) members->ReSetApplyMemberNumText();
 }
 
 void SetPost(uint32_t roleId, FACTION_MEMBER_POWER_LEVEL post) {
@@ -217,7 +225,10 @@ void OnCW_FACTION_HIRE_ASSITANT_MASTER_W2C(const Received<MSG_CW_FACTION_HIRE_AS
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
     ShowTip(kAppointed);
     SetPost(reply->targetId, FACTION_MEMBER_POWER_LEVEL::Assistant);
-    // TODO(wiring): the open member screen refreshes
+    if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) {
+        members->HireMember(reply->targetId);
+        members->Refresh();
+    }
 }
 
 void OnCW_FACTION_FIRE_ASSITANT_MASTER_W2C(const Received<MSG_CW_FACTION_FIRE_ASSITANT_MASTER_W2C>& reply) {
@@ -225,7 +236,10 @@ void OnCW_FACTION_FIRE_ASSITANT_MASTER_W2C(const Received<MSG_CW_FACTION_FIRE_AS
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
     ShowTip(kDismissed);
     SetPost(reply->targetId, FACTION_MEMBER_POWER_LEVEL::Member);
-    // TODO(wiring): the open member screen refreshes
+    if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) {
+        members->FireMember(reply->targetId);
+        members->Refresh();
+    }
 }
 
 void OnCW_FACTION_KICKOUT_MEMBER_W2C(const Received<MSG_CW_FACTION_KICKOUT_MEMBER_W2C>& reply) {
@@ -233,7 +247,10 @@ void OnCW_FACTION_KICKOUT_MEMBER_W2C(const Received<MSG_CW_FACTION_KICKOUT_MEMBE
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
     ShowTip(kExpelled);
     FactionManager::singleton()->DeleteMember(reply->targetId);
-    // TODO(wiring): the open member screen drops the row and refreshes
+    if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) {
+        members->KickOutMember(reply->targetId);
+        members->Refresh();
+    }
 }
 
 // Expelled: the faction's screens close as on leaving.

@@ -4,6 +4,7 @@
 #include "Model/Protocol/SceneReplies.h"
 #include "Network/PacketHandler.h"
 #include "View/Escort/EscortView.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -21,9 +22,10 @@ void OnCG_SCENE_DATA_REQUEST_G2C(const Received<MSG_CG_SCENE_DATA_REQUEST_G2C>& 
 
 void OnCG_SCENE_ENTER_G2C(const Received<MSG_CG_SCENE_ENTER_G2C>& reply) {
     Scene::singleton()->SetSelfArmyData(*reply);
-    // TODO(wiring): leave or put aside the friend-copy, faction member and faction war screens
+    // TODO(wiring): leave or put aside the friend-copy and faction war screens
     // The escort road is opened afresh after the robbery.
     if (GuiMgr::Find<EscortView>()) GuiMgr::singleton()->OnBackClicked();
+    if (reply->sceneType == eSceneType::FactionMember) LeaveFactionForPractice();
     GameView::singleton()->OpenLoadingView(eLOADING_GUI_TYPE::IntoBattle);
 }
 

@@ -8,6 +8,7 @@
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Escort/GuiMgrEscort.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
@@ -36,9 +37,10 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
             arena->UpdatePlacePos();
         }
         break;
+    case eSceneType::FactionMember: ReturnFromPractice(); break;
     default: break;
     }
-    // TODO(wiring): refresh the faction home screen above; reopen the faction members and friend copy
+    // TODO(wiring): refresh the faction home screen above; reopen the friend copy
 }
 }  // namespace
 

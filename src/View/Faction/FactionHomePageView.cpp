@@ -4,6 +4,7 @@
 #include "Common/Msg.h"
 #include "Controller/GameController.h"
 #include "Data/ParserManager.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionNews.h"
 #include "Model/Player/Player.h"
@@ -295,4 +296,12 @@ void FactionHomePageView::OnEventAdd() {
 void FactionHomePageView::SendRequestBuildFaction() {
     TimeLostView::OpenTimeLostView({MSG_CG_FACTION_BUILD_FACTION_G2C::kKey});
     PackSend::singleton()->SendBuildFaction();
+}
+
+// The member's whole role id goes in the fight's target field.
+void FactionHomePageView::FactionPK() {
+    const FactionMember* duelist = Scene::singleton()->Choices().duelist.get();
+    if (!duelist) return;
+    PackSend::singleton()->SendRequestFight(eSceneType::FactionMember, 0, false, duelist->GetMemberRoleID(),
+                                            FACTION_FIGHT_TYPE{}, 0);
 }

@@ -31,6 +31,7 @@ public:
         : Screen({.name = "FactionHomePageView",
                   .type = eUITYPE::FactionHomePage,
                   .stack = Stack::Back,
+                  .origin = {eSceneType::FactionMember},
                   .closeSound = true}) {}
 
     void InitData(const _tagCLIENT_FACTION_PART_PACKET& record) { m_info = record; }
@@ -55,6 +56,8 @@ public:
     void RefrshShowTreePoint();
     void RefrshShowDinnerPoint();
     void RefrshShowPrizePoint();
+    // Starts the practice fight against the chosen member; without one nothing is sent.
+    void FactionPK();
     // Nothing to do: the page shows what it showed before the battle.
     void OnPopFromMemory() {}
 

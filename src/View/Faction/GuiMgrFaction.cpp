@@ -1,13 +1,16 @@
 #include "View/Faction/GuiMgrFaction.h"
 
 #include "Common/Msg.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Ranking/RankingListManager.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Faction/FactionHomePageView.h"
+#include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionRankingInfoView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Team/TeamInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
 
@@ -46,4 +49,24 @@ void OpenFactionRankingInfoView(size_t row) {
         card->InitView(entry);
         GuiMgr::singleton()->addChild(card, kZPopup);
     }
+}
+
+void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& reply) {
+    if (!GuiMgr::Open<FactionMemberView>([&reply](FactionMemberView& view) { view.InitData(reply); })) return;
+    GuiMgr::singleton()->ReLoadTitleUI(false);
+}
+
+void LeaveFactionForPractice() {
+    GuiMgr::Close<TeamInfoView>();
+    GuiMgr::Close<FactionMemberView>();
+    GuiMgr::Close<FactionHomePageView>();
+}
+
+void ReturnFromPractice() {
+    Scene::singleton()->Choices().duelist = nullptr;
+    PackSend& send = *PackSend::singleton();
+    TimeLostView::OpenTimeLostView({MSG_CW_FACTION_FIND_FACTION_W2C::kKey});
+    send.SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::OpenScreen);
+    TimeLostView::OpenTimeLostView({MSG_CW_FACTION_FIND_ALL_MEMBER_W2C::kKey});
+    send.SendGetFactionMember(false);
 }

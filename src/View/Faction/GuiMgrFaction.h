@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "Model/Protocol/FactionRecords.h"
+#include "Model/Protocol/FactionReplies.h"
+#include "Model/Protocol/Received.h"
 
 // The faction's openings that take steps of their own.
 
@@ -15,3 +17,9 @@ void EnterFactionBuilding();
 void OpenFactionHomePageView(FACTION_MEMBER_POWER_LEVEL powerLevel, const _tagCLIENT_FACTION_PART_PACKET& record);
 // The card of the faction in that row of the faction ranking, over everything else.
 void OpenFactionRankingInfoView(size_t row);
+// The member list, with the title bar's way back.
+void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& reply);
+// As the practice fight begins: the line-up, the member list and the page leave.
+void LeaveFactionForPractice();
+// After it: the duelist is forgotten, and the page and the member list come back from the server's answers.
+void ReturnFromPractice();

@@ -11,6 +11,7 @@
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
 #include "View/Arena/ArenaView.h"
+#include "View/Faction/FactionHomePageView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/HomePageView.h"
@@ -112,7 +113,7 @@ void TeamInfoView::ConfirmForBattleKind() {
         break;
     case eSceneType::FactionMember:
         SendLineUp(TEAM_TYPE::Attack);
-        // TODO(wiring): FactionHomePageView::FactionPK on `origin`, when a duelist is chosen
+        if (auto* home = dynamic_cast<FactionHomePageView*>(origin)) home->FactionPK();
         SoundMgr::singleton()->playEffect(kToFightSound);
         break;
     case eSceneType::Arena: ConfirmArena(); break;
