@@ -492,6 +492,7 @@ void donate(Role& role, const MSG_CG_FACTION_BUILD_FACTION_C2G&) {
         return refuse<MSG_CG_FACTION_BUILD_FACTION_G2C>(role, row->moneyType == ItemId::kSilver ? kSilverShort
                                                                                                 : kDiamondsShort);
     ++donations;
+    role.emit(Done{Deed::FactionDonated});
     role.contribution += row->contributionGain;
     member.totalContribution += row->contributionGain;
     faction->buildProgress += row->constructionGain;

@@ -4,8 +4,10 @@
 #include "Model/Protocol/Faction.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
+#include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
+#include "Model/Protocol/Guide.h"
 #include "Model/Requests/PackSend.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Faction/FactionApplyListView.h"
@@ -15,6 +17,9 @@
 #include "View/Faction/FactionNoticeView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
+#include "View/Home/TitleUILayer.h"
+#include "View/Home/TownBuildings.h"
+#include "View/Task/TaskView.h"
 #include "View/Vip/VipView.h"
 #include "sandbox/features/Faction.h"
 #include "tests/support/InWorld.h"
@@ -129,6 +134,62 @@ TEST_F(Factions, TheHallOpensAtSeventeenAndListsTheWorldsGuildsMostBuiltFirst) {
 
     tap("FactionListView", kListClose);
     EXPECT_FALSE(isShowing("FactionListView"));
+}
+
+TEST_F(Factions, TheGuildGuidePointsAtTheHallWhoseTapListsTheGuilds) {
+    constexpr int kGuideArea = 2;
+    newRole().level = 17;
+    role().setGuideProgress(NEWBIE_GUIDE_TYPE_JIAZU, 0);
+    enterWorld();
+    wait("NewbieGuideUI");
+    const Vec2 pointer = widget("NewbieGuideUI", kGuideArea).getWorldBox().center();
+    EXPECT_TRUE(widget("HomePageView", kBuildingFaction).getWorldBox().contains(pointer));
+    shot("faction-guide");
+    tap("NewbieGuideUI", kGuideArea);
+    wait("FactionListView");
+    EXPECT_GT(role().guideProgress(NEWBIE_GUIDE_TYPE_JIAZU), 0);
+    EXPECT_FALSE(sees("Closed for now. Come back another day!"));
+}
+
+TEST_F(Factions, TheDonationTaskGoesToTheGuildsPageAndADonationFinishesIt) {
+    constexpr int kTaskName = 3;
+    constexpr int kTaskGo = 260;
+    constexpr uint16_t kGuildDonor = 32001;
+    role().level = 30;
+    role().diamonds = 5000;
+    enterWorld();
+    foundEmberwatch();
+    tap("PlayerHeadView", kTitleBack);
+    run(0.6F);
+
+    if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
+    tap("TitleUILayer", TitleUILayer::kDailyTasks);
+    wait("TaskView");
+    run(0.5F);
+    const auto rowOfTask = [&]() -> std::optional<size_t> {
+        for (size_t nth = 0; nth < count("TaskBar"); ++nth) {
+            const Node& name = widget("TaskBar", kTaskName, nth);
+            if (name.isShowing() && text("TaskBar", kTaskName, nth) == "Guild Donor" &&
+                widget("TaskBar", kTaskGo, nth).isShowing())
+                return nth;
+        }
+        return std::nullopt;
+    };
+    for (int drags = 0; drags < 6 && !rowOfTask(); ++drags) {
+        drag(568, 500, 568, 300);
+        run(1);
+    }
+    ASSERT_TRUE(rowOfTask());
+    tap("TaskBar", kTaskGo, *rowOfTask());
+    wait("FactionHomePageView");
+    run(0.6F);
+    tap("FactionHomePageView", kDonate);
+    wait("ComnPopView");
+    tapText("OK");
+    waitText("Construction +20");
+    run(0.5F);
+    EXPECT_EQ(Player::singleton()->GetMisssionManager()->FindMission(kGuildDonor)->GetMissionStatus(),
+              eMISSION_STATUS_TYPE::Done);
 }
 
 TEST_F(Factions, FoundingChecksNameAndPriceThenTheGuildIsTheFoundersAlone) {
