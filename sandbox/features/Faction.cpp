@@ -33,6 +33,9 @@ enum Result : uint32_t {
     kApplied = 16,
     kNoDonationLeft = 17,
     kNotInAFaction = 19,
+    kSkillAtTop = 24,
+    kMeritShort = 25,
+    kNotLearned = 34,
     kLevelTooLow = 29,
     kNoneFound = 30,
 };
@@ -467,16 +470,79 @@ void tellContribution(Role& role, const MSG_CW_FACTION_MEMBER_CONTRIBUTION_INFO_
     role.send(reply);
 }
 
-// The skills themselves are not served yet: a member hears the faction's level and no skills.
+// A member's own skills: their levels, and the one that is active.
+struct FactionSkills {
+    static constexpr const char* kName = "factionSkills";
+    static constexpr int32_t kNone = -1;
+    static constexpr uint32_t kTopLevel = 30;
+
+    std::array<uint32_t, kFactionSkills> levels{};
+    int32_t active = kNone;
+
+    void fields(auto& field) {
+        field("levels", levels);
+        field("active", active);
+    }
+};
+
+constexpr uint32_t baseIdOf(size_t index) {
+    return static_cast<uint32_t>(index + 1) * 1000;
+}
+
+std::vector<_tagFACTION_SKILL_PART_PACKET> skillParts(Role& role) {
+    const FactionSkills& skills = role.state<FactionSkills>();
+    std::vector<_tagFACTION_SKILL_PART_PACKET> parts;
+    for (size_t i = 0; i < kFactionSkills; ++i) {
+        parts.push_back({.index = static_cast<uint32_t>(i),
+                         .baseId = baseIdOf(i),
+                         .level = skills.levels[i],
+                         .selected = static_cast<uint8_t>(skills.active == static_cast<int32_t>(i) ? 1 : 0)});
+    }
+    return parts;
+}
+
 void listSkills(Role& role, const MSG_CW_FACTION_GET_FACTION_SKILLS_C2W& request) {
     MSG_CW_FACTION_GET_FACTION_SKILLS_W2C reply;
     reply.openScreen = request.openScreen;
-    if (FactionState* faction = factionOf(role.world, role.id)) {
-        reply.factionLevel = faction->level;
-    } else {
+    const FactionState* faction = factionOf(role.world, role.id);
+    if (!faction) {
         reply.result = kNotInAFaction;
+        return role.send(reply);
     }
-    role.send(reply);
+    reply.factionLevel = faction->level;
+    role.sendList(reply, skillParts(role));
+}
+
+// A skill rises one level for its row's price in Guild Merit, up to the guild's level and never beyond 30.
+void upgradeSkill(Role& role, const MSG_CG_FACTION_UPGRADE_FACTION_SKILL_C2G& request) {
+    const FactionState* faction = factionOf(role.world, role.id);
+    if (!faction) return refuse<MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C>(role, kNotInAFaction);
+    const uint32_t index = request.skillIndex;
+    if (index >= kFactionSkills || request.baseId != baseIdOf(index))
+        return refuse<MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C>(role, kUnaffordable);
+    uint32_t& level = role.state<FactionSkills>().levels[index];
+    const auto* row = role.tables().faction_skill().FindData(baseIdOf(index) + level);
+    if (!row || level >= FactionSkills::kTopLevel || level >= faction->level)
+        return refuse<MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C>(role, kSkillAtTop);
+    if (role.contribution < row->price) return refuse<MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C>(role, kMeritShort);
+    role.contribution -= row->price;
+    ++level;
+    role.sendList(MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C{}, skillParts(role));
+}
+
+void switchSkill(Role& role, const MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_C2W& request) {
+    if (!factionOf(role.world, role.id))
+        return refuse<MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C>(role, kNotInAFaction);
+    FactionSkills& skills = role.state<FactionSkills>();
+    const uint32_t index = request.skillIndex;
+    if (index >= kFactionSkills || skills.levels[index] == 0)
+        return refuse<MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C>(role, kNotLearned);
+    if (request.active != 0) {
+        skills.active = static_cast<int32_t>(index);
+    } else if (skills.active == static_cast<int32_t>(index)) {
+        skills.active = FactionSkills::kNone;
+    }
+    role.sendList(MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C{}, skillParts(role));
 }
 
 void donate(Role& role, const MSG_CG_FACTION_BUILD_FACTION_C2G&) {
@@ -619,6 +685,8 @@ const Feature feature([](Registry& on) {
     on.request(listEvents);
     on.request(tellContribution);
     on.request(listSkills);
+    on.request(upgradeSkill);
+    on.request(switchSkill);
     on.request(donate);
     on.seed("factions", seedFactions);
     on.event(actForFaction);

@@ -4,6 +4,7 @@
 #include "Model/Protocol/Faction.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
+#include "Model/Faction/FactionSkillManager.h"
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
@@ -15,6 +16,7 @@
 #include "View/Faction/FactionListView.h"
 #include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionNoticeView.h"
+#include "View/Faction/FactionSkillListView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TitleUILayer.h"
@@ -679,6 +681,76 @@ TEST_F(Factions, AnExpelledMembersGuildScreensCloseAndALeavingMemberLandsInTheTo
     EXPECT_FALSE(isShowing("FactionHomePageView"));
     EXPECT_TRUE(isShowing("HomePageView"));
     EXPECT_EQ(sandbox::factionOf(server().world(), role().id), nullptr);
+}
+
+TEST_F(Factions, SkillsRiseForGuildMeritUpToTheGuildsLevelAndOneOfThemIsActive) {
+    enum SkillTag { kActiveName = 4637, kActiveLevel = 4639, kActiveEffect = 4640, kMerit = 2627661 };
+    enum SkillCellTag { kSkillName = 578, kSkillLevel = 599, kPicture = 1988, kRaise = 612 };
+    role().level = 30;
+    role().diamonds = 5000;
+    role().contribution = 200;
+    enterWorld();
+    foundEmberwatch();
+    sandbox::factionOf(server().world(), role().id)->level = 2;
+    tap("FactionHomePageView", 91);
+    wait("FactionSkillListView");
+    run(0.6F);
+    EXPECT_EQ(text("FactionSkillListView", kMerit), "200");
+    EXPECT_EQ(text("FactionSkillListView", kActiveName), "No active skill");
+    EXPECT_EQ(text("FactionSkillCellView", kSkillName, 0), "Iron Will");
+
+    const auto raise = [&](size_t row) {
+        tap("FactionSkillCellView", kRaise, row);
+        run(0.5F);
+    };
+    raise(0);
+    EXPECT_TRUE(sees("The skill rose a level."));
+    EXPECT_EQ(text("FactionSkillCellView", kSkillLevel, 0), "1");
+    EXPECT_EQ(text("FactionSkillListView", kMerit), "180");
+    raise(0);
+    EXPECT_EQ(text("FactionSkillCellView", kSkillLevel, 0), "2");
+    EXPECT_EQ(text("FactionSkillListView", kMerit), "150");
+    const size_t asked = server().requests<MSG_CG_FACTION_UPGRADE_FACTION_SKILL_C2G>().size();
+    raise(0);
+    EXPECT_TRUE(sees("A skill cannot pass the guild's level."));
+    EXPECT_EQ(server().requests<MSG_CG_FACTION_UPGRADE_FACTION_SKILL_C2G>().size(), asked);
+
+    tap("FactionSkillCellView", kPicture, 0);
+    waitText("The skill is now active.");
+    run(0.3F);
+    EXPECT_EQ(text("FactionSkillListView", kActiveName), "Iron Will");
+    EXPECT_EQ(text("FactionSkillListView", kActiveLevel), "2");
+    EXPECT_EQ(text("FactionSkillListView", kActiveEffect), "Physical attack +10");
+    EXPECT_EQ(FactionSkillManager::singleton()->GetWuliValue(), 10u);
+    shot("faction-skills");
+
+    // Another learned skill made active comes first, and is the only active one.
+    raise(1);
+    EXPECT_EQ(text("FactionSkillCellView", kSkillName, 1), "Swift Step");
+    tap("FactionSkillCellView", kPicture, 1);
+    waitText("The skill is now active.");
+    run(0.3F);
+    EXPECT_EQ(GuiMgr::Find<FactionSkillListView>()->GetOrder().front(), 1u);
+    EXPECT_EQ(text("FactionSkillCellView", kSkillName, 0), "Swift Step");
+    EXPECT_FALSE(GuiMgr::Find<FactionSkillListView>()->GetSkill(0).active);
+    EXPECT_EQ(FactionSkillManager::singleton()->GetWuliValue(), 0u);
+    EXPECT_EQ(FactionSkillManager::singleton()->GetJiqiaoValue(), 5u);
+
+    // A refusal by the server gives the price back.
+    role().contribution = 0;
+    const std::string before = text("FactionSkillListView", kMerit);
+    raise(0);
+    EXPECT_TRUE(sees("Not enough Guild Merit."));
+    EXPECT_EQ(text("FactionSkillListView", kMerit), before);
+    EXPECT_EQ(std::to_string(FactionManager::singleton()->GetCurrentContribution()), before);
+
+    // Leaving takes the active skill's bonus with it.
+    sandbox::FactionState* guild = sandbox::factionOf(server().world(), role().id);
+    guild->members.push_back({.roleId = server().world().population().front()->id});
+    PackSend::singleton()->SendQuitFaction();
+    waitText("You left the guild.");
+    EXPECT_EQ(FactionSkillManager::singleton()->GetJiqiaoValue(), 0u);
+    EXPECT_FALSE(isShowing("FactionSkillListView"));
 }
 
 }  // namespace

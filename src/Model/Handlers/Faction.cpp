@@ -17,6 +17,7 @@
 #include "View/Faction/FactionListView.h"
 #include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionNoticeView.h"
+#include "View/Faction/FactionSkillListView.h"
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -77,6 +78,7 @@ void ForgetFaction() {
     GuiMgr::Close<FactionApplyListView>();
     GuiMgr::Close<FactionHeadSignView>();
     GuiMgr::Close<FactionNoticeView>();
+    GuiMgr::Close<FactionSkillListView>();
     GuiMgr::Close<FactionMemberView>();
     GuiMgr::Close<FactionHomePageView>();
 }
@@ -302,8 +304,12 @@ void OnCW_FACTION_ADD_DYNAMIC_W2C(const Received<MSG_CW_FACTION_ADD_DYNAMIC_W2C>
 }
 
 void UpdateSkills(std::span<const _tagFACTION_SKILL_PART_PACKET> skills) {
-    for (const auto& skill : skills) FactionSkillManager::singleton()->UpdateData(skill);
-    // TODO(wiring): the open skill list takes each record and refreshes
+    FactionSkillListView* list = GuiMgr::Find<FactionSkillListView>();
+    for (const auto& skill : skills) {
+        FactionSkillManager::singleton()->UpdateData(skill);
+        if (list) list->UpdateData(skill);
+    }
+    if (list) list->Refresh();
 }
 
 void OnCW_FACTION_GET_FACTION_SKILLS_W2C(const Received<MSG_CW_FACTION_GET_FACTION_SKILLS_W2C>& reply) {
@@ -318,8 +324,8 @@ void OnCW_FACTION_GET_FACTION_SKILLS_W2C(const Received<MSG_CW_FACTION_GET_FACTI
         if (asked) FactionErrorFloatMsgTips(reply->result);
         return;
     }
-    // TODO(wiring): with `asked`, open the skill list
     FactionSkillManager::singleton()->UpdateFactionLevel(reply->factionLevel);
+    if (asked) OpenFactionSkillListView();
     UpdateSkills(reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
 }
 

@@ -265,10 +265,14 @@ void FactionHomePageView::OnTap(int tag) {
         // TODO(wiring): ask for the dinner hall, whose reply opens it
         ShowTip(kClosedForNow);
         break;
-    case kSkills:  // TODO(wiring): ask for the contribution and the skills, whose reply opens the skill list
-    case kPrize:   // TODO(wiring): ask for the prize board, whose reply opens the prize draw
-    case kTree:    // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
-    case kWar:     // TODO(wiring): ask for the war, whose reply opens the war's home page
+    case kSkills:
+        TimeLostView::OpenTimeLostView({MSG_CW_FACTION_GET_FACTION_SKILLS_W2C::kKey});
+        send.SendGetContribution();
+        send.SendGetFactionSkill(true);
+        break;
+    case kPrize:  // TODO(wiring): ask for the prize board, whose reply opens the prize draw
+    case kTree:   // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
+    case kWar:    // TODO(wiring): ask for the war, whose reply opens the war's home page
         ShowTip(kClosedForNow);
         break;
     }

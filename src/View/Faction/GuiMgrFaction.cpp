@@ -9,6 +9,7 @@
 #include "View/Faction/FactionHomePageView.h"
 #include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionRankingInfoView.h"
+#include "View/Faction/FactionSkillListView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Team/TeamInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -69,4 +70,9 @@ void ReturnFromPractice() {
     send.SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::OpenScreen);
     TimeLostView::OpenTimeLostView({MSG_CW_FACTION_FIND_ALL_MEMBER_W2C::kKey});
     send.SendGetFactionMember(false);
+}
+
+void OpenFactionSkillListView() {
+    if (GuiMgr::Find<FactionSkillListView>() || !GuiMgr::Open<FactionSkillListView>()) return;
+    GuiMgr::singleton()->ReLoadTitleUI(false);
 }

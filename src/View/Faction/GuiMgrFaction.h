@@ -23,3 +23,5 @@ void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& r
 void LeaveFactionForPractice();
 // After it: the duelist is forgotten, and the page and the member list come back from the server's answers.
 void ReturnFromPractice();
+// The guild's skills, with the title bar's way back.
+void OpenFactionSkillListView();
