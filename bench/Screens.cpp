@@ -1,12 +1,17 @@
 #include "Data/ParserManager.h"
+#include "Model/Faction/FactionManager.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/FactionReplies.h"
 #include "Platform/Entry.h"
 #include "Render/Picture.h"
 #include "Render/Renderer.h"
 #include "Scene/Stage.h"
 #include "Services/Files.h"
+#include "View/Faction/FactionApplyListView.h"
+#include "View/Faction/FactionMemberView.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/GuiMgrHero.h"
 #include "View/Hero/HeroListView.h"
@@ -168,6 +173,46 @@ void OpenClimbMap(benchmark::State& state) {
     }
 }
 BENCHMARK(OpenClimbMap)->Name("OpenScreen/ClimbMap")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// A reply of that kind with `count` member records of distinct roles.
+template <class Reply>
+std::vector<uint8_t> MemberReply(uint32_t count, uint32_t firstId) {
+    Reply reply;
+    reply.count = count;
+    std::vector<uint8_t> body(BytesOf(reply).begin(), BytesOf(reply).end());
+    for (uint32_t i = 0; i < count; ++i) {
+        _tagCLIENT_FACTION_MEMBER_PART_PACKET member;
+        member.roleId = firstId + i;
+        member.post = FACTION_MEMBER_POWER_LEVEL::Member;
+        member.level = 17 + i % 40;
+        member.headCode = 101000;
+        member.name = "Member " + std::to_string(i);
+        const auto bytes = BytesOf(member);
+        body.insert(body.end(), bytes.begin(), bytes.end());
+    }
+    return body;
+}
+
+/// A guild of 50 members with 20 applicants: the member list and the applicant list over it, in one frame.
+void OpenFactionMembers(benchmark::State& state) {
+    const World world;
+    const auto members = MemberReply<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>(50, 1000);
+    const auto applicants = MemberReply<MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C>(20, 2000);
+    for ([[maybe_unused]] auto _ : state) {
+        OpenFactionMemberView(Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>(members));
+        GuiMgr::Open<FactionApplyListView>([&](FactionApplyListView& view) {
+            view.InitData(Received<MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C>(applicants));
+        });
+        Stage::instance().step();
+        state.PauseTiming();
+        GuiMgr::Close<FactionApplyListView>();
+        GuiMgr::Close<FactionMemberView>();
+        drainPool();
+        state.ResumeTiming();
+    }
+    FactionManager::singleton()->Release();
+}
+BENCHMARK(OpenFactionMembers)->Name("OpenScreen/FactionMembers")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Reads and builds each of the game's layouts, and reports the one that takes longest.
 void OpenSlowestLayout(benchmark::State& state) {

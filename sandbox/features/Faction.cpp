@@ -27,6 +27,7 @@ enum Result : uint32_t {
     kNameTaken = 5,
     kNoOffice = 7,
     kAlreadyMember = 8,
+    kBadName = 18,
     kNoAssistantPost = 9,
     kGone = 10,
     kFull = 12,
@@ -211,6 +212,7 @@ void findFaction(Role& role, const MSG_CW_FACTION_FIND_FACTION_C2W& request) {
     });
     if (listed.size() > kListed) listed.resize(kListed);
     std::vector<_tagCLIENT_FACTION_PART_PACKET> parts;
+    parts.reserve(listed.size());
     for (const auto* faction : listed) parts.push_back(factionPart(role.world, *faction));
     reply.kind = MSG_CW_FACTION_FIND_FACTION_W2C::kList;
     role.sendList(reply, parts);
@@ -237,7 +239,7 @@ void createFaction(Role& role, const MSG_CG_FACTION_CREATE_FACTION_C2G& request)
     } else if (factionOf(role.world, role.id)) {
         result = kAlreadyMember;
     } else if (name.empty() || name.size() > kMaxNameBytes) {
-        result = kUnaffordable;
+        result = kBadName;
     } else if (std::ranges::any_of(factions(role.world).byId,
                                    [&](const auto& entry) { return lower(entry.second.name) == lower(name); })) {
         result = kNameTaken;
@@ -291,6 +293,7 @@ void listMembers(Role& role, const MSG_CW_FACTION_FIND_ALL_MEMBER_C2W& request) 
     FactionState* faction = factionOf(role.world, role.id);
     if (!faction) return refuse<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>(role, kNotInAFaction);
     std::vector<_tagCLIENT_FACTION_MEMBER_PART_PACKET> parts;
+    parts.reserve(faction->members.size());
     for (const auto& member : faction->members) parts.push_back(memberPart(role.world, *faction, member));
     MSG_CW_FACTION_FIND_ALL_MEMBER_W2C reply;
     reply.forInvitation = request.forInvitation;
@@ -460,6 +463,7 @@ void listEvents(Role& role, const MSG_CW_FACTION_GET_ALL_DYNAMIC_C2W&) {
     FactionState* faction = factionOf(role.world, role.id);
     if (!faction) return refuse<MSG_CW_FACTION_GET_ALL_DYNAMIC_W2C>(role, kNotInAFaction);
     std::vector<_tagFACTION_DYNAMIC_PART_PACKET> parts;
+    parts.reserve(faction->events.size());
     for (const auto& event : faction->events) parts.push_back(eventPart(*faction, event, false));
     role.sendList(MSG_CW_FACTION_GET_ALL_DYNAMIC_W2C{}, parts);
 }

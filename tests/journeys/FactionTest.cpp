@@ -5,6 +5,7 @@
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionSkillManager.h"
+#include "Model/Hero/Hero.h"
 #include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
@@ -556,6 +557,23 @@ TEST_F(Factions, TheMasterAnswersAnApplicationAppointsDismissesFightsAndExpels) 
     run(0.3F);
     EXPECT_FALSE(isShowing("FactionMemberTeamInfoView"));
 
+    // A refused line-up only says so: no line-up screen, no heroes kept.
+    server().withhold(MSG_CG_FACTION_MEMBERTEAMINFO_C2G::kKey);
+    tap("FactionMemberCellView", kChallenge, 1);
+    MSG_CG_FACTION_MEMBERTEAMINFO_G2C refused;
+    refused.result = 19;
+    refused.roleId = b.id;
+    refused.heroes[0].id = 999000;
+    server().push(refused);
+    waitText("You are not in a guild.");
+    EXPECT_FALSE(isShowing("TeamInfoView"));
+    EXPECT_EQ(Scene::singleton()->Choices().duelist.get(), nullptr);
+    EXPECT_NE(FactionManager::singleton()->FindMemberByID(b.id)->GetHeroByIndex(0)->GetID(), 999000u);
+    server().release();
+    wait("FactionMemberTeamInfoView");
+    tapInstance("FactionMemberTeamInfoView");
+    run(0.3F);
+
     // A practice fight against the member's heroes, and back to the guild.
     tap("FactionMemberCellView", kChallenge, 1);
     wait("TeamInfoView");
@@ -751,6 +769,47 @@ TEST_F(Factions, SkillsRiseForGuildMeritUpToTheGuildsLevelAndOneOfThemIsActive) 
     waitText("You left the guild.");
     EXPECT_EQ(FactionSkillManager::singleton()->GetJiqiaoValue(), 0u);
     EXPECT_FALSE(isShowing("FactionSkillListView"));
+}
+
+TEST_F(Factions, TheTownsAndThePagesRedPointsFollowTreeDinnerAndDraws) {
+    constexpr int kTownTip = 13856;
+    enum PointTag { kPrizePoint = 100, kDinnerPoint = 101, kTreePoint = 102 };
+    role().level = 30;
+    role().diamonds = 5000;
+    enterWorld();
+    foundEmberwatch();
+    const auto shows = [this](std::string_view screen, int tag) { return widget(screen, tag).isShowing(); };
+    // A new guild's tree waits for its first casting, and the day's free draws wait.
+    EXPECT_TRUE(shows("FactionHomePageView", kTreePoint));
+    EXPECT_FALSE(shows("FactionHomePageView", kDinnerPoint));
+    EXPECT_TRUE(shows("FactionHomePageView", kPrizePoint));
+
+    role().value(eUSERWORDVAL_TYPE::FactionTreeCooldown) = 120;
+    role().value(eDAILYSTATE_TYPE::FactionPrizesOpened) = 3;
+    server().world().update();
+    run(1.5F);
+    EXPECT_FALSE(shows("FactionHomePageView", kTreePoint));
+    EXPECT_FALSE(shows("FactionHomePageView", kPrizePoint));
+    tap("PlayerHeadView", kTitleBack);
+    run(0.6F);
+    EXPECT_FALSE(widget("HomePageView", kTownTip).isVisible());
+
+    role().value(eUSERWORDVAL_TYPE::FactionDinnerCountdown) = 1200;
+    server().world().update();
+    run(1.5F);
+    EXPECT_TRUE(widget("HomePageView", kTownTip).isVisible());
+    openGuildHall();
+    wait("FactionHomePageView");
+    run(1.5F);
+    EXPECT_TRUE(shows("FactionHomePageView", kDinnerPoint));
+
+    role().value(eUSERWORDVAL_TYPE::FactionDinnerCountdown) = 0;
+    role().value(eUSERWORDVAL_TYPE::FactionTreeCooldown) = 0;
+    role().value(eDAILYSTATE_TYPE::FactionTreeCastings) = 3;
+    server().world().update();
+    run(1.5F);
+    EXPECT_FALSE(shows("FactionHomePageView", kDinnerPoint));
+    EXPECT_FALSE(shows("FactionHomePageView", kTreePoint));
 }
 
 }  // namespace
