@@ -23,7 +23,6 @@ enum Result : uint32_t {
     kSuccess = 0,
     kUnaffordable = 1,
     kSilverShort = 3,
-    kDiamondsShort = 4,
     kNameTaken = 5,
     kNoOffice = 7,
     kAlreadyMember = 8,
@@ -560,7 +559,7 @@ void donate(Role& role, const MSG_CG_FACTION_BUILD_FACTION_C2G&) {
         return refuse<MSG_CG_FACTION_BUILD_FACTION_G2C>(role, kNoOffice);
     if (!role.spend(row->moneyType, row->price))
         return refuse<MSG_CG_FACTION_BUILD_FACTION_G2C>(role, row->moneyType == ItemId::kSilver ? kSilverShort
-                                                                                                : kDiamondsShort);
+                                                                                                : kUnaffordable);
     ++donations;
     role.emit(Done{Deed::FactionDonated});
     role.contribution += row->contributionGain;
