@@ -616,6 +616,24 @@ TEST_F(Factions, TheMasterAnswersAnApplicationAppointsDismissesFightsAndExpels) 
     second.hear();
     EXPECT_FALSE(second.all<MSG_CW_FACTION_BEEN_KICKOUT_W2C>().empty());
 
+    // A role of the world applies of its own accord; refused, it leaves the list.
+    run(301);
+    sandbox::FactionState& guild = world().byId.at(guildId);
+    ASSERT_EQ(guild.applications.size(), 1u);
+    const uint32_t applicant = guild.applications.front().roleId;
+    EXPECT_TRUE(server().world().findRole(applicant)->isPopulation());
+    tap("FactionMemberView", kAnswer);
+    wait("FactionApplyListView");
+    run(0.6F);
+    ASSERT_EQ(GuiMgr::Find<FactionApplyListView>()->GetApplicants().size(), 1u);
+    tap("FactionApplyCellView", kRefuse);
+    run(0.5F);
+    EXPECT_TRUE(GuiMgr::Find<FactionApplyListView>()->GetApplicants().empty());
+    EXPECT_TRUE(guild.applications.empty());
+    EXPECT_EQ(sandbox::factionOf(server().world(), applicant), nullptr);
+    tap("FactionApplyListView", kApplicantsClose);
+    run(0.6F);
+
     // Back twice reaches the town.
     tap("PlayerHeadView", kTitleBack);
     run(0.6F);
