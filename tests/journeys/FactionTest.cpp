@@ -24,6 +24,7 @@
 #include "View/Home/TownBuildings.h"
 #include "View/Task/TaskView.h"
 #include "View/Vip/VipView.h"
+#include "Widgets/EditBox.h"
 #include "sandbox/features/Faction.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
@@ -32,7 +33,7 @@ namespace {
 
 enum ListTag { kNameArea = 544, kSearch = 545, kRefresh = 549, kFound = 553, kListClose = 1744 };
 enum CellTag { kLevel = 2254, kName = 2255, kMembers = 2257, kApply = 2262, kApplyText = 2264 };
-enum CreateTag { kCancel = 20, kFoundIt = 21, kPrice = 1011, kRandomName = 11 };
+enum CreateTag { kCancel = 20, kFoundIt = 21, kPrice = 1011, kRandomName = 11, kNameArea8 = 8 };
 enum HomeTag {
     kHomeName = 30,
     kHomeLevel = 33,
@@ -223,6 +224,14 @@ TEST_F(Factions, FoundingChecksNameAndPriceThenTheGuildIsTheFoundersAlone) {
 
     role().diamonds = 1500;
     Player::singleton()->SetRoleToken(1500);
+    // The name box takes no 25th byte.
+    typeInto("FactionCreateView", std::string(30, 'x'));
+    const EditBox* box = nullptr;
+    for (const auto& child : widget("FactionCreateView", kNameArea8).getChildren()) {
+        if (const auto* found = dynamic_cast<const EditBox*>(child.get())) box = found;
+    }
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getText(), std::string(24, 'x'));
     typeInto("FactionCreateView", "Emberwatch");
     tap("FactionCreateView", kFoundIt);
     waitText("Your guild is founded!");
@@ -676,6 +685,12 @@ TEST_F(Factions, AnExpelledMembersGuildScreensCloseAndALeavingMemberLandsInTheTo
     wait("FactionHomePageView");
     run(0.6F);
     EXPECT_FALSE(widget("FactionHomePageView", kEditNotice).isShowing());
+    // The day's sixth donation is for officers: a member sees it dim.
+    role().value(eDAILYSTATE_TYPE::FactionDonations) = 5;
+    server().world().update();
+    run(1.5F);
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget("FactionHomePageView", kDonate)).isBright());
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget("FactionHomePageView", kDonate)).isTouchEnabled());
     tap("FactionHomePageView", kHomeBadge);
     EXPECT_TRUE(sees("Only officers may change the badge."));
     tap("FactionHomePageView", kHomeMembers);
