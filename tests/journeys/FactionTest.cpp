@@ -179,8 +179,8 @@ TEST_F(Factions, TheDonationTaskGoesToTheGuildsPageAndADonationFinishesIt) {
         }
         return std::nullopt;
     };
-    for (int drags = 0; drags < 6 && !rowOfTask(); ++drags) {
-        drag(568, 500, 568, 300);
+    for (int drags = 0; drags < 12 && !rowOfTask(); ++drags) {
+        drag(568, 520, 568, 200);
         run(1);
     }
     ASSERT_TRUE(rowOfTask());
