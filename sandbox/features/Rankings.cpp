@@ -4,6 +4,7 @@
 #include "Model/Protocol/Ranking.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
+#include "sandbox/features/Faction.h"
 
 namespace sandbox {
 namespace {
@@ -88,9 +89,27 @@ void sendTeam(Role& role, const MSG_CW_RANKINGLIST_TEAMINFO_C2W& request) {
     role.send(reply);
 }
 
-// The world has no factions to rank yet.
+// The world's guilds, the highest level first, then the most built.
 void sendFactions(Role& role, const MSG_CW_RANKINGLIST_FACTION_C2W&) {
-    role.send(MSG_CW_RANKINGLIST_FACTION_W2C());
+    std::vector<_tagCLIENT_FACTION_RANKINFO_PART_PACKET> ranked;
+    for (const auto& [id, faction] : factions(role.world).byId) {
+        const _tagCLIENT_FACTION_PART_PACKET part = factionPart(role.world, faction);
+        _tagCLIENT_FACTION_RANKINFO_PART_PACKET entry;
+        entry.id = part.id;
+        entry.buildProgress = part.buildProgress;
+        entry.headCode = part.headCode;
+        entry.level = part.level;
+        entry.memberLimit = part.memberLimit;
+        entry.name = part.name.view();
+        entry.memberCount = part.memberCount;
+        entry.masterName = part.masterName.view();
+        entry.score = part.level;
+        ranked.push_back(entry);
+    }
+    std::ranges::stable_sort(ranked, [](const auto& a, const auto& b) {
+        return a.level != b.level ? a.level > b.level : a.buildProgress > b.buildProgress;
+    });
+    role.sendList(MSG_CW_RANKINGLIST_FACTION_W2C{}, ranked);
 }
 
 const Feature feature([](Registry& on) {

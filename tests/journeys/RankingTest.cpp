@@ -9,6 +9,7 @@
 #include "View/Home/TownBuildings.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
+#include "sandbox/features/Faction.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 #include "tools/drive/Sight.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr const char* kList = "RankingListView";
 constexpr const char* kRow = "RankingCellView";
 constexpr const char* kCard = "RankingInfoView";
+enum GuildCardTag { kGuildName = 5617 };
 enum ListTag { kTitle = 12, kPrevious = 14, kNext = 15, kFaction = 5495 };
 enum RowTag { kPlace = 11, kName = 14, kValue = 15, kMedal = 17 };
 enum CardTag { kRoleLevel = 113, kCardName = 114, kArenaPlace = 115, kPower = 118, kLevel = 120, kVip = 122 };
@@ -100,9 +102,21 @@ TEST_F(Rankings, PageThroughTheListsAndReadASecondPlayersCard) {
     }
     EXPECT_FALSE(widget(kList, kPrevious).isShowing());
 
-    // No faction is ranked yet.
+    // The world's guilds, the highest first; a row opens the guild's card.
     tap(kList, kFaction);
-    EXPECT_TRUE(sees("No faction has been ranked yet."));
+    run(0.5F);
+    const auto& guilds = sandbox::factions(server().world()).byId;
+    ASSERT_FALSE(guilds.empty());
+    const auto top = std::ranges::max_element(
+        guilds, {}, [](const auto& entry) { return std::pair(entry.second.level, entry.second.buildProgress); });
+    EXPECT_EQ(text(kRow, kName, 0), top->second.name);
+    tapInstance(kRow, 0);
+    wait("FactionRankingInfoView");
+    run(0.5F);
+    EXPECT_EQ(text("FactionRankingInfoView", kGuildName), top->second.name);
+    shot("faction-card");
+    tapInstance("FactionRankingInfoView");
+    waitGone("FactionRankingInfoView");
 
     tap("PlayerHeadView", kTitleBack);
     waitGone(kList);

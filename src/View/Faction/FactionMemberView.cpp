@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Common/Format.h"
 #include "Common/Msg.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
@@ -46,7 +47,6 @@ enum Text : uint32_t {
     kOnline = 10821,
     kSeenToday = 10822,
     kSeenDaysAgo = 10823,
-    kContributionText = 10828,
     kAskAppoint = 10798,
     kAskDismiss = 10799,
     kAskExpel = 10806,
@@ -93,7 +93,7 @@ void FactionMemberCellView::InitView(const _tagCLIENT_FACTION_MEMBER_PART_PACKET
     Place(kHead, PlayerHeadView2::AddPlayerHeadView2(member.headCode, kHeadScale));
     SetNumber(kLevel, member.level);
     SetText(kName, member.name.str());
-    SetText(kContribution, FormatMSG(kContributionText, member.contribution, member.totalContribution));
+    SetText(kContribution, StringWithFormat("%u/%u", +member.contribution, +member.totalContribution));
     SetNumber(kPower, member.fightPower);
     SetText(kOffice, GetPositionByTarget(member.post));
     SetText(kPresence, GetMemberTimeShowText(member));

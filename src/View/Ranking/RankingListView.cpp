@@ -12,6 +12,7 @@
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/HeroHeadView.h"
@@ -238,8 +239,7 @@ void RankingListView::SelectBar(RankingBar bar) {
 
 void RankingListView::ShowInfo(int index) {
     if (m_bar == RankingBar::Faction) {
-        if (!RankingListManager::singleton()->GetFactionByIndex(index)) return;
-        // TODO(wiring): open the faction card
+        OpenFactionRankingInfoView(static_cast<size_t>(index));
         return;
     }
     PackSend& send = *PackSend::singleton();
