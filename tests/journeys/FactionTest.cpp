@@ -571,7 +571,7 @@ TEST_F(Factions, TheMasterAnswersAnApplicationAppointsDismissesFightsAndExpels) 
     tap("FactionMemberCellView", kChallenge, 1);
     MSG_CG_FACTION_MEMBERTEAMINFO_G2C refused;
     refused.result = 19;
-    refused.roleId = b.id;
+    refused.memberId = b.id;
     refused.heroes[0].id = 999000;
     server().push(refused);
     waitText("You are not in a guild.");
