@@ -2,7 +2,6 @@
 // A feature that registers one of these requests takes it over.
 
 #include "Model/Protocol/Chat.h"
-#include "Model/Protocol/FactionExplore.h"
 #include "Model/Protocol/Setting.h"
 #include "Model/Protocol/Sign.h"
 #include "Model/Protocol/Social.h"
@@ -28,7 +27,6 @@ const Feature feature([](Registry& on) {
     on.fallback(answerWithZeros<MSG_CG_SOCIAL_FRIENDADDREQUESTIONLISTSIZE_C2G, 2>);
     on.fallback(answerWithZeros<MSG_CG_MSG_GETPRIZEFLAG_C2G, 1>);
     on.fallback(ignore<MSG_CG_SETTING_DEVICE_TOKEN_C2G>);
-    on.fallback(ignore<MSG_CG_FACTION_CREATEEXPLORE_C2G>);
 });
 
 }  // namespace

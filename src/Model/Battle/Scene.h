@@ -40,7 +40,7 @@ enum class TowerCheckpoint : uint32_t { None = 0, PhysicalOnly = 7, MagicOnly = 
 
 // Whom the player picked on the way to a battle. The screens set these; they outlast Scene::Init.
 struct BattleChoices {
-    // TODO(wiring): the friend copy and exploration screens each set theirs; GuiMgr keeps none
+    // TODO(wiring): the friend copy screen sets its own; GuiMgr keeps none
     Ref<Friend> helper;                   // friend copy
     Ref<FactionMember> duelist;           // faction member fight
     Ref<FactionExploreInfo> exploration;  // exploration fight

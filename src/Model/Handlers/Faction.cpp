@@ -10,6 +10,7 @@
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
+#include "View/FactionExplore/FactionExploreInviteListView.h"
 #include "View/Faction/FactionApplyListView.h"
 #include "View/Faction/FactionCreateView.h"
 #include "View/Faction/FactionHeadSignView.h"
@@ -177,7 +178,8 @@ void OnCW_FACTION_FIND_ALL_MEMBER_W2C(const Received<MSG_CW_FACTION_FIND_ALL_MEM
         return;
     }
     FactionManager::singleton()->DeleteMember(Player::singleton()->GetRoleID());
-    // TODO(wiring): refresh the open exploration invitation list, or open it
+    if (FactionExploreInviteListView* list = GuiMgr::Find<FactionExploreInviteListView>()) return list->Refresh();
+    GuiMgr::Open<FactionExploreInviteListView>([](FactionExploreInviteListView& list) { list.InitView(); });
 }
 
 void OnCW_FACTION_FIND_ALL_APPLY_MEMBER_W2C(const Received<MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C>& reply) {

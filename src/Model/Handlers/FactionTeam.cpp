@@ -11,6 +11,7 @@
 #include "View/ArenaMirror/ArenaMirrorRankingListView.h"
 #include "View/ArenaMirror/ArenaMirrorView.h"
 #include "View/Faction/FactionMemberView.h"
+#include "View/FactionExplore/FactionExploreView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Team/GuiMgrTeam.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -37,7 +38,8 @@ void OnCG_FACTION_MEMBERTEAMINFO_G2C(const Received<MSG_CG_FACTION_MEMBERTEAMINF
         return;
     }
     if (FactionMemberView* members = GuiMgr::Find<FactionMemberView>()) return members->OpenMemberTeamInfo(*reply);
-    // TODO(wiring): else with the exploration screen open: its OpenEnemyInfoView(reply)
+    if (FactionExploreView* exploration = GuiMgr::Find<FactionExploreView>())
+        return exploration->OpenEnemyInfoView(*reply);
     const ArenaMirrorView* mirror = GuiMgr::Find<ArenaMirrorView>();
     if (ArenaMirrorRankingListView* ranking = mirror ? mirror->GetRankingList() : nullptr)
         ranking->OpenMemberTeamInfo(*reply);

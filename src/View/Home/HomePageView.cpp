@@ -14,6 +14,7 @@
 #include "View/Activity/Kaifu7DayView.h"
 #include "View/Arena/ArenaView.h"
 #include "View/Faction/GuiMgrFaction.h"
+#include "View/FactionExplore/FactionExploreView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Pray/GuiMgrPray.h"
@@ -266,7 +267,8 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingRankings: OpenRankingListView(); break;
     case kBuildingClimb: OpenZorevEvadidView(); break;
     case kBuildingFaction: EnterFactionBuilding(); break;
-    // TODO(wiring): open the friend copy and exploration; ask for mail
+    case kBuildingExplore: OpenFactionExploreView(); break;
+    // TODO(wiring): open the friend copy; ask for mail
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -1,0 +1,259 @@
+// Explorations: a key opens three houses guarded by guild mates, a guild mate invited fights one, and the creator opens
+// the chests of the houses won.
+
+#include "Model/Battle/Scene.h"
+#include "Model/Faction/FactionManager.h"
+#include "Model/Player/Player.h"
+#include "Model/Protocol/FactionExplore.h"
+#include "Model/Protocol/Item.h"
+#include "Model/Protocol/Scene.h"
+#include "Model/Protocol/SceneReplies.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Home/HomePageView.h"
+#include "View/Home/TownBuildings.h"
+#include "sandbox/features/Faction.h"
+#include "tests/support/InWorld.h"
+#include "tests/support/WireClient.h"
+
+namespace {
+
+constexpr const char* kScreen = "FactionExploreView";
+constexpr const char* kInvites = "FactionExploreInviteListView";
+constexpr const char* kInviteRow = "FactionExploreInviteCellView";
+constexpr const char* kGuard = "FactionExploreEnemyInfoView";
+constexpr const char* kChest = "FactionExplorePrizeView";
+
+enum ScreenTag {
+    kInviteButton = 18,
+    kHouse1 = 60,
+    kHouse2 = 62,
+    kHouse3 = 64,
+    kTimeLabel = 65,
+    kPrize1 = 211,
+    kPrize2 = 216,
+    kCreatePanel = 315,
+    kKeyLabel = 319,
+    kCreateButton = 322,
+};
+enum InviteTag { kLeftLabel = 68, kCloseInvites = 27, kInviteRowButton = 39 };
+enum GuardTag { kGuardFight = 30 };
+enum ChestTag { kTake = 137, kTakeDouble = 311, kDoubleLabel = 313 };
+enum LineUpTag { kLineUpFight = 27 };
+enum ResultTag { kLeaveWin = 6 };
+enum TitleTag { kTitleBack = 61 };
+enum NodeTag { kFirstChestEffect = 11001, kKeyTotalNode = 10002 };
+
+constexpr uint32_t kKey = 3030001;
+
+class Exploring : public testing_support::InWorld {
+protected:
+    // The player, three guild mates with the veteran's defence line-up at level 1, all in one guild.
+    void prepareGuild() {
+        sandbox::Role& own = role();
+        own.level = 45;
+        std::vector<sandbox::Role*> mates;
+        for (const char* account : {"mate", "guard1", "guard2"}) {
+            sandbox::Role& mate = server().prepareRole(account, std::string(account) + "1");
+            mate.level = 45;
+            const auto& defence = own.lineUps.at(TEAM_TYPE::Defence);
+            for (const uint32_t heroId : defence) {
+                if (heroId == 0) continue;
+                mate.heroes[heroId] = own.heroes.at(heroId);
+                mate.heroes[heroId].level = 1;
+            }
+            mate.lineUps[TEAM_TYPE::Defence] = defence;
+            mates.push_back(&mate);
+        }
+        sandbox::Factions& all = sandbox::factions(server().world());
+        sandbox::FactionState& guild = all.byId[++all.lastId];
+        guild.id = all.lastId;
+        guild.name = "Emberwatch";
+        guild.masterId = own.id;
+        guild.members.push_back({.roleId = own.id, .post = FACTION_MEMBER_POWER_LEVEL::Master});
+        for (const sandbox::Role* mate : mates) guild.members.push_back({.roleId = mate->id});
+        mateId = mates[0]->id;
+    }
+
+    void openExploration() {
+        GuiMgr::Find<HomePageView>()->ScrollToRight();
+        run(0.5F);
+        tap("HomePageView", kBuildingExplore);
+        wait(kScreen);
+        run(1.5F);
+    }
+
+    template <class T>
+    size_t sent() {
+        return server().requests<T>().size();
+    }
+
+    bool touchable(int tag) { return dynamic_cast<Widget&>(widget(kScreen, tag)).isTouchEnabled(); }
+
+    size_t chestEffects(int prize) {
+        size_t effects = 0;
+        for (const Ref<Node>& child : widget(kScreen, prize).getChildren())
+            effects += child->getTag() >= kFirstChestEffect && child->getTag() < kFirstChestEffect + 3 ? 1 : 0;
+        return effects;
+    }
+
+    // Wins the battle on screen and waits until it has gone.
+    void winBattle() {
+        waitUntil("the battle", [this] { return isShowing("FightSceneView"); });
+        run(2);
+        for (MoveObject* enemy : Scene::singleton()->GetLivingUnits(eCampType::Enemy))
+            enemy->ChangeHP(eOPERATE::Set, 0);
+        wait("FightWinView", 60);
+        tap("FightWinView", kLeaveWin);
+        waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
+    }
+
+    uint32_t mateId = 0;
+};
+
+TEST_F(Exploring, AKeyOpensAnExpeditionWhoseHousesAGuildMateAndTheCreatorWinForItsChests) {
+    prepareGuild();
+    role().bag[kKey] = 1;
+    role().diamonds = 30;
+    enterWorld();
+    openExploration();
+
+    // The player's own row waits for a key.
+    EXPECT_TRUE(widget(kScreen, kCreatePanel).isShowing());
+    EXPECT_EQ(text(kScreen, kKeyLabel), "1");
+    EXPECT_FALSE(touchable(kInviteButton)) << "nothing to invite to yet";
+    shot("explore-create");
+
+    tap(kScreen, kCreateButton);
+    waitText("Your expedition has begun.");
+    run(1);
+    EXPECT_EQ(role().owned(kKey), 0U);
+    EXPECT_EQ(sent<MSG_CG_ITEM_USE_C2G>(), 1U);
+    EXPECT_EQ(sent<MSG_CG_FACTION_CREATEEXPLORE_C2G>(), 1U);
+    EXPECT_FALSE(widget(kScreen, kCreatePanel).isShowing());
+    EXPECT_TRUE(touchable(kInviteButton));
+    EXPECT_GE(role().value(eUSERWORDVAL_TYPE::ExploreCountdown), 7190);
+    EXPECT_TRUE(text(kScreen, kTimeLabel).starts_with("Time left"));
+    const FactionExploreInfo* own = FactionManager::singleton()->FindExploreByCreateID(role().id);
+    ASSERT_NE(own, nullptr);
+    EXPECT_FALSE(own->IsPlaceholder());
+    for (size_t house = 0; house < 3; ++house) {
+        EXPECT_NE(own->GetEnemyIDByHouseNo(house), 0U);
+        EXPECT_NE(own->GetEnemyIDByHouseNo(house), role().id) << "guarded by another member";
+    }
+    shot("explore-houses");
+
+    // Inviting the guild mate leaves four invitations.
+    testing_support::WireClient mate(server());
+    mate.enter("mate", "mate1");
+    tap(kScreen, kInviteButton);
+    wait(kInvites);
+    run(0.5F);
+    EXPECT_EQ(text(kInvites, kLeftLabel), "Invitations left: 5");
+    EXPECT_EQ(count(kInviteRow), 3U) << "every member but the player";
+    size_t mateRow = 0;
+    while (FactionManager::singleton()->FindMemberByIndex(mateRow)->GetMemberRoleID() != mateId) ++mateRow;
+    tap(kInviteRow, kInviteRowButton, mateRow);
+    waitText("The invitation has been sent.");
+    EXPECT_EQ(text(kInvites, kLeftLabel), "Invitations left: 4");
+    shot("explore-invite");
+    tap(kInvites, kCloseInvites);
+    waitGone(kInvites);
+
+    // The mate hears of it, finds the expedition in the list and wins house 1.
+    EXPECT_NE(mate.hear().find("45/26"), std::string::npos);
+    mate.ask(MSG_CG_FACTION_EXPLOREBASEINFO_C2G{});
+    EXPECT_EQ(+mate.last<MSG_CG_FACTION_EXPLOREBASEINFO_G2C>()->explorations[0].creatorId, role().id);
+    const MSG_CG_SCENE_ENTER_C2G houseBattle{.sceneType = static_cast<uint32_t>(eSceneType::Explore)};
+    EXPECT_EQ(mate.ask(houseBattle), "12/3");
+    MSG_CG_SCENE_EXIT_C2G exit;
+    exit.outcome.sceneId = mate.last<MSG_CG_SCENE_ENTER_G2C>()->sceneId;
+    exit.outcome.win = 1;
+    MSG_CW_FACTION_EXPLORE_FIGHTRESULT_C2W started;
+    started.creatorId = role().id;
+    started.house = 1;
+    started.state = 1;
+    EXPECT_NE(mate.ask(started).find("45/25"), std::string::npos);
+    EXPECT_NE(mate.ask(exit).find("45/49"), std::string::npos);
+    // A second fight is not the mate's to have.
+    EXPECT_EQ(mate.ask(houseBattle), "12/1");
+
+    // The creator's chest of house 1 glows, once however many seconds pass.
+    run(2.5F);
+    ASSERT_TRUE(widget(kScreen, kPrize1).isShowing());
+    EXPECT_EQ(chestEffects(kPrize1), 1U);
+    run(2);
+    EXPECT_EQ(chestEffects(kPrize1), 1U);
+    shot("explore-chest");
+
+    // The doubled prize for 10 of the 30 diamonds.
+    tap(kScreen, kPrize1);
+    wait(kChest);
+    EXPECT_EQ(text(kChest, kDoubleLabel), "Double for 10 diamonds");
+    shot("explore-prize");
+    const uint32_t silver = role().silver;
+    tap(kChest, kTakeDouble);
+    waitGone(kChest);
+    run(1);
+    EXPECT_EQ(role().diamonds, 20U);
+    EXPECT_EQ(role().value(eDAILYSTATE_TYPE::ExploreDoublePrizes), 1);
+    EXPECT_EQ(Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::ExploreDoublePrizes), 1);
+    EXPECT_GT(role().silver + role().diamonds + role().bag.size(), silver);  // something was paid out
+    EXPECT_EQ(sent<MSG_CG_FACTION_EXPLORHOUSEEPRIZEINDEX_C2G>(), 1U) << "the index was drawn and told first";
+
+    // The creator fights house 2 from the guard's pop-up, and the battle returns to the exploration.
+    tap(kScreen, kHouse2);
+    wait(kGuard);
+    EXPECT_GT(count("HeroHeadView"), 0U);
+    shot("explore-guard");
+    tap(kGuard, kGuardFight);
+    wait("TeamInfoView");
+    tap("TeamInfoView", kLineUpFight);
+    winBattle();
+    wait(kScreen);
+    run(2.5F);
+    ASSERT_TRUE(widget(kScreen, kPrize2).isShowing());
+
+    // The creator has had the one fight.
+    tap(kScreen, kHouse3);
+    EXPECT_TRUE(sees("You have fought in your own expedition already."));
+    EXPECT_FALSE(isShowing(kGuard));
+
+    // Exactly the cost, now 20, pays too.
+    role().diamonds = 20;
+    run(1);
+    tap(kScreen, kPrize2);
+    wait(kChest);
+    EXPECT_EQ(text(kChest, kDoubleLabel), "Double for 20 diamonds");
+    tap(kChest, kTakeDouble);
+    waitGone(kChest);
+    run(1);
+    EXPECT_FALSE(isShowing("MoneyFetchingView"));
+    EXPECT_EQ(role().diamonds, 0U);
+    EXPECT_EQ(role().value(eDAILYSTATE_TYPE::ExploreDoublePrizes), 2);
+
+    // The time running out ends it on both sides; the player's row waits for a key again, and without one nothing
+    // is sent.
+    skipTime(7200);
+    run(3);
+    EXPECT_EQ(FactionManager::singleton()->FindExploreByCreateID(role().id)->IsPlaceholder(), true);
+    EXPECT_TRUE(widget(kScreen, kCreatePanel).isShowing());
+    EXPECT_EQ(text(kScreen, kKeyLabel), "0");
+    auto& keys = dynamic_cast<Label&>(widget(kScreen, kKeyLabel));
+    EXPECT_EQ(keys.getColor(), (Color3{255, 0, 0}));
+    ASSERT_NE(keys.getChildByTag<Label>(kKeyTotalNode), nullptr);
+    EXPECT_EQ(keys.getChildByTag<Label>(kKeyTotalNode)->getText(), "/1");
+    mate.hear();
+    EXPECT_NE(mate.all<MSG_CG_FACTION_EXPLORE_TIMEEND_G2C>().size(), 0U);
+    server().clearRequests();
+    tap(kScreen, kCreateButton);
+    EXPECT_TRUE(sees("You need an Explorer's Key"));
+    EXPECT_EQ(sent<MSG_CG_ITEM_USE_C2G>(), 0U);
+    EXPECT_EQ(sent<MSG_CG_FACTION_CREATEEXPLORE_C2G>(), 0U);
+    shot("explore-no-key");
+
+    tap("PlayerHeadView", kTitleBack);
+    waitGone(kScreen);
+    EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+}  // namespace
