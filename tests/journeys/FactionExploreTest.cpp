@@ -8,6 +8,7 @@
 #include "Model/Protocol/Item.h"
 #include "Model/Protocol/Scene.h"
 #include "Model/Protocol/SceneReplies.h"
+#include "View/FactionExplore/FactionExploreView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Home/TownBuildings.h"
@@ -254,6 +255,70 @@ TEST_F(Exploring, AKeyOpensAnExpeditionWhoseHousesAGuildMateAndTheCreatorWinForI
     tap("PlayerHeadView", kTitleBack);
     waitGone(kScreen);
     EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+// Another member's exploration that ends while chosen gives way to the last of the list; odd and short replies
+// change nothing and break nothing.
+TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNothing) {
+    prepareGuild();
+    sandbox::Role& mate = *server().world().findRole(mateId);
+    mate.bag[kKey] = 1;
+    enterWorld();
+    testing_support::WireClient mates(server());
+    mates.enter("mate", "mate1");
+    mates.ask(MSG_CG_ITEM_USE_C2G{.itemId = kKey, .count = 1});
+    EXPECT_NE(mates.ask(MSG_CG_FACTION_CREATEEXPLORE_C2G{}).find("58/37"), std::string::npos);
+    mates.ask(MSG_CG_FACTION_INVITER_C2G{.memberId = role().id});
+    EXPECT_EQ(+mates.last<MSG_CG_FACTION_INVITER_G2C>()->result, 0U);
+    mates.ask(MSG_CW_FACTION_EXPLORE_REFRESHLIST_C2W{.memberId = role().id});
+
+    openExploration();
+    EXPECT_EQ(count("FactionExploreCellView"), 2U) << "the mate's and the player's own";
+    FactionExploreView& screen = *GuiMgr::Find<FactionExploreView>();
+    // The mate's comes first: creators by level, the player's own last.
+    tapInstance("FactionExploreCellView", 0);
+    run(1);
+    ASSERT_NE(screen.Current(), nullptr);
+    EXPECT_EQ(screen.Current()->GetCreateID(), mateId);
+    EXPECT_FALSE(widget(kScreen, kCreatePanel).isShowing());
+    EXPECT_FALSE(touchable(kInviteButton)) << "only the player's own takes invitations";
+    shot("explore-others");
+
+    // Crafted replies: unknown creators, houses 0 and 9, a removal of one never listed.
+    const uint32_t nobody = 987654;
+    server().push(MSG_CG_FACTION_EXPLORHOUSEEPRIZEINDEX_G2C{.creatorId = nobody, .house = 1, .prizeIndex = 3});
+    server().push(MSG_CG_FACTION_EXPLOREPRIZE_G2C{.creatorId = mateId, .house = 0});
+    server().push(MSG_CG_FACTION_EXPLOREPRIZE_G2C{.creatorId = mateId, .house = 9});
+    MSG_CG_FACTION_EXPLORE_CHANGEFIGHTFLAG_G2C flag;
+    flag.creatorId = mateId;
+    flag.cleared = 5;
+    for (const uint8_t house : {0, 9}) {
+        flag.house = house;
+        server().push(flag);
+    }
+    flag.creatorId = nobody;
+    flag.house = 1;
+    server().push(flag);
+    server().push(MSG_CG_FACTION_EXPLOREINFO_G2C{.creatorId = nobody});
+    MSG_CG_FACTION_EXPLORE_TIMEEND_G2C endOfNobody;
+    endOfNobody.creatorId = nobody;
+    server().push(endOfNobody);
+    const std::array<uint8_t, 4> truncated{45, 25, 1, 0};
+    server().push(truncated);
+    run(1.5F);
+    EXPECT_EQ(screen.Current()->GetCreateID(), mateId);
+    EXPECT_EQ(FactionManager::singleton()->GetExploreInfoNum(), 2U);
+    for (size_t house = 0; house < 3; ++house) EXPECT_EQ(screen.Current()->GetExploreInfo().houses[house].cleared, 0U);
+
+    // The mate's ends: the player's own becomes current, as at the first fill.
+    MSG_CG_FACTION_EXPLORE_TIMEEND_G2C ended;
+    ended.creatorId = mateId;
+    server().push(ended);
+    run(1.5F);
+    EXPECT_EQ(count("FactionExploreCellView"), 1U);
+    ASSERT_NE(screen.Current(), nullptr);
+    EXPECT_EQ(screen.Current()->GetCreateID(), role().id);
+    EXPECT_TRUE(FactionManager::singleton()->FindExploreByCreateIndex(0)->IsChosen());
 }
 
 }  // namespace
