@@ -2,8 +2,8 @@
 // members to fight them, and opens the chest of each house won. What a house fight came to is settled from the
 // battle that this server saw, never from what a client reports.
 
-#include "Model/Protocol/Faction.h"
 #include "Model/Protocol/FactionExplore.h"
+#include "Model/Protocol/Faction.h"
 #include "Model/Protocol/HeroTypes.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Faction.h"
@@ -50,8 +50,8 @@ struct Exploration {
     uint32_t creatorId = 0;
     int64_t endsAt = 0;
     bool creatorFought = false;
-    std::vector<uint32_t> invited;   // in order, at most five
-    std::vector<uint32_t> fought;    // invitees who have had their fight
+    std::vector<uint32_t> invited;  // in order, at most five
+    std::vector<uint32_t> fought;   // invitees who have had their fight
     std::vector<ExploreHouse> houses;
 
     bool open(const ExploreHouse& house) const {
@@ -63,7 +63,8 @@ struct Exploration {
         return isInvited(roleId) && std::ranges::count(fought, roleId) == 0;
     }
     bool allPrizesTaken() const {
-        return std::ranges::all_of(houses, [](const ExploreHouse& h) { return h.prizeState == ExplorePrizeState::Received; });
+        return std::ranges::all_of(houses,
+                                   [](const ExploreHouse& h) { return h.prizeState == ExplorePrizeState::Received; });
     }
 
     void fields(auto& field) {
@@ -258,7 +259,8 @@ void invite(Role& role, const MSG_CG_FACTION_INVITER_C2G& request) {
 void tellInvitee(Role& role, const MSG_CW_FACTION_EXPLORE_REFRESHLIST_C2W& request) {
     const Exploration* exploration = find(role.world, role.id);
     if (!exploration || !exploration->isInvited(request.memberId)) return;
-    if (Role* invitee = role.world.findRole(request.memberId)) invitee->deliver(MSG_CG_FACTION_EXPLORE_REFRESHLIST_G2C());
+    if (Role* invitee = role.world.findRole(request.memberId))
+        invitee->deliver(MSG_CG_FACTION_EXPLORE_REFRESHLIST_G2C());
 }
 
 ExploreHouse* ownPrizeHouse(Role& role, uint8_t house) {
@@ -327,7 +329,8 @@ void takePrize(Role& role, const MSG_CG_FACTION_EXPLOREPRIZE_C2G& request) {
 void answerInvitation(Role& role, const MSG_CG_FACTION_MODIFYINVITEINFO_C2G& request) {
     MSG_CG_FACTION_MODIFYINVITEINFO_G2C reply;
     reply.creatorId = request.creatorId;
-    if (const Exploration* exploration = find(role.world, request.creatorId); exploration && maySee(*exploration, role.id)) {
+    if (const Exploration* exploration = find(role.world, request.creatorId);
+        exploration && maySee(*exploration, role.id)) {
         reply.state[0] = exploration->mayFight(role.id) ? 1 : 0;
         for (size_t i = 0; i < exploration->houses.size() && i + 1 < reply.state.size(); ++i)
             reply.state[i + 1] = exploration->open(exploration->houses[i]) ? 1 : 0;
@@ -369,7 +372,8 @@ void reportFight(Role& role, const MSG_CW_FACTION_EXPLORE_FIGHTRESULT_C2W& reque
     Explorer& explorer = role.state<Explorer>();
     if (request.state == kFightStarted) {
         const bool mayStart = explorer.fighting && explorer.fightHouse == 0 && !isOver(role.world, *exploration) &&
-                              exploration->mayFight(role.id) && exploration->open(exploration->houses[request.house - 1U]);
+                              exploration->mayFight(role.id) &&
+                              exploration->open(exploration->houses[request.house - 1U]);
         if (!mayStart) return;
         explorer.fightCreator = exploration->creatorId;
         explorer.fightHouse = request.house;
@@ -402,7 +406,8 @@ void settleFight(Role& role, const BattleOver& battle) {
 // Only what is over ends, however often a client asks.
 void askEnd(Role& role, const MSG_CW_FACTION_EXPLORE_TIMEEND_C2W& request) {
     const Exploration* exploration = find(role.world, request.creatorId);
-    if (exploration && maySee(*exploration, role.id) && isOver(role.world, *exploration)) end(role.world, request.creatorId);
+    if (exploration && maySee(*exploration, role.id) && isOver(role.world, *exploration))
+        end(role.world, request.creatorId);
 }
 
 void endWhatIsOver(World& world) {

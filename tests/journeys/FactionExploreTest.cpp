@@ -1,10 +1,11 @@
 // Explorations: a key opens three houses guarded by guild mates, a guild mate invited fights one, and the creator opens
 // the chests of the houses won.
 
+#include "Model/Protocol/FactionExplore.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/FactionExplore.h"
+#include "Model/Protocol/Guide.h"
 #include "Model/Protocol/Item.h"
 #include "Model/Protocol/Scene.h"
 #include "Model/Protocol/SceneReplies.h"
@@ -319,6 +320,21 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     ASSERT_NE(screen.Current(), nullptr);
     EXPECT_EQ(screen.Current()->GetCreateID(), role().id);
     EXPECT_TRUE(FactionManager::singleton()->FindExploreByCreateIndex(0)->IsChosen());
+}
+
+TEST_F(Exploring, TheExplorationGuidePointsAtTheBuildingWhoseTapOpensTheScreen) {
+    constexpr int kGuideArea = 2;
+    newRole().level = 45;
+    role().setGuideProgress(NEWBIE_GUIDE_TYPE_LOVESEA, 0);
+    enterWorld();
+    wait("NewbieGuideUI");
+    const Vec2 pointer = widget("NewbieGuideUI", kGuideArea).getWorldBox().center();
+    EXPECT_TRUE(widget("HomePageView", kBuildingExplore).getWorldBox().contains(pointer));
+    shot("explore-guide");
+    tap("NewbieGuideUI", kGuideArea);
+    wait(kScreen);
+    EXPECT_GT(role().guideProgress(NEWBIE_GUIDE_TYPE_LOVESEA), 0);
+    EXPECT_FALSE(sees("Closed for now. Come back another day!"));
 }
 
 }  // namespace

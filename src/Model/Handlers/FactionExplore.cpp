@@ -1,10 +1,10 @@
 // The replies about explorations: the list, one exploration's houses, invitations, prizes and their end.
 
+#include "Model/Protocol/FactionExplore.h"
 #include "Common/Msg.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Handlers/Faction.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/FactionExplore.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
 #include "View/FactionExplore/FactionExploreInviteListView.h"
@@ -208,11 +208,15 @@ void OnCG_FACTION_EXPLORE_FIGHTRESULT_G2C(const Received<MSG_CG_FACTION_EXPLORE_
     const uint8_t state = reply->won != 0 ? kHouseWon : 0;
     PackSend::singleton()->SendModifyInviTeInfo(creator, winner, house, state);
     PackSend::singleton()->SendFightResultToAllInviter(creator, winner, house, state,
-                                                        exploration->GetExploreInfo().inviteIds);
+                                                       exploration->GetExploreInfo().inviteIds);
 }
 
 const bool kRegistered = PacketHandler::_ResisterHandler_CG<
-    OnCW_FACTION_EXPLORE_CREATE_W2C, OnCG_FACTION_CREATEEXPLORE_G2C, OnCG_FACTION_EXPLOREBASEINFO_G2C, OnCG_FACTION_EXPLOREINFO_G2C, OnCG_FACTION_INVITER_G2C, OnCG_FACTION_EXPLORHOUSEEPRIZEINDEX_G2C, OnCG_FACTION_EXPLOREPRIZE_G2C, OnCG_FACTION_MODIFYINVITEINFO_G2C, OnCG_FACTION_DELECTINVITER_G2C, OnCG_FACTION_DELECTEXPLOREINFO_G2C, OnCG_FACTION_EXPLORE_TIMEEND_G2C, OnCG_FACTION_EXPLORE_CHANGEFIGHTFLAG_G2C, OnCG_FACTION_EXPLORE_REFRESHLIST_G2C, OnCG_FACTION_EXPLORE_FIGHTRESULT_G2C>();
+    OnCW_FACTION_EXPLORE_CREATE_W2C, OnCG_FACTION_CREATEEXPLORE_G2C, OnCG_FACTION_EXPLOREBASEINFO_G2C,
+    OnCG_FACTION_EXPLOREINFO_G2C, OnCG_FACTION_INVITER_G2C, OnCG_FACTION_EXPLORHOUSEEPRIZEINDEX_G2C,
+    OnCG_FACTION_EXPLOREPRIZE_G2C, OnCG_FACTION_MODIFYINVITEINFO_G2C, OnCG_FACTION_DELECTINVITER_G2C,
+    OnCG_FACTION_DELECTEXPLOREINFO_G2C, OnCG_FACTION_EXPLORE_TIMEEND_G2C, OnCG_FACTION_EXPLORE_CHANGEFIGHTFLAG_G2C,
+    OnCG_FACTION_EXPLORE_REFRESHLIST_G2C, OnCG_FACTION_EXPLORE_FIGHTRESULT_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGS_Faction

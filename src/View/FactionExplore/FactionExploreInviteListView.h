@@ -22,7 +22,10 @@ private:
 class FactionExploreInviteListView : public Screen<FactionExploreInviteListView> {
 public:
     FactionExploreInviteListView()
-        : Screen({.name = "FactionExploreInviteListView", .type = eUITYPE::FactionExploreInviteList, .unique = true, .z = kZPopup}) {}
+        : Screen({.name = "FactionExploreInviteListView",
+                  .type = eUITYPE::FactionExploreInviteList,
+                  .unique = true,
+                  .z = kZPopup}) {}
 
     // Saves the inviter list and brings the exploration screen's invite button up to date.
     static void AfterClose();

@@ -127,9 +127,8 @@ void FactionExploreView::MakeCurrent(const FactionExploreInfo* exploration) {
 
 void FactionExploreView::InitView() {
     if (!m_table) {
-        m_table = RowList<FactionExploreCellView>::In(Get(kListImage), [](FactionExploreCellView& row, int index) {
-            row.InitView(static_cast<size_t>(index));
-        });
+        m_table = RowList<FactionExploreCellView>::In(
+            Get(kListImage), [](FactionExploreCellView& row, int index) { row.InitView(static_cast<size_t>(index)); });
         m_table->OnTapped([this](FactionExploreCellView&, int index) { OnRowTapped(index); });
         AddScrollViewTopBottomBorder(*m_table, kCovers);
     }
@@ -237,8 +236,7 @@ void FactionExploreView::SetInviteBtnState() {
     const FactionExploreInfo* current = Current();
     const FactionExploreInfo* own = Factions().FindExploreByCreateID(OwnId());
     const bool ownShown = !current || IsOwn(*current);
-    EnableTouch(Get(kInviteButton),
-                ownShown && own && !own->IsPlaceholder() && Factions().CanInviteOthersNum() != 0);
+    EnableTouch(Get(kInviteButton), ownShown && own && !own->IsPlaceholder() && Factions().CanInviteOthersNum() != 0);
 }
 
 void FactionExploreView::JudgePrizeHouse() {
@@ -297,16 +295,16 @@ void FactionExploreView::OpenEnemyInfoView(const MSG_CG_FACTION_MEMBERTEAMINFO_G
     const FactionExploreInfo* current = Current();
     if (!current) return;
     GuiMgr::Close<FactionExploreEnemyInfoView>();
-    GuiMgr::OpenOn<FactionExploreEnemyInfoView>(*this, [&](FactionExploreEnemyInfoView& view) {
-        view.InitView(msg, current->GetCreateID(), m_house);
-    });
+    GuiMgr::OpenOn<FactionExploreEnemyInfoView>(
+        *this, [&](FactionExploreEnemyInfoView& view) { view.InitView(msg, current->GetCreateID(), m_house); });
 }
 
 void FactionExploreView::RemindHouseState(uint8_t house) {
     const FactionExploreInfo* current = Current();
     if (!current || house < 1 || house > kExploreHouses) return;
     const uint32_t creator = current->GetCreateID();
-    if (current->SetHouseEffect(house - 1U, creator)) return ShowTip(creator == OwnId() ? kOwnChallengeUnder : kHouseCleared);
+    if (current->SetHouseEffect(house - 1U, creator))
+        return ShowTip(creator == OwnId() ? kOwnChallengeUnder : kHouseCleared);
     OnEventClickedHouse(house);
 }
 
@@ -350,7 +348,8 @@ void FactionExploreView::update(float dt) {
     SetWidgetVisible(kTimeLabel, true);
     SetText(kTimeLabel, FormatMSG(kTimeLeft, left / 60, left % 60));
     const FactionExploreInfo* current = Current();
-    if (left == 0 && current && !current->IsPlaceholder()) PackSend::singleton()->SendExploreTimeEnd(current->GetCreateID());
+    if (left == 0 && current && !current->IsPlaceholder())
+        PackSend::singleton()->SendExploreTimeEnd(current->GetCreateID());
     JudgePrizeHouse();
     JudgeExploreReceiveAllPrize();
 }
