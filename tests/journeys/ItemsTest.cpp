@@ -13,6 +13,7 @@
 #include "View/Item/MakeItemViewTwo.h"
 #include "View/Stage/BattleManagerView.h"
 #include "View/Widgets/TimeLostView.h"
+#include "sandbox/features/Faction.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -307,9 +308,18 @@ TEST_F(Items, TheExplorersKeyNeedsLevel17) {
     EXPECT_TRUE(sees(FormatMSG(Msg::kNeedsLevel, 17)));
     EXPECT_EQ(role().owned(ItemId::kExploreKey), 2u);
 
+    // Without a guild the key comes back; in one it opens an exploration.
     Player::singleton()->SetRoleLevel(17);
     tap("ItemLeftView", kUse);
-    EXPECT_EQ(text("ItemLeftView", kOwned), "1");
+    run(0.5F);
+    EXPECT_EQ(role().owned(ItemId::kExploreKey), 2u);
+    sandbox::Factions& guilds = sandbox::factions(server().world());
+    sandbox::FactionState& guild = guilds.byId[++guilds.lastId];
+    guild.id = guilds.lastId;
+    guild.members.push_back({.roleId = role().id});
+    tap("ItemLeftView", kUse);
+    wait("FactionExploreView");
+    EXPECT_EQ(role().owned(ItemId::kExploreKey), 1u);
 }
 
 TEST_F(Items, ValuablesAreSoldAllAtOnce) {

@@ -208,7 +208,7 @@ void FactionExploreView::SetCreatePanelVisible() {
     Label* total = label.addChild(make<Label>("/1"), 0, kKeyTotalNode);
     total->setStyle(label.getStyle());
     total->setAnchor({0, 0.5F});
-    total->setPosition({label.getContentSize().width + kKeyTotalGap, label.getContentSize().height / 2});
+    total->setPosition({kKeyTotalGap, 0});  // from the label's left end, where it is anchored
     for (const int house : kHouses) {
         Get(house).removeAllNodes();
         SetWidgetVisible(house, false);
