@@ -17,6 +17,8 @@
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 
+#include <tuple>
+
 namespace {
 
 constexpr const char* kScreen = "FactionExploreView";
@@ -310,6 +312,33 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     EXPECT_EQ(screen.Current()->GetCreateID(), mateId);
     EXPECT_EQ(FactionManager::singleton()->GetExploreInfoNum(), 2U);
     for (size_t house = 0; house < 3; ++house) EXPECT_EQ(screen.Current()->GetExploreInfo().houses[house].cleared, 0U);
+
+    // Two more guests of the mate's: one wins house 1, the other loses house 2.
+    for (const auto& [account, house, won] : {std::tuple{"guard1", uint8_t{1}, uint8_t{1}}, {"guard2", 2, 0}}) {
+        testing_support::WireClient guest(server());
+        const sandbox::Role& guestRole = guest.enter(account, std::string(account) + "1");
+        mates.ask(MSG_CG_FACTION_INVITER_C2G{.memberId = guestRole.id});
+        EXPECT_EQ(guest.ask(MSG_CG_SCENE_ENTER_C2G{.sceneType = static_cast<uint32_t>(eSceneType::Explore)}), "12/3");
+        MSG_CG_SCENE_EXIT_C2G exit;
+        exit.outcome.sceneId = guest.last<MSG_CG_SCENE_ENTER_G2C>()->sceneId;
+        exit.outcome.win = won;
+        MSG_CW_FACTION_EXPLORE_FIGHTRESULT_C2W started;
+        started.creatorId = mateId;
+        started.house = house;
+        started.state = 1;
+        guest.ask(started);
+        EXPECT_NE(guest.ask(exit).find("45/49"), std::string::npos);
+    }
+    run(1.5F);
+    tap(kScreen, kHouse1);
+    EXPECT_TRUE(sees("This house has been cleared already."));
+    EXPECT_FALSE(isShowing(kGuard));
+    tap(kScreen, kHouse2);
+    wait(kGuard);
+    tap(kGuard, kGuardFight);
+    EXPECT_TRUE(sees("You have already tried this house."));
+    EXPECT_FALSE(isShowing("TeamInfoView"));
+    shot("explore-tried");
 
     // The mate's ends: the player's own becomes current, as at the first fill.
     MSG_CG_FACTION_EXPLORE_TIMEEND_G2C ended;
