@@ -23,7 +23,7 @@ void FactionExploreEnemyInfoView::InitView(const MSG_CG_FACTION_MEMBERTEAMINFO_G
                                            uint8_t house) {
     SetCreateIDAndHouseNo(creatorId, house);
     InitTeamInfo(msg);
-    m_enemyId = msg.roleId;
+    m_enemyId = msg.memberId;
     FactionExploreInfo* exploration = FactionManager::singleton()->FindExploreByCreateID(creatorId);
     if (!exploration) return;
     exploration->ClearHeroList();
