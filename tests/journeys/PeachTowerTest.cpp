@@ -38,6 +38,7 @@ enum : int {
     kTaskName = 3
 };
 enum HeadTag { kBackButton = 61 };
+enum GuideTag { kGuideArea = 2 };
 enum Task : uint16_t { kPeachTask = 12001, kTowerTask = 12002 };
 
 constexpr uint32_t kFirstActivityWave = 301011;
@@ -365,6 +366,24 @@ TEST_F(PeachTower, AStageRefusesAtItsOwnAllowanceWhileTheHallHasEntriesLeft) {
     EXPECT_FALSE(isShowing("FightInfoView"));
     tap(kChoice, 31);
     wait("FightInfoView");
+}
+
+TEST_F(PeachTower, TheNewBuildingGuideLeadsIntoTheGardenAndThenTheTower) {
+    sandbox::Role& rookie = newRole();
+    rookie.level = 15;
+    rookie.setGuideProgress(NEWBIE_GUIDE_TYPE_FUNCTION_OPEN, 2);  // past the first shop and the arena
+    enterWorld();
+    const std::pair<const char*, uint8_t> steps[] = {{kPeach, 3}, {kTower, 4}};
+    for (const auto& [screen, progress] : steps) {
+        wait("NewbieGuideUI");
+        tap("NewbieGuideUI", kGuideArea);
+        wait(screen);
+        waitGone("TimeLostView");
+        EXPECT_EQ(rookie.guideProgress(NEWBIE_GUIDE_TYPE_FUNCTION_OPEN), progress) << screen;
+        goBack();
+        waitGone(screen);
+    }
+    EXPECT_TRUE(isShowing("HomePageView"));
 }
 
 }  // namespace

@@ -85,6 +85,7 @@ public:
               {
                   .name = "PeachActivityView",
                   .type = eUITYPE::PeachActivity,
+                  .guideLimit = true,  // the town's guide waits until it closes
                   .stack = Stack::Back,
                   .scene = eSceneType::Peach,
                   .origin = {eSceneType::Peach},
@@ -104,6 +105,7 @@ public:
               {
                   .name = "TowerActivityView",
                   .type = eUITYPE::TowerActivity,
+                  .guideLimit = true,  // the town's guide waits until it closes
                   .stack = Stack::Back,
                   .scene = eSceneType::Tower,
                   .origin = {eSceneType::Tower},
