@@ -9,6 +9,7 @@
 #include "View/Battle/FightSceneView.h"
 #include "View/Escort/GuiMgrEscort.h"
 #include "View/Faction/GuiMgrFaction.h"
+#include "View/FactionWar/GuiMgrFactionWar.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
@@ -27,7 +28,7 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
     case eSceneType::Peach: gui.PopMemoryUI(eUITYPE::PeachActivity); break;
     case eSceneType::Tower: gui.PopMemoryUI(eUITYPE::TowerActivity); break;
     case eSceneType::ZorevEvadid: gui.PopMemoryUI(eUITYPE::ZorevEvadid); break;
-    case eSceneType::FactionWar: gui.PopMemoryUI(eUITYPE::FactionHomePage); break;
+    case eSceneType::FactionWar: ReturnFromFactionWarFight(); break;
     case eSceneType::Escort: OpenEscortView(); break;
     case eSceneType::Arena:
         if (gui.Show<ArenaView>()) {

@@ -9,6 +9,7 @@
 #include "Model/Faction/FactionNews.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/FactionFight.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Protocol/Store.h"
 #include "Model/Requests/PackSend.h"
@@ -271,9 +272,12 @@ void FactionHomePageView::OnTap(int tag) {
         send.SendGetFactionSkill(true);
         break;
     case kPrize:  // TODO(wiring): ask for the prize board, whose reply opens the prize draw
-    case kTree:   // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
-    case kWar:    // TODO(wiring): ask for the war, whose reply opens the war's home page
+    case kTree:  // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
         ShowTip(kClosedForNow);
+        break;
+    case kWar:
+        TimeLostView::OpenTimeLostView({MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C::kKey});
+        send.SendGetFactionFightInfo();
         break;
     }
 }

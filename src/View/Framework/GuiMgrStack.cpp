@@ -65,7 +65,6 @@ void GuiMgr::PushMemoryUI(GameUILayer* screen) {
     if (!screen) return;
     UI_MEMORY_OPEN_TAG memory{.type = screen->getUIType()};
     screen->PutAside(memory);
-    // TODO(wiring): put aside the faction home and faction war screens
     m_memory = std::move(memory);
 }
 
@@ -77,6 +76,5 @@ bool GuiMgr::PopMemoryUI(eUITYPE type) {
     if (!m_memory || m_memory->type != type) return false;
     UI_MEMORY_OPEN_TAG memory = std::move(*m_memory);
     m_memory.reset();
-    // TODO(wiring): bring back the faction home and faction war screens, and stack them again
     return memory.screen && memory.screen->BringBack(memory);
 }

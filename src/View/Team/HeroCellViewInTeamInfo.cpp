@@ -3,6 +3,7 @@
 #include "Data/GetMSG.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Player/Player.h"
+#include "View/FactionWar/FactionFightRuleView.h"
 #include "View/Team/LineUpRules.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/ZorevEvadid/ZorevEvadidDeadMaskView.h"
@@ -14,11 +15,9 @@ enum Tag {
     kMask = 3,
     kHealthBar = 4,
     kConvoyFlag = 5,
-    kWarTeamLabel = 32,
-    kMirrorLabel = 33,
 };
-enum Text : uint32_t { kUsedInMirror = 11077 };
 constexpr int kFallenMaskTag = 31;  // made in code
+constexpr int kWarMaskTag = 34;     // made in code
 constexpr Vec2 kFallenMaskAt{-7, -4};
 }  // namespace
 
@@ -41,9 +40,14 @@ void HeroCellViewInTeamInfo::InitView(TEAM_TYPE team, uint32_t heroId) {
             fallen->setTag(kFallenMaskTag);
         }
     }
-    SetWidgetVisible(kWarTeamLabel, obstacle == PickObstacle::InWarTeam);
     SetWidgetVisible(kConvoyFlag, obstacle == PickObstacle::OnConvoy);
-    SetText(kMirrorLabel, obstacle == PickObstacle::UsedInMirror ? GetMSG(kUsedInMirror) : "");
+    if (Node* old = getChildByTag(kWarMaskTag)) old->removeFromParent();
+    if (obstacle == PickObstacle::InWarTeam || obstacle == PickObstacle::UsedInMirror) {
+        if (auto* mask = FactionFightAttackHeroMaskView::CreateMaskView(this)) {
+            mask->setTag(kWarMaskTag);
+            if (obstacle == PickObstacle::UsedInMirror) mask->ChangeLabText();
+        }
+    }
 
     const bool climbing = team == TEAM_TYPE::ZorevEvadid;
     SetWidgetVisible(kHealthBar, climbing);

@@ -9,6 +9,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Team/Team.h"
+#include "View/FactionWar/FactionFightTeamView.h"
 #include "View/Framework/GuiMgr.h"
 
 namespace {
@@ -51,7 +52,10 @@ std::vector<uint32_t> ListHeroesFor(TEAM_TYPE team, eHeroPostion position) {
 PickObstacle GetPickObstacle(TEAM_TYPE team, uint32_t heroId) {
     if (team == TEAM_TYPE::ZorevEvadid && Player::singleton()->IsHeroDeadInNoisyWelken(heroId))
         return PickObstacle::Fallen;
-    // TODO(wiring): InWarTeam for TEAM_TYPE::FactionWar, when the open FactionFightTeamView says IsHeroInTeam
+    if (team == TEAM_TYPE::FactionWar) {
+        const FactionFightTeamView* teams = GuiMgr::Find<FactionFightTeamView>();
+        if (teams && teams->IsHeroInTeam(heroId)) return PickObstacle::InWarTeam;
+    }
     if (team == TEAM_TYPE::ArenaMirror && ArenaManager::singleton()->IsHeroFightInArenaMirror(heroId))
         return PickObstacle::UsedInMirror;
     return IsOnConvoy(heroId) ? PickObstacle::OnConvoy : PickObstacle::None;

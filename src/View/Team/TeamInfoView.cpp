@@ -10,6 +10,7 @@
 #include "Model/Lookup.h"
 #include "Model/Player/Player.h"
 #include "Model/Team/Team.h"
+#include "View/FactionWar/FactionFightHomePageView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Framework/RowList.h"
 #include "View/Guide/NewbieGuide.h"
@@ -179,16 +180,17 @@ void TeamInfoView::OnEvent_BackClicked() {
 
     GuiMgr* gui = GuiMgr::singleton();
     // The feature screens that a line-up is opened from, by the battles that go back to them.
-    // TODO(wiring): the faction war's home screen, which the title bar is not reloaded for either
     constexpr eSceneType kFeatures[] = {Arena, ZorevEvadid, FriendCopy, FactionMember, Escort, Explore, ArenaMirror};
     const eSceneType* found =
         std::ranges::find_if(kFeatures, [](eSceneType battle) { return GuiMgr::FindByOrigin(battle) != nullptr; });
     const std::optional<eSceneType> origin =
         found == std::end(kFeatures) ? std::nullopt : std::optional<eSceneType>(*found);
-    if (!origin) OpenFightInfoView(gui->getBattleIDOfFightView());
+    // The war's teams are made from the war's page, which needs no stage information either.
+    const bool fromWar = GuiMgr::Find<FactionFightHomePageView>() != nullptr;
+    if (!origin && !fromWar) OpenFightInfoView(gui->getBattleIDOfFightView());
     if (origin == FactionMember) Scene::singleton()->Choices().duelist = nullptr;
     GuiMgr::Close<TeamInfoView>();
-    if (origin != Escort) gui->ReLoadTitleUI(false);
+    if (origin != Escort && !fromWar) gui->ReLoadTitleUI(false);
 }
 
 void TeamInfoView::SetNewbieGuidePoints() {
