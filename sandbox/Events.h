@@ -50,6 +50,8 @@ struct BattleAsked {
     bool* accepted;
     uint32_t fightId = 0;
     uint32_t enemyId = 0;  // the request's target, for the kinds that have one
+    uint32_t warRoom = 0;  // a faction war fight's room, or its mark of a random enemy
+    uint32_t teamId = 0;   // and the enemy's war team
 };
 
 // The end of such a battle (12/6).

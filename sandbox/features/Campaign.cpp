@@ -123,8 +123,14 @@ void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
                         : IsStageActivity(kind)      ? PlayableActivityStage(role, kind, request.fightId)
                                                      : nullptr;
     bool accepted = stage || kind == eSceneType::Arena;
-    if (!accepted && kind != eSceneType::Campaign && !IsStageActivity(kind))
-        role.emit(BattleAsked{kind, &accepted, request.fightId, request.enemyId});
+    if (!accepted && kind != eSceneType::Campaign && !IsStageActivity(kind)) {
+        role.emit(BattleAsked{.kind = kind,
+                              .accepted = &accepted,
+                              .fightId = request.fightId,
+                              .enemyId = request.enemyId,
+                              .warRoom = request.factionFightType,
+                              .teamId = request.teamId});
+    }
     if (!accepted) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
 
     Battle& battle = role.state<Battle>();
