@@ -12,6 +12,7 @@
 #include "View/FactionWar/FactionFightHomePageView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Team/GuiMgrTeam.h"
+#include "View/Team/TeamInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/HeroHeadView.h"
 #include "View/Widgets/ScrollBorder.h"
@@ -99,7 +100,9 @@ void FactionFightTeamCellView::InitView(const _tagFactionTeamInfoClient& team, u
 void FactionFightTeamCellView::Widen() {
     Widget& background = Get(kBackground);
     const Size size = background.getContentSize();
-    background.setContentSize({size.width * 2 + MAX_TEAM_OFFSET_SPLIT, size.height});
+    const float wider = size.width + MAX_TEAM_OFFSET_SPLIT;
+    background.setContentSize({size.width + wider, size.height});
+    background.setPositionX(background.getPosition().x + wider * background.getAnchor().x);  // its left edge stays
 }
 
 void FactionFightTeamCellView::ShowCoolDown() {
@@ -237,7 +240,10 @@ void FactionFightTeamView::OnclickSwitch() {
 void FactionFightTeamView::OnTap(int tag) {
     switch (tag) {
     case kAddTeam:
-        OpenTeamInfoView(TEAM_TYPE::FactionWar);
+        // Over this list, which lies at the title bar's height.
+        if (OpenTeamInfoView(TEAM_TYPE::FactionWar)) {
+            if (TeamInfoView* lineUp = GuiMgr::Find<TeamInfoView>()) lineUp->setZOrder(kZTitle);
+        }
         break;
     case kOk:
         if (const _tagFactionTeamInfoClient* attack = GetAttackTeamInfo()) {

@@ -42,7 +42,7 @@ private:
 class FactionFightTeamView : public Screen<FactionFightTeamView> {
 public:
     FactionFightTeamView()
-        : Screen({.name = "FactionFightTeamView", .unique = true, .z = kZPopup}) {}
+        : Screen({.name = "FactionFightTeamView", .unique = true, .z = kZTitle}) {}
 
     void InitView();
     void InitData(const Received<MSG_CG_FACTION_GET_ALL_TEAM_G2C>& reply);
