@@ -32,8 +32,8 @@ enum Refusal : uint32_t {
 };
 
 constexpr size_t kMostTeams = 5;
-constexpr int kDecidedAtHour = 20;  // of the game day: open before, decided from then
-constexpr int kClosedAtHour = 23;   // and closed for the last hour
+constexpr int kDecidedAtHour = 20;  // local time: open before, decided from then
+constexpr int kClosedAtHour = 23;   // and closed from then until the game day ends
 constexpr int64_t kDeadCoolDown = 10 * 60;
 constexpr uint32_t kStrongholdScore = 3;  // for a stronghold taken, empty or won
 constexpr uint32_t kEnemyScore = 1;       // for a random enemy beaten
@@ -107,15 +107,16 @@ struct WarWorld {
 };
 
 int hourOfDay(const World& world) {
-    const std::time_t shifted = world.now() - World::kDayStartsAtHour * 3600;
+    const std::time_t now = world.now();
     std::tm date{};
-    localtime_r(&shifted, &date);
+    localtime_r(&now, &date);
     return date.tm_hour;
 }
 
+// Open from the start of the game day, decided in the evening, closed from late evening until the next day begins.
 FactionWarState phase(const World& world) {
     const int hour = hourOfDay(world);
-    if (hour >= kClosedAtHour) return FactionWarState::Closed;
+    if (hour >= kClosedAtHour || hour < World::kDayStartsAtHour) return FactionWarState::Closed;
     return hour >= kDecidedAtHour ? FactionWarState::Decided : FactionWarState::Open;
 }
 

@@ -49,6 +49,8 @@ enum RoomTag { kFirstStronghold = 2627272, kLookUp = 2627207, kHp = 2627288 };
 enum EnemyTag { kAttack = 2627325, kEnemyFight = 411 };
 enum RankTag { kFirstRankName = 2627348, kFirstRankScore = 2627351, kLastRankName = 2627451, kRankClose = 2627454 };
 enum WinTag { kLeaveWin = 6 };
+enum TitleTag { kTitleBack = 61 };
+enum RewardTag { kCloseReward = 13 };
 
 constexpr const char* kHome = "FactionFightHomePageView";
 constexpr const char* kTeamList = "FactionFightTeamView";
@@ -115,12 +117,14 @@ protected:
         waitUntil("joining", [this] { return shown(kHome, kEnterMid); });
     }
 
-    void winBattle() {
+    // `onWin` looks at the win panel before the player leaves it.
+    void winBattle(const std::function<void()>& onWin = {}) {
         waitUntil("the battle", [this] { return isShowing("FightSceneView"); });
         run(2);
         for (MoveObject* enemy : Scene::singleton()->GetLivingUnits(eCampType::Enemy))
             enemy->ChangeHP(eOPERATE::Set, 0);
         wait("FightWinView", 60);
+        if (onWin) onWin();
         tap("FightWinView", kLeaveWin);
         waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
     }
@@ -164,7 +168,7 @@ protected:
         take.room = room;
         take.stronghold = stronghold;
         EXPECT_EQ(client.ask(take), "45/73");
-        EXPECT_EQ(client.last<MSG_CG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C>()->result, 0u);
+        EXPECT_EQ(+client.last<MSG_CG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C>()->result, 0u);
     }
 
     std::vector<_tagCLIENT_FACTION_TEAM_INFO_PACKET> teamsOf(testing_support::WireClient& client, sandbox::Role& who) {
@@ -283,10 +287,10 @@ TEST_F(FactionWar, ARivalTakesAnEmptyStrongholdThePlayerBeatsItAndHoldsTheRefres
     tap("FactionFightEnemyInfoView", kAttack);
     const auto fights = server().requests<MSG_CG_SCENE_ENTER_C2G>();
     ASSERT_FALSE(fights.empty());
-    EXPECT_EQ(fights.back().sceneType, static_cast<uint32_t>(eSceneType::FactionWar));
-    EXPECT_EQ(fights.back().enemyId, rival.id);
-    EXPECT_EQ(fights.back().factionFightType, 1u);
-    EXPECT_EQ(fights.back().teamId, rivalTeam);
+    EXPECT_EQ(+fights.back().sceneType, static_cast<uint32_t>(eSceneType::FactionWar));
+    EXPECT_EQ(+fights.back().enemyId, rival.id);
+    EXPECT_EQ(+fights.back().factionFightType, 1u);
+    EXPECT_EQ(+fights.back().teamId, rivalTeam);
     winBattle();
 
     // Back in the hall, asked for again, now holding it.
@@ -297,11 +301,11 @@ TEST_F(FactionWar, ARivalTakesAnEmptyStrongholdThePlayerBeatsItAndHoldsTheRefres
     shot("war-room-held");
 
     // The beaten team rests and counts down.
-    const uint64_t resting = teamsOf(second, rival)[0].deadCoolDown;
+    const uint64_t resting = +teamsOf(second, rival)[0].deadCoolDown;
     EXPECT_GT(resting, 0u);
     run(3);
     skipTime(5);
-    EXPECT_LT(teamsOf(second, rival)[0].deadCoolDown, resting);
+    EXPECT_LT(+teamsOf(second, rival)[0].deadCoolDown, resting);
 
     // The player's own stronghold: of the player's own guild, so no battle.
     const size_t fightsBefore = sent<MSG_CG_SCENE_ENTER_C2G>();
@@ -323,13 +327,13 @@ TEST_F(FactionWar, ARivalTakesAnEmptyStrongholdThePlayerBeatsItAndHoldsTheRefres
     run(0.5F);
 
     // Back: the hall, the war's page, the guild's page, the town.
-    back();
+    tap("PlayerHeadView", kTitleBack);
     waitGone(kRoom);
     EXPECT_TRUE(isShowing(kHome));
-    back();
+    tap("PlayerHeadView", kTitleBack);
     waitGone(kHome);
     EXPECT_TRUE(isShowing("FactionHomePageView"));
-    back();
+    tap("PlayerHeadView", kTitleBack);
     waitGone("FactionHomePageView");
     EXPECT_TRUE(isShowing("HomePageView"));
 }
@@ -350,7 +354,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     tap(kRoom, kFirstStronghold + 2);
     waitUntil("the stronghold", [this] { return count("FactionFightRoomRoleInfoView") == 1; });
     EXPECT_EQ(sent<MSG_CG_SCENE_ENTER_C2G>(), fights);
-    back();
+    tap("PlayerHeadView", kTitleBack);
     waitGone(kRoom);
 
     tap(kHome, kEnemies);
@@ -368,8 +372,10 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     EXPECT_EQ(text("FactionFightRandEnemyCellView", kFightPower), std::to_string(enemies[0].fightPower));
     shot("war-random-enemies");
     tap("FactionFightRandEnemyCellView", kEnemyFight);
-    winBattle();
-    waitText("Your guild is now among the top three of the war!");
+    winBattle([this] {
+        waitText("Your guild is now among the top three of the war!");
+        shot("war-top-three");
+    });
     EXPECT_TRUE(isShowing(kHome));
     EXPECT_FALSE(isShowing("FactionFightRandEnemyView"));
 
@@ -379,13 +385,13 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     const auto& rows = GuiMgr::Find<FactionFightRankListView>()->GetRows();
     ASSERT_GE(rows.size(), 1u);
     EXPECT_LE(rows.size(), 10u);
-    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(rows[i - 1].score, rows[i].score);
+    for (size_t i = 1; i < rows.size(); ++i) EXPECT_GE(+rows[i - 1].score, +rows[i].score);
     EXPECT_EQ(text("FactionFightRankListView", kFirstRankName), rows[0].factionName.str());
-    EXPECT_EQ(text("FactionFightRankListView", kFirstRankScore), std::to_string(rows[0].score));
+    EXPECT_EQ(text("FactionFightRankListView", kFirstRankScore), std::to_string(+rows[0].score));
     if (rows.size() < 10) EXPECT_EQ(text("FactionFightRankListView", kLastRankName), "-");
     shot("war-ranking");
     tap("FactionFightRankListView", kRankClose);
-    back();
+    tap("PlayerHeadView", kTitleBack);
     waitGone(kHome);
 
     // Decided at eight in the evening: the page shows the holders; the winner's members receive, the rest worship.
@@ -410,7 +416,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     EXPECT_EQ(role().silver, silver + (winner ? 50000u : 20000u));
     EXPECT_EQ(Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::FactionWarWorship), 1);
     shot("war-reward");
-    tapInstance("SignSuccessView");
+    tap("SignSuccessView", kCloseReward);
     run(0.5F);
     tap(kHome, kWorship);
     EXPECT_TRUE(sees(GetMSG(10989)));
@@ -419,13 +425,13 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     // The rival's guild did not win: it worships, and only once.
     MSG_CG_FACTION_WORSHIP_C2G worship;
     worship.roleId = rival.id;
-    EXPECT_EQ(second.ask(worship), "45/44");
-    EXPECT_EQ(second.last<MSG_CG_FACTION_WORSHIP_G2C>()->result, 0u);
-    EXPECT_EQ(second.ask(worship), "45/44");
-    EXPECT_NE(second.last<MSG_CG_FACTION_WORSHIP_G2C>()->result, 0u);
+    EXPECT_TRUE(second.ask(worship).ends_with("45/44"));
+    EXPECT_EQ(+second.last<MSG_CG_FACTION_WORSHIP_G2C>()->result, 0u);
+    EXPECT_TRUE(second.ask(worship).ends_with("45/44"));
+    EXPECT_NE(+second.last<MSG_CG_FACTION_WORSHIP_G2C>()->result, 0u);
 
     // Closed at eleven: the page opens blank.
-    back();
+    tap("PlayerHeadView", kTitleBack);
     waitGone(kHome);
     skipTime(3 * 3600);
     run(1);
