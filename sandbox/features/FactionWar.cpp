@@ -11,6 +11,7 @@
 #include "Model/Protocol/StoredValues.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Faction.h"
+#include "sandbox/features/FactionWar.h"
 
 namespace sandbox {
 namespace {
@@ -638,4 +639,9 @@ const Feature feature([](Registry& on) {
 });
 
 }  // namespace
+
+std::map<uint32_t, uint32_t>& factionWarScores(World& world) {
+    return war(world).scores;
+}
+
 }  // namespace sandbox

@@ -23,6 +23,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "sandbox/features/Faction.h"
+#include "sandbox/features/FactionWar.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 
@@ -394,7 +395,9 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     tap("PlayerHeadView", kTitleBack);
     waitGone(kHome);
 
-    // Decided at eight in the evening: the page shows the holders; the winner's members receive, the rest worship.
+    // Decided at eight in the evening, with the player's guild far ahead: the page shows the holders; the winner's
+    // members receive, the rest worship.
+    sandbox::factionWarScores(server().world())[guild(0).id] += 1000;
     skipTime(10 * 3600);
     run(1);
     tap("FactionHomePageView", kGuildWar);
@@ -406,14 +409,17 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     EXPECT_FALSE(shown(kHome, kJoin));
     EXPECT_EQ(text(kHome, kNameMid), guild(0).name);
     const bool winner = page.IsOwnFactionWinner();
+    EXPECT_TRUE(winner);
     EXPECT_EQ(text(kHome, kWorshipCaption), winner ? "Receive" : "Worship");
     shot("war-decided");
     const uint32_t silver = role().silver;
+    const uint32_t diamonds = role().diamonds;
     tap(kHome, kWorship);
     wait("SignSuccessView");
     EXPECT_EQ(sent<MSG_CG_FACTION_FIGHT_RECV_C2G>(), winner ? 1u : 0u);
     EXPECT_EQ(sent<MSG_CG_FACTION_WORSHIP_C2G>(), winner ? 0u : 1u);
     EXPECT_EQ(role().silver, silver + (winner ? 50000u : 20000u));
+    EXPECT_EQ(role().diamonds, diamonds + (winner ? 50u : 0u));
     EXPECT_EQ(Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::FactionWarWorship), 1);
     shot("war-reward");
     tap("SignSuccessView", kCloseReward);

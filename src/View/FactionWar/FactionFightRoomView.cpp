@@ -135,7 +135,9 @@ void FactionFightRoomRoleInfoView::InitView(const _tagFACTION_ENEMY_HERO_INFO_CL
     SetText(kCardFaction, record.factionName);
     Get<ProgressBar>(kHpBar).setPercent(static_cast<int>(record.hpPercent));
     const Widget& name = Get(kCardName);
-    Get(kLevelPanel).setPositionX(name.getPosition().x + name.getContentSize().width * 0.5F);
+    Widget& level = Get(kLevelPanel);
+    level.setAnchor({0, level.getAnchor().y});
+    level.setPositionX(name.getPosition().x + name.getContentSize().width * 0.5F);
 }
 
 void FactionFightRoomRoleInfoView::OnEventLookUpEnemyInfo() {
