@@ -36,9 +36,9 @@ constexpr size_t kMostTeams = 5;
 constexpr int kDecidedAtHour = 20;  // local time: open before, decided from then
 constexpr int kClosedAtHour = 23;   // and closed from then until the game day ends
 constexpr int64_t kDeadCoolDown = 10 * 60;
-constexpr uint32_t kStrongholdScore = 3;  // for a stronghold taken, empty or won
-constexpr uint32_t kEnemyScore = 1;       // for a random enemy beaten
-constexpr uint32_t kHpLostPerDefence = 20;   // a defender that beats an attack back shows this much less
+constexpr uint32_t kStrongholdScore = 3;    // for a stronghold taken, empty or won
+constexpr uint32_t kEnemyScore = 1;         // for a random enemy beaten
+constexpr uint32_t kHpLostPerDefence = 20;  // a defender that beats an attack back shows this much less
 constexpr uint32_t kLeastHp = 20;
 constexpr size_t kRandomEnemies = 5;
 constexpr size_t kRankingRows = 10;
@@ -239,7 +239,8 @@ std::vector<_tagFACTION_ROOM_INFO_PACKET> roomRecords(World& world, WarWorld& wa
 uint32_t placeOf(const WarWorld& war, uint32_t factionId) {
     const auto own = war.scores.find(factionId);
     if (own == war.scores.end()) return 0;
-    const auto higher = std::ranges::count_if(war.scores, [&](const auto& other) { return other.second > own->second; });
+    const auto higher =
+        std::ranges::count_if(war.scores, [&](const auto& other) { return other.second > own->second; });
     return static_cast<uint32_t>(higher) + 1;
 }
 
@@ -283,7 +284,7 @@ void sendInfo(Role& role, const MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_C2G&) {
         reply.winnerId = today.winnerId;
     }
     role.sendList(reply, reply.state == FactionWarState::Open ? teamRecords(role)
-                                                               : std::vector<_tagCLIENT_FACTION_TEAM_INFO_PACKET>());
+                                                              : std::vector<_tagCLIENT_FACTION_TEAM_INFO_PACKET>());
 }
 
 uint32_t refuseReward(Role& role, bool winner) {

@@ -147,15 +147,12 @@ void OnCG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C(
     if (FactionFightRoomView* room = GuiMgr::Find<FactionFightRoomView>()) room->InitData(reply);
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnCG_FACTION_GET_FACTION_FIGHT_INFO_G2C, OnCG_FACTION_WORSHIP_G2C,
-                                       OnCG_FACTION_FIGHT_RECV_G2C, OnCG_FACTION_GET_ALL_TEAM_G2C,
-                                       OnCG_FACTION_CREATE_TEAM_G2C, OnCG_FACTION_REMOVE_TEAM_G2C,
-                                       OnCG_FACTION_SET_ATTACKT_TEAM_G2C, OnCG_FACTION_JOIN_FIGHT_G2C,
-                                       OnCG_FACTION_FIGHT_RESULT_G2C, OnCG_FACTION_GET_RANK_LIST_G2C,
-                                       OnCG_FACTION_GET_RAND_ENEMY_G2C, OnCG_FACTION_LOOK_ENEMY_TEAM_G2C,
-                                       OnCG_FACTION_FIGHT_GET_ROOM_INFO_G2C,
-                                       OnCG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<
+    OnCG_FACTION_GET_FACTION_FIGHT_INFO_G2C, OnCG_FACTION_WORSHIP_G2C, OnCG_FACTION_FIGHT_RECV_G2C,
+    OnCG_FACTION_GET_ALL_TEAM_G2C, OnCG_FACTION_CREATE_TEAM_G2C, OnCG_FACTION_REMOVE_TEAM_G2C,
+    OnCG_FACTION_SET_ATTACKT_TEAM_G2C, OnCG_FACTION_JOIN_FIGHT_G2C, OnCG_FACTION_FIGHT_RESULT_G2C,
+    OnCG_FACTION_GET_RANK_LIST_G2C, OnCG_FACTION_GET_RAND_ENEMY_G2C, OnCG_FACTION_LOOK_ENEMY_TEAM_G2C,
+    OnCG_FACTION_FIGHT_GET_ROOM_INFO_G2C, OnCG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGS_Faction

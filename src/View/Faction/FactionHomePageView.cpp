@@ -8,8 +8,8 @@
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionNews.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/FactionFight.h"
+#include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/ServerConstants.h"
 #include "Model/Protocol/Store.h"
 #include "Model/Requests/PackSend.h"
@@ -272,7 +272,7 @@ void FactionHomePageView::OnTap(int tag) {
         send.SendGetFactionSkill(true);
         break;
     case kPrize:  // TODO(wiring): ask for the prize board, whose reply opens the prize draw
-    case kTree:  // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
+    case kTree:   // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
         ShowTip(kClosedForNow);
         break;
     case kWar:

@@ -77,9 +77,7 @@ bool FactionFightHomePageView::InitData(const Received<MSG_CG_FACTION_GET_FACTIO
             ShowButton(tag, false);
         SetWidgetVisible(kAttackPanel, false);
         break;
-    case FactionWarState::Open:
-        ShowOpenWar(reply.Records<_tagCLIENT_FACTION_TEAM_INFO_PACKET>(reply->count));
-        break;
+    case FactionWarState::Open: ShowOpenWar(reply.Records<_tagCLIENT_FACTION_TEAM_INFO_PACKET>(reply->count)); break;
     default: break;
     }
     return true;
@@ -91,8 +89,8 @@ void FactionFightHomePageView::ShowOpenWar(std::span<const _tagCLIENT_FACTION_TE
     panel.removeAllChildren();
     if (!teams.empty()) {
         m_attackTeam = _tagFactionTeamInfoClient::From(teams.front());
-        FactionFightTeamCellView::AddFactionFightTeamCellView(
-            &panel, &*m_attackTeam, 0, FactionFightTeamCellView::BUTTON_TYPE::AttackAfterJoin);
+        FactionFightTeamCellView::AddFactionFightTeamCellView(&panel, &*m_attackTeam, 0,
+                                                              FactionFightTeamCellView::BUTTON_TYPE::AttackAfterJoin);
     }
     SetText(kNameMid, GetMSG(kMidRoom));
     SetText(kNameLeft, GetMSG(kLeftRoom));
@@ -139,8 +137,7 @@ void FactionFightHomePageView::OnEventTeam() {
 }
 
 void FactionFightHomePageView::OnEventFight() {
-    ComnPopView::popOkCancel(GetMSG(kAskJoin), GetMSG(kOk), GetMSG(kCancel),
-                             {.ok = SendFactionJoinFight});
+    ComnPopView::popOkCancel(GetMSG(kAskJoin), GetMSG(kOk), GetMSG(kCancel), {.ok = SendFactionJoinFight});
 }
 
 void FactionFightHomePageView::SendFactionJoinFight() {

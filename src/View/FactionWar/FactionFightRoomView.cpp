@@ -89,8 +89,7 @@ void FactionFightRoomView::RefreshShow() {
         if (held) {
             Place(kStrongholdPanels[i], FactionFightRoomRoleInfoView::CreateRoomRoleInfoView(record));
         } else {
-            LightObjectView::Decorate(SpecialEffect::FactionStronghold, &panel,
-                                      {panel.getContentSize().width / 2, 0});
+            LightObjectView::Decorate(SpecialEffect::FactionStronghold, &panel, {panel.getContentSize().width / 2, 0});
         }
     }
 }
@@ -112,8 +111,8 @@ void FactionFightRoomView::OnTap(int tag) {
     OnEventAttackEmptyStronghold(static_cast<FACTION_FIGHT_STRONGHOLD_NUM>(index + 1));
 }
 
-FactionFightRoomRoleInfoView* FactionFightRoomRoleInfoView::CreateRoomRoleInfoView(
-    const _tagFACTION_ENEMY_HERO_INFO_CLIENT* record) {
+FactionFightRoomRoleInfoView*
+FactionFightRoomRoleInfoView::CreateRoomRoleInfoView(const _tagFACTION_ENEMY_HERO_INFO_CLIENT* record) {
     if (!record) return nullptr;
     FactionFightRoomRoleInfoView* card = CreateGameUILayer();
     if (card) card->InitView(*record);

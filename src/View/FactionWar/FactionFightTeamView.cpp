@@ -227,9 +227,8 @@ const _tagFactionTeamInfoClient* FactionFightTeamView::GetAttackTeamInfo() const
 }
 
 bool FactionFightTeamView::IsHeroInTeam(unsigned heroId) const {
-    return std::ranges::any_of(m_teams, [heroId](const auto& team) {
-        return std::ranges::find(team.heroIds, heroId) != team.heroIds.end();
-    });
+    return std::ranges::any_of(
+        m_teams, [heroId](const auto& team) { return std::ranges::find(team.heroIds, heroId) != team.heroIds.end(); });
 }
 
 void FactionFightTeamView::OnclickSwitch() {

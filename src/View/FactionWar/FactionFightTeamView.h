@@ -41,8 +41,7 @@ private:
 // The player's war teams, two cards a row, and the attack team's card above them.
 class FactionFightTeamView : public Screen<FactionFightTeamView> {
 public:
-    FactionFightTeamView()
-        : Screen({.name = "FactionFightTeamView", .unique = true, .z = kZTitle}) {}
+    FactionFightTeamView() : Screen({.name = "FactionFightTeamView", .unique = true, .z = kZTitle}) {}
 
     void InitView();
     void InitData(const Received<MSG_CG_FACTION_GET_ALL_TEAM_G2C>& reply);
