@@ -35,6 +35,7 @@ enum HomeTag {
     kNameMid = 2626711,
     kWorship = 2626714,
     kWorshipCaption = 2626715,
+    kRules = 2626718,
     kTeams = 300,
     kJoin = 2626720,
     kEnterLeft = 2627062,
@@ -215,6 +216,11 @@ TEST_F(FactionWar, BeforeJoiningOnlyJoinShowsThenTwoTeamsAreMadeAndTheFirstAttac
     EXPECT_EQ(text(kHome, kNameMid), "Middle Hall");
     EXPECT_EQ(text(kHome, kNameLeft), "West Hall");
     shot("war-home-before-joining");
+    tap(kHome, kRules);
+    wait("FactionFightRuleView");
+    shot("war-rules");
+    tap(568.0F, 620.0F);
+    waitGone("FactionFightRuleView");
 
     tap(kHome, kTeams);
     wait(kTeamList);
