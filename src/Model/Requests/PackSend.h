@@ -100,7 +100,7 @@ public:
     // Friends
     void SendRequestAddFriend(std::string_view name);
     void SendRespondAddRequestion(uint32_t requesterId, uint32_t headCode, uint8_t level, std::string_view name,
-                                  bool agree);
+                                  uint8_t answer);
     void SendRequestDelFriend(uint32_t friendId);
     void SendRequestLookUpFriendTeamInfo(uint32_t friendId, FRIEND_TEAMINFO_TYPE purpose);
     void SendRequestDownLoadAddRequestionList();

@@ -6,9 +6,9 @@ void PackSend::SendRequestAddFriend(std::string_view name) {
 }
 
 void PackSend::SendRespondAddRequestion(uint32_t requesterId, uint32_t headCode, uint8_t level, std::string_view name,
-                                        bool agree) {
+                                        uint8_t answer) {
     SendToGame(MSG_CG_SOCIAL_RESPONDADD_C2G{
-        .requesterId = requesterId, .name = name, .level = level, .headCode = headCode, .agree = agree});
+        .requesterId = requesterId, .name = name, .level = level, .headCode = headCode, .agree = answer});
 }
 
 void PackSend::SendRequestDelFriend(uint32_t friendId) {

@@ -1,5 +1,6 @@
 #include "View/Home/HomePageView.h"
 
+
 #include "Controller/GameController.h"
 #include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
@@ -16,6 +17,7 @@
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/FactionExplore/FactionExploreView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Friend/SocialView.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Pray/GuiMgrPray.h"
 #include "View/Pray/PrayView.h"
@@ -229,9 +231,10 @@ void HomePageView::OnTap(int tag) {
         break;
     case kInvitation: OnEvent_OpenInvationCodeView(); break;
     case kFirstRecharge: ActivityMgrView::OpenAcitvityMgrView(); break;
-    case kChat: SetWidgetVisible(kChatTip, false); [[fallthrough]];
-    case kFriends:
-        // TODO(wiring): open chat and friends
+    case kFriends: OnEvent_OpenSocial(); break;
+    case kChat:
+        SetWidgetVisible(kChatTip, false);
+        // TODO(wiring): open chat
         return ShowTip(kClosedForNow);
     }
 }
@@ -239,6 +242,10 @@ void HomePageView::OnTap(int tag) {
 void HomePageView::OnEvent_OpenInvationCodeView() {
     TimeLostView::OpenTimeLostView({MSG_CG_CHAR_INVATIONCODECHECK_G2C::kKey});
     PackSend::singleton()->SendRequestMyInvitationCode();
+}
+
+void HomePageView::OnEvent_OpenSocial() {
+    OpenSocialView();
 }
 
 void HomePageView::OnEvent_OpenHuSong() {

@@ -24,6 +24,7 @@ public:
     void OnEvent_OpenInvationCodeView();
     void OnEvent_OpenFaction() { EnterBuilding(kBuildingFaction); }
     void OnEvent_OpenFriendCopy() { EnterBuilding(kBuildingFriendCopy); }
+    void OnEvent_OpenSocial();
 
     // After a level-up: the buildings that have opened come to life.
     void UpdateBuildings();
