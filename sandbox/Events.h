@@ -84,6 +84,8 @@ enum class Deed {
     TowerWon,
     Escorted,
     FriendAdded,
+    GaveStamina,
+    FriendCopyWon,  // the stage
     FactionJoined,
     FactionDonated,
 };

@@ -24,7 +24,6 @@ void ignore(Role&, const Request&) {}
 
 const Feature feature([](Registry& on) {
     on.fallback(answerWithZeros<MSG_CG_SIGN_SYNC_STATE_C2G, 0>);
-    on.fallback(answerWithZeros<MSG_CG_SOCIAL_FRIENDADDREQUESTIONLISTSIZE_C2G, 2>);
     on.fallback(answerWithZeros<MSG_CG_MSG_GETPRIZEFLAG_C2G, 1>);
     on.fallback(ignore<MSG_CG_SETTING_DEVICE_TOKEN_C2G>);
 });

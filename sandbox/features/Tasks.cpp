@@ -69,6 +69,8 @@ uint32_t countFor(const _tagRES_MISSION& row, uint16_t id, const Done& done) {
     case kEscort:
     case kEscortAgain: return is(Deed::Escorted);
     case kFaction: return is(Deed::FactionDonated);
+    case kGiveStamina: return is(Deed::GaveStamina);
+    case kFriendCopy: return is(Deed::FriendCopyWon);
     default: return 0;
     }
 }

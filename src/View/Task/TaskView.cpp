@@ -15,6 +15,7 @@
 #include "Platform/PlatformHelpers.h"
 #include "View/Arena/ArenaView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Friend/SocialView.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/GuiMgrHero.h"
@@ -171,8 +172,7 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
     case kZorevEvadid: return OpenZorevEvadidView();
     case kGiveStamina:
         CloseTaskScreen();
-        // TODO(wiring): open the friends screen on its stamina gifts
-        return false;
+        return OpenSocialView(SocialView_TabType::Gifts) != nullptr;
     case kEscort:
     case kEscortAgain:
         if (home) home->OnEvent_OpenHuSong();
