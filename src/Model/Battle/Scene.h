@@ -40,8 +40,7 @@ enum class TowerCheckpoint : uint32_t { None = 0, PhysicalOnly = 7, MagicOnly = 
 
 // Whom the player picked on the way to a battle. The screens set these; they outlast Scene::Init.
 struct BattleChoices {
-    // TODO(wiring): the friend copy screen sets its own; GuiMgr keeps none
-    Ref<Friend> helper;                   // friend copy
+    Ref<Friend> helper;                   // friend copy: the chosen friendly army, kept while the program runs
     Ref<FactionMember> duelist;           // faction member fight
     Ref<FactionExploreInfo> exploration;  // exploration fight
     TowerCheckpoint towerCheckpoint = TowerCheckpoint::None;

@@ -7,6 +7,8 @@
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/FactionWar/GuiMgrFactionWar.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/FriendCopy/FriendCopyStages.h"
+#include "View/FriendCopy/FriendCopyView.h"
 #include "View/GameView.h"
 #include "View/Widgets/FloatMsgView.h"
 
@@ -23,11 +25,15 @@ void OnCG_SCENE_DATA_REQUEST_G2C(const Received<MSG_CG_SCENE_DATA_REQUEST_G2C>& 
 
 void OnCG_SCENE_ENTER_G2C(const Received<MSG_CG_SCENE_ENTER_G2C>& reply) {
     Scene::singleton()->SetSelfArmyData(*reply);
-    // TODO(wiring): leave or put aside the friend-copy screens
     // The escort road is opened afresh after the robbery.
     if (GuiMgr::Find<EscortView>()) GuiMgr::singleton()->OnBackClicked();
     if (reply->sceneType == eSceneType::FactionMember) LeaveFactionForPractice();
     if (reply->sceneType == eSceneType::FactionWar) LeaveForFactionWarFight();
+    // The friend copy and its stages are opened again after the battle.
+    if (reply->sceneType == eSceneType::FriendCopy) {
+        GuiMgr::Close<FriendCopyGuanKaMgrView>();
+        GuiMgr::Close<FriendCopyView>();
+    }
     GameView::singleton()->OpenLoadingView(eLOADING_GUI_TYPE::IntoBattle);
 }
 

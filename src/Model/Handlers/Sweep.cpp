@@ -22,8 +22,7 @@ void OnCG_SCENE_GETSWEEP_G2C(const Received<MSG_CG_SCENE_GETSWEEP_G2C>& reply) {
 }
 
 const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnSwept<MSG_CG_SCENE_SWEEP_G2C>, OnSwept<MSG_CG_SOCIAL_SWEEP_G2C>,
-                                       OnCG_SCENE_GETSWEEP_G2C>();
+    PacketHandler::_ResisterHandler_CG<OnSwept<MSG_CG_SCENE_SWEEP_G2C>, OnCG_SCENE_GETSWEEP_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -9,6 +9,7 @@
 #include "Model/Requests/PackSend.h"
 #include "Platform/Analytics/DataAnalysis.h"
 #include "Scene/Stage.h"
+#include "View/Battle/AngerSkillView.h"
 #include "View/Battle/BattleKinds.h"
 #include "View/Battle/GuiMgrFight.h"
 #include "View/Battle/MoveObjectView.h"
@@ -16,6 +17,7 @@
 #include "View/BattleResult/FightLoseView.h"
 #include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/FriendCopy/FriendCopyPopups.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/ZorevEvadid/ZorevEvadidView.h"
 
@@ -133,7 +135,22 @@ void FightSceneView::CloseFightResultView() {
 
 void FightSceneView::OpenFriendArmyFightingLoseView() {
     m_clock->pause();
-    // TODO(wiring): open the friend copy's lose panel, which brings on the second army
+    GuiMgr::OpenOn<FriendArmyFightingLoseView>(*this);
+}
+
+// Nothing is built again: the enemies that are left stay as they are.
+void FightSceneView::BringOnSecondArmy() {
+    m_clock->resume();
+    Scene& scene = *Scene::singleton();
+    scene.NewFightWaveStart();
+    for (Ref<AngerSkillView>& head : m_heads) {
+        if (head) head->removeFromParent();
+        head = nullptr;
+    }
+    InitHeadPanels();
+    InitHerosInFight(eCampType::Own);
+    scene.GiveStartAnger(eCampType::Own);
+    PlaySelfCardEnterSceneAnimation(false);
 }
 
 void FightSceneView::SendFightingOver(bool win) {

@@ -81,6 +81,8 @@ public:
     void CloseFightResultView();
     void SendFightingOverSynch(bool win);
     void OpenFriendArmyFightingLoseView();
+    // After the lose panel: the other army takes the field against the enemies that are left.
+    void BringOnSecondArmy();
 
     // The pause panel
     void CloseBreakFightView();

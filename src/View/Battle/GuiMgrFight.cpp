@@ -11,6 +11,8 @@
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/FactionWar/GuiMgrFactionWar.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/FriendCopy/FriendCopyStages.h"
+#include "View/FriendCopy/FriendCopyView.h"
 #include "View/GameView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Hero/GotHeroView.h"
@@ -39,9 +41,13 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
         }
         break;
     case eSceneType::FactionMember: ReturnFromPractice(); break;
+    case eSceneType::FriendCopy:
+        OpenFriendCopyView();
+        if (GetFriend()) OpenFriendCopyGuanKaMgrView();
+        break;
     default: break;
     }
-    // TODO(wiring): refresh the faction home screen above; reopen the friend copy
+    // TODO(wiring): refresh the faction home screen above
 }
 }  // namespace
 

@@ -1,6 +1,5 @@
 #include "View/Home/HomePageView.h"
 
-
 #include "Controller/GameController.h"
 #include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
@@ -18,6 +17,7 @@
 #include "View/FactionExplore/FactionExploreView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Friend/SocialView.h"
+#include "View/FriendCopy/FriendCopyView.h"
 #include "View/Growth/ItemFeteView.h"
 #include "View/Pray/GuiMgrPray.h"
 #include "View/Pray/PrayView.h"
@@ -275,7 +275,8 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingClimb: OpenZorevEvadidView(); break;
     case kBuildingFaction: EnterFactionBuilding(); break;
     case kBuildingExplore: OpenFactionExploreView(); break;
-    // TODO(wiring): open the friend copy; ask for mail
+    case kBuildingFriendCopy: OpenFriendCopyView(); break;
+    // TODO(wiring): ask for mail
     default: ShowTip(kClosedForNow); break;
     }
 }

@@ -4,6 +4,7 @@
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/FriendCopy/FriendCopyStages.h"
 #include "View/Player/PlayerUpgrade.h"
 #include "View/Stage/FightInfoView.h"
 #include "View/Widgets/Rewards.h"
@@ -77,8 +78,7 @@ void SweepResultView::ShowSweepResult(const Received<MSG_CG_SCENE_SWEEP_G2C>& re
 }
 
 void SweepResultView::ShowSweepResult(const Received<MSG_CG_SOCIAL_SWEEP_G2C>& reply) {
-    // TODO(wiring): also while the friend copy's stage screen is open
-    if (!IsStageOpen()) return;
+    if (!IsStageOpen() && !GuiMgr::Find<FriendCopyGuanKaMgrView>()) return;
     Open(reply.Records<SweepEntry>(reply->count), reply->heroExp, IsStageOpen() ? 1 : reply->firstStage);
 }
 

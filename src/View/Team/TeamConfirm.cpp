@@ -13,6 +13,7 @@
 #include "View/Arena/ArenaView.h"
 #include "View/Faction/FactionHomePageView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/FriendCopy/FriendCopyView.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/HomePageView.h"
 #include "View/Stage/BattleManagerView.h"
@@ -126,7 +127,8 @@ void TeamInfoView::ConfirmForBattleKind() {
 void TeamInfoView::SaveAndClose() const {
     SendLineUp(m_team);
     if (ArenaView* arena = GuiMgr::Find<ArenaView>()) arena->InitTeamInfo();
-    // TODO(wiring): InitTeamInfo on the open FriendCopyView
+    if (FriendCopyView* copy = GuiMgr::Find<FriendCopyView>(); copy && m_team == TEAM_TYPE::FriendCopy)
+        copy->InitTeamInfo();
     TimeLostView::CloseTimeLostView(m_wait);
     GuiMgr::Close<TeamInfoView>();
 }
