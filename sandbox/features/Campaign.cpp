@@ -7,6 +7,7 @@
 #include "Model/Protocol/Sweep.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Arena.h"
+#include "sandbox/features/FriendCopy.h"
 #include "sandbox/features/Replays.h"
 #include "sandbox/features/StageActivities.h"
 
@@ -116,9 +117,24 @@ void payWinner(Role& role) {
     for (const uint32_t heroId : battle.heroes) role.addHeroExp(heroId, battle.loot.heroExp / battle.heroes.size());
 }
 
+// The friend copy's stage is its only wave, and it drops nothing.
+void enterFriendCopy(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
+    const uint32_t stageId = friendCopyStageToFight(role, request.fightId);
+    if (stageId == 0) return role.send(MSG_CG_SCENE_DATA_REQUEST_G2C());
+    Battle& battle = role.state<Battle>();
+    battle.phase = Battle::Phase::Fighting;
+    ++battle.sceneId;
+    battle.kind = eSceneType::FriendCopy;
+    battle.stageId = stageId;
+    battle.loot = Loot();
+    battle.heroes.clear();
+    role.send(MSG_CG_SCENE_ENTER_G2C{{}, battle.sceneId, stageId, eSceneType::FriendCopy, request.friendFirst});
+}
+
 void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
     payWinner(role);
     const auto kind = static_cast<eSceneType>(request.sceneType);
+    if (kind == eSceneType::FriendCopy) return enterFriendCopy(role, request);
     const auto* stage = kind == eSceneType::Campaign ? playableStage(role, request.fightId, 1)
                         : IsStageActivity(kind)      ? PlayableActivityStage(role, kind, request.fightId)
                                                      : nullptr;
@@ -157,6 +173,7 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
     if (battle.phase != Battle::Phase::Fighting) return;
     battle.phase = Battle::Phase::None;
     const bool won = request.outcome.win != 0;
+    if (battle.kind == eSceneType::FriendCopy) return friendCopyFought(role, battle.stageId, won);
     const _tagRES_BATTLE* stage = role.tables().battle().FindData(battle.stageId);
     const auto pay = [&] {
         if (IsStageActivity(battle.kind)) return WinActivityStage(role, battle.kind, battle.stageId);
