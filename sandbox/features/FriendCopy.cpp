@@ -12,17 +12,6 @@
 namespace sandbox {
 namespace {
 
-struct FriendCopyState {
-    static constexpr const char* kName = "friendCopy";
-    uint32_t day = 0;  // the game day whose challenges were counted
-    uint32_t prizeDiamonds = 0;
-    uint32_t prizeSilver = 0;
-    void fields(auto& field) {
-        field("day", day);
-        field("prizeDiamonds", prizeDiamonds);
-        field("prizeSilver", prizeSilver);
-    }
-};
 
 uint8_t& other(Role& role, eOTHERSTATE_TYPE index) {
     return role.value(index);

@@ -12,8 +12,12 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/FriendCopy/FriendCopyView.h"
 #include "sandbox/features/Friends.h"
+#include "sandbox/features/FriendCopy.h"
 #include "tests/support/InWorld.h"
+#include "tests/support/WireClient.h"
 #include "tools/drive/Sight.h"
+
+#include <gmock/gmock.h>
 
 namespace {
 
@@ -137,14 +141,104 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
     EXPECT_TRUE(widget(kStage, kPassed).isShowing());
     EXPECT_FALSE(widget(kStage, kLocked, 1).isShowing());
 
-    // Changing friends during the run is refused; back, back reaches the town.
+    // The friend earned its prize for lending its heroes.
+    testing_support::WireClient lending(server());
+    lending.enter("lender", "lender1");
+    EXPECT_THAT(lending.ask(MSG_CG_SOCIAL_FRIENDLYARMYPRIZE_C2G{}), testing::HasSubstr("14/42"));
+    EXPECT_EQ(+lending.last<MSG_CG_SOCIAL_FRIENDLYARMYPRIZE_G2C>()->diamonds, 2u);
+    EXPECT_EQ(+lending.last<MSG_CG_SOCIAL_FRIENDLYARMYPRIZE_G2C>()->silver, 2000u);
+
+    // Changing friends during the run is refused.
     tap("TitleUILayer", kTitleBack);
     wait(kScreen);
     tap("SocialCellInCopyView", kChoose);
     waitText(GetMSG(10849));
+
+    // The friend ends the friendship: the copy forgets it.
+    EXPECT_THAT(lending.ask(MSG_CG_SOCIAL_DEL_C2G{{}, role().id}), testing::HasSubstr("14/12"));
+    waitUntil("the friend forgotten", [] { return GetFriend() == nullptr; });
+    run(3);
+    tap(kScreen, kOpenStages);
+    waitText(GetMSG(10848));
+
+    // Back, back reaches the town.
     tap("TitleUILayer", kTitleBack);
     waitGone(kScreen);
     EXPECT_TRUE(isShowing("HomePageView"));
+}
+
+TEST_F(FriendCopy, ChallengesAreBoughtWithinTheVipAllowanceAndAResetEndsTheRun) {
+    befriend(lender());
+    role().value(eUSERDWORDVAL_TYPE::RechargeTotal) = 0;
+    role().raiseVipTo(1);
+    role().value(eOTHERSTATE_TYPE::FriendCopyAttempts) = 0;
+    role().state<sandbox::FriendCopyState>().day = server().world().today();
+    const uint32_t diamonds = role().diamonds;
+    enterWorld();
+    openFriendCopy();
+    EXPECT_EQ(text(kScreen, kChallengesLeft), "0");
+    tap("SocialCellInCopyView", kChoose);
+    waitUntil("the chosen friend", [] { return GetFriend() != nullptr; });
+
+    // VIP 1 may not buy, though the stage list is refused for want of challenges.
+    tap(kScreen, kOpenStages);
+    waitText(GetMSG(10144));
+    EXPECT_FALSE(isShowing("ComnPopView"));
+    run(3);
+    tap(kScreen, kResetOrBuy);
+    waitText(GetMSG(11130));
+
+    // At VIP 2 one challenge a day may be bought, for 50 diamonds.
+    role().raiseVipTo(2);
+    run(3);
+    tap(kScreen, kOpenStages);
+    waitText(GetMSG(10144));
+    wait("ComnPopView");
+    EXPECT_TRUE(sees(FormatMSG(10841, 50, 0)));
+    shot("friendcopy-buy");
+    tapText(GetMSG(10021));
+    waitUntil("the challenge bought", [&] { return text(kScreen, kChallengesLeft) == "1"; });
+    EXPECT_EQ(role().diamonds, diamonds - 50);
+    EXPECT_EQ(Player::singleton()->GetRoleToken(), role().diamonds);
+
+    // It starts a run; a sweep needs VIP 8.
+    tap(kScreen, kOpenStages);
+    wait(kStages);
+    EXPECT_EQ(other(eOTHERSTATE_TYPE::FriendCopyStage), 1);
+    tap(kStages, kSweep);
+    waitText(GetMSG(10863));
+    tap("TitleUILayer", kTitleBack);
+    wait(kScreen);
+    run(3);
+    tap(kScreen, kResetOrBuy);
+    waitText(FormatMSG(10843, 1, 1));
+
+    // Nobody has fought beside this player's heroes: the prize is only its hint.
+    tap(kScreen, kPrize);
+    wait("FriendArmyPrizeView");
+    EXPECT_TRUE(widget("FriendArmyPrizeView", kPrizeHint).isShowing());
+    EXPECT_FALSE(widget("FriendArmyPrizeView", kPrizeDiamonds).isShowing());
+    shot("friendcopy-prize");
+    tap("FriendArmyPrizeView", 16275);
+    waitGone("FriendArmyPrizeView");
+
+    // At VIP 4 a second one costs the next price; with a challenge left the button resets the run.
+    role().raiseVipTo(4);
+    tap(kScreen, kPrize);
+    wait("FriendArmyPrizeView");
+    tap("FriendArmyPrizeView", 16275);
+    waitGone("FriendArmyPrizeView");
+    tap(kScreen, kResetOrBuy);
+    wait("ComnPopView");
+    tapText(GetMSG(10021));
+    waitUntil("the second challenge", [&] { return text(kScreen, kChallengesLeft) == "1"; });
+    EXPECT_EQ(role().diamonds, diamonds - 150);
+    tap(kScreen, kResetOrBuy);
+    waitText(GetMSG(10844));
+    tapText(GetMSG(10021));
+    waitUntil("the run ended", [] { return GetFriend() == nullptr; });
+    EXPECT_EQ(other(eOTHERSTATE_TYPE::FriendCopyStage), 0);
+    EXPECT_EQ(text(kScreen, kHint), GetMSG(10908));
 }
 
 }  // namespace
