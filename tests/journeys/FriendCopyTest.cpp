@@ -2,6 +2,7 @@
 
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
+#include "Data/ParserManager.h"
 #include "Model/Battle/MoveObject.h"
 #include "Model/Battle/Scene.h"
 #include "Model/Friend/FriendManager.h"
@@ -33,6 +34,7 @@ enum ScreenTag {
     kResetOrBuy = 16106,
     kPrize = 15919,
     kOpenStages = 15921,
+    kRules = 15913,
     kNoFriends = 16177,
 };
 enum RowTag { kChoose = 4223 };
@@ -99,6 +101,22 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
     EXPECT_GT(Scene::singleton()->Choices().helper->GetFriendFightValue(), 0u);
     EXPECT_EQ(count("HeroHeadView"), 10u) << "five of the player's own, five of the friend's";
     shot("friendcopy");
+
+    // A touch on the row shows the friend's line-up; any touch closes it.
+    tapInstance("SocialCellInCopyView");
+    wait("FriendTeamInfoView");
+    EXPECT_EQ(text("FriendTeamInfoView", 2), friendB.name);
+    EXPECT_EQ(count("HeroHeadView"), 15u);
+    shot("friendcopy-lineup");
+    tap("FriendTeamInfoView", 2);
+    waitGone("FriendTeamInfoView");
+
+    tap(kScreen, kRules);
+    wait("FriendCopyRuleView");
+    EXPECT_TRUE(sees(std::string(ParserManager::singleton()->Get_RES_FRIENDCOPY_RULE_Data(0)->text)));
+    shot("friendcopy-rules");
+    tap("FriendCopyRuleView", 2);
+    waitGone("FriendCopyRuleView");
 
     tap(kScreen, kOpenStages);
     wait(kStages);

@@ -5,10 +5,14 @@
 #include "Model/Friend/FriendManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Social.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Home/TitleUILayer.h"
 #include "View/Player/PlayerInfoView.h"
+#include "View/Task/TaskView.h"
 #include "sandbox/features/Friends.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
+#include "tools/drive/Sight.h"
 
 #include <gmock/gmock.h>
 
@@ -31,6 +35,9 @@ enum ScreenTag {
 };
 enum RowTag { kName = 14, kShownId = 4236, kFirst = 4223, kSecond = 4229, kSentMark = 4377, kWaitingMark = 4374 };
 enum CardTag { kCardName = 102, kCardOk = 103 };
+constexpr int kGoto = 260;
+constexpr int kTaskName = 3;
+constexpr const char* kGiftTaskName = "Friendly Gifts";
 
 using testing_support::WireClient;
 
@@ -135,6 +142,7 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
     EXPECT_EQ(copyOf(third.last<MSG_CG_SOCIAL_RESPONDADD_G2C>()->result), FriendAnswerResult::Friends);
     EXPECT_EQ(third.last<MSG_CG_SOCIAL_RESPONDADD_G2C>()->name.str(), role().name);
     EXPECT_EQ(Player::singleton()->FindFriendByID(asker.id)->GetName(), asker.name);
+    EXPECT_EQ(Player::singleton()->FindFriendByID(asker.id)->GetHeadCode(), asker.head);
 
     // A friend already is refused without a request.
     run(3);
@@ -192,6 +200,13 @@ TEST_F(Friends, AGiftOfStaminaGoesOnceADayAndIsTakenOnce) {
     EXPECT_EQ(role().value(eDAILYSTATE_TYPE::StaminaGiftsTaken), 1);
     EXPECT_EQ(role().stamina, Player::singleton()->GetRoleExecution());
 
+    // A reply about someone who is no friend changes no row.
+    server().push(MSG_CG_SOCIAL_GETEXE_G2C{.friendId = other.id + 1, .amount = 2});
+    server().push(MSG_CG_SOCIAL_SENDEXE_G2C{.friendId = other.id + 1, .amount = 2});
+    run(0.5F);
+    EXPECT_FALSE(widget("FriendSendExeCellView", kWaitingMark).isShowing());
+    EXPECT_EQ(Player::singleton()->GetFriendNum(), 1);
+
     run(3);
     tap("FriendSendExeCellView", kSecond);
     waitText(GetMSG(10779));
@@ -235,6 +250,29 @@ TEST_F(Friends, ARemovalDropsTheRowOnBothSidesAndTheTaskLeadsToTheGifts) {
     waitText(GetMSG(10926));
     EXPECT_TRUE(server().requests<MSG_CG_SOCIAL_SENDALLEXE_C2G>().empty());
     closeFriends();
+
+    // The daily gift task leads to the gifts.
+    if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
+    tap("TitleUILayer", TitleUILayer::kDailyTasks);
+    wait("TaskView");
+    run(0.5F);
+    // Counted among the bars whose go-to button is wholly in the list.
+    const auto barOfGiftTask = [&] {
+        for (size_t nth = 0; nth < count("TaskBar"); ++nth) {
+            const float y = drive::centreOf(widget("TaskBar", kGoto, nth)).y;
+            if (text("TaskBar", kTaskName, nth) == kGiftTaskName && y > 200 && y < 520) return nth;
+        }
+        return count("TaskBar");
+    };
+    for (int drags = 0; drags < 4 && barOfGiftTask() == count("TaskBar"); ++drags) {
+        drag(568, 500, 568, 250);
+        run(1);
+    }
+    ASSERT_LT(barOfGiftTask(), count("TaskBar"));
+    tap("TaskBar", kGoto, barOfGiftTask());
+    wait(kScreen);
+    EXPECT_TRUE(widget(kScreen, kGiftsMark).isShowing());
+    EXPECT_FALSE(isShowing("TaskView"));
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ void FriendCopyRuleView::ShowContent() {
     auto& scroll = Get<ScrollView>(kRuleScroll);
     scroll.setClipping(true);
     TextScrollViewContentArrange arrange;
+    arrange.SetScrollView(scroll);
     const ParserManager& tables = *ParserManager::singleton();
     const float width = scroll.getSize().width;
     for (uint32_t id = 0; id < tables.friendcopy_rule().Size(); ++id) {
@@ -57,7 +58,7 @@ void FriendCopyRuleView::ShowContent() {
         text->setText(std::string(rule->text));
         arrange.AddContentElem(text, kRuleGap, false);
     }
-    arrange.SetScrollView(scroll);
+    arrange.Rearrange();
 }
 
 void FriendCopyRuleView::OnTap(int tag) {

@@ -45,7 +45,7 @@ enum Tag {
     kStages = 15921,
     kNoFriends = 16177,
 };
-enum RowTag { kRowHead = 12, kRowLevel = 13, kRowName = 14, kRowSelected = 15956, kRowChoose = 4223, kRowCaption = 4224 };
+enum RowTag { kRowSurface = 11, kRowHead = 12, kRowLevel = 13, kRowName = 14, kRowSelected = 15956, kRowChoose = 4223, kRowCaption = 4224 };
 enum Text : uint32_t {
     kChoose = 10834,
     kChosen = 10835,
@@ -170,6 +170,8 @@ void SocialCellInCopyView::update(float /*dt*/) {
 
 void SocialCellInCopyView::OnTap(int tag) {
     if (tag == kRowChoose) OnEventRequest();
+    if (tag != kRowSurface || !Me().FindFriendByID(m_friendId)) return;
+    if (GuiMgr::Find<FriendCopyView>()) AskForLineUp(m_friendId, FRIEND_TEAMINFO_TYPE::Show);
 }
 
 void SocialCellInCopyView::OnEventRequest() {
@@ -210,14 +212,9 @@ void FriendCopyView::InitSocialListInfo() {
         auto* list = RowList<SocialCellInCopyView>::In(
             area, [](SocialCellInCopyView& row, int index) { row.InitView(static_cast<unsigned>(index)); },
             {.direction = ScrollDirection::Horizontal});
-        list->OnTapped([this](SocialCellInCopyView&, int index) { tableCellTouched(static_cast<unsigned>(index)); });
         m_friends = list;
     }
     m_friends->SetCount(friends);
-}
-
-void FriendCopyView::tableCellTouched(unsigned int index) {
-    if (const Friend* shown = Me().FindFriendByIndex(index)) AskForLineUp(shown->GetRoleID(), FRIEND_TEAMINFO_TYPE::Show);
 }
 
 void FriendCopyView::InitFriendInfo() {

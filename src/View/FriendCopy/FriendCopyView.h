@@ -51,7 +51,6 @@ private:
     void OnEvent_BuyTimes();
     void Event_Reset();
     void BuyChanglleNum();
-    void tableCellTouched(unsigned int index);
 
     Weak<RowList<SocialCellInCopyView>> m_friends;
 };
