@@ -140,6 +140,7 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
     std::vector<uint32_t> left;
     for (const MoveObject* enemy : Scene::singleton()->GetLivingUnits(eCampType::Enemy)) left.push_back(enemy->getCurHP());
     ASSERT_FALSE(left.empty());
+    run(0.5F);
     shot("friendcopy-first-army-fallen");
     tap("FriendArmyFightingLoseView", 16275);
     waitGone("FriendArmyFightingLoseView");

@@ -60,7 +60,8 @@ constexpr int kMostNameCharacters = 8;
 constexpr size_t kNameBoxBytes = 24;
 constexpr float kRandomInterval = 2.0F;
 constexpr int kNameBoxPriority = -100;
-constexpr Color3 kNameColour{255, 255, 255};
+// Dark, to read on the light field.
+constexpr Color3 kNameColour{74, 42, 18};
 
 FriendManager& Friends() {
     return *Player::singleton()->GetFriendManager();
