@@ -1,5 +1,6 @@
 #include "Data/ParserManager.h"
 #include "Model/Faction/FactionManager.h"
+#include "Model/Friend/FriendManager.h"
 #include "Model/Hero/Hero.h"
 #include "Model/Item/ItemManager.h"
 #include "Model/Player/Player.h"
@@ -13,6 +14,7 @@
 #include "View/Faction/FactionMemberView.h"
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Friend/SocialView.h"
 #include "View/Hero/GuiMgrHero.h"
 #include "View/Hero/HeroListView.h"
 #include "View/Home/GuiMgrHome.h"
@@ -213,6 +215,26 @@ void OpenFactionMembers(benchmark::State& state) {
     FactionManager::singleton()->Release();
 }
 BENCHMARK(OpenFactionMembers)->Name("OpenScreen/FactionMembers")->Unit(benchmark::kMillisecond)->Iterations(50);
+
+/// Thirty friends, with the frame that fills the rows in view.
+void OpenFriends(benchmark::State& state) {
+    const World world;
+    FriendManager& friends = *Player::singleton()->GetFriendManager();
+    for (uint32_t id = 1; id <= 30; ++id) {
+        friends.AddFriend(make<Friend>(_tagCLIENT_FRIENDID_INFO_PACKET{
+            .roleId = id, .name = "Friend " + std::to_string(id), .level = 30, .headCode = 101000}));
+    }
+    for ([[maybe_unused]] auto _ : state) {
+        if (!OpenSocialView()) return state.SkipWithError("the friends screen did not open");
+        Stage::instance().step();
+        state.PauseTiming();
+        CloseSocialView();
+        drainPool();
+        state.ResumeTiming();
+    }
+    Player::singleton()->Release();
+}
+BENCHMARK(OpenFriends)->Name("OpenScreen/Friends")->Unit(benchmark::kMillisecond)->Iterations(50);
 
 /// Reads and builds each of the game's layouts, and reports the one that takes longest.
 void OpenSlowestLayout(benchmark::State& state) {
