@@ -12,7 +12,6 @@
 namespace sandbox {
 namespace {
 
-
 uint8_t& other(Role& role, eOTHERSTATE_TYPE index) {
     return role.value(index);
 }
@@ -82,7 +81,8 @@ void open(Role& role, const MSG_CG_SOCIAL_OPENFRIENDCOPY_C2G& request) {
 }
 
 void reset(Role& role, const MSG_CG_SOCIAL_RESETRIENDCOPY_C2G&) {
-    if (other(role, eOTHERSTATE_TYPE::FriendCopyStage) == 0) return role.send(MSG_CG_SOCIAL_RESETRIENDCOPY_G2C{.result = 1});
+    if (other(role, eOTHERSTATE_TYPE::FriendCopyStage) == 0)
+        return role.send(MSG_CG_SOCIAL_RESETRIENDCOPY_G2C{.result = 1});
     other(role, eOTHERSTATE_TYPE::FriendCopyStage) = 0;
     other(role, eOTHERSTATE_TYPE::FriendCopyLost) = 0;
     saveArmy(role, 0);
@@ -119,8 +119,7 @@ void takePrize(Role& role, const MSG_CG_SOCIAL_FRIENDLYARMYPRIZE_C2G&) {
 void sweep(Role& role, const MSG_CG_SOCIAL_SWEEP_C2G&) {
     const uint32_t best = other(role, eOTHERSTATE_TYPE::FriendCopyBestStage);
     const uint32_t first = std::max<uint32_t>(other(role, eOTHERSTATE_TYPE::FriendCopyStage), 1);
-    std::vector<SweepEntry> entries{
-        {.itemId = SweepEntry::kBefore, .count = role.level, .value = role.stamina}};
+    std::vector<SweepEntry> entries{{.itemId = SweepEntry::kBefore, .count = role.level, .value = role.stamina}};
     const bool allowed = role.vipLevel() >= role.world.settings.constants[kConstFriendCopySweepVip];
     uint32_t stage = first;
     for (; allowed && stage <= best; ++stage) {

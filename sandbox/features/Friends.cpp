@@ -1,9 +1,9 @@
 // Friends between roles: requests by name, answers, removals and one stamina gift a friend a day. The world's own roles
 // take requests, ask players now and then, and give their friends stamina.
 
+#include "sandbox/features/Friends.h"
 #include "Model/Protocol/RoleReplies.h"
 #include "sandbox/World.h"
-#include "sandbox/features/Friends.h"
 
 namespace sandbox {
 
@@ -146,7 +146,8 @@ void listRequests(Role& role, const MSG_CG_SOCIAL_ADDLIST_C2G&) {
     std::vector<tagFRIENDADDREQUESTION> records;
     for (const uint32_t askerId : role.state<Friendships>().askers) {
         if (const Role* asker = role.world.findRole(askerId))
-            records.push_back({.roleId = asker->id, .name = asker->name, .level = asker->level, .headCode = asker->head});
+            records.push_back(
+                {.roleId = asker->id, .name = asker->name, .level = asker->level, .headCode = asker->head});
     }
     records.resize(std::min<size_t>(records.size(), UINT8_MAX));
     const auto total = static_cast<uint8_t>(records.size());
@@ -164,8 +165,7 @@ void offerRandom(Role& role, const MSG_CG_SOCIAL_RANDFRIEND_C2G&) {
         if (other != &role && !areFriends(role, other->id)) strangers.push_back(other);
     }
     const Role* chosen =
-        strangers.empty() ? nullptr
-                          : strangers[role.world.random.below(static_cast<uint32_t>(strangers.size()))];
+        strangers.empty() ? nullptr : strangers[role.world.random.below(static_cast<uint32_t>(strangers.size()))];
     role.send(MSG_CG_SOCIAL_RANDFRIEND_G2C{.player = offer(chosen)});
 }
 
@@ -194,8 +194,8 @@ void giveStamina(Role& role, const MSG_CG_SOCIAL_SENDEXE_C2G& request) {
 
 void giveAll(Role& role, const MSG_CG_SOCIAL_SENDALLEXE_C2G&) {
     bool gave = false;
-    for (const uint32_t friendId : std::vector(role.state<Friendships>().friends.begin(),
-                                               role.state<Friendships>().friends.end())) {
+    for (const uint32_t friendId :
+         std::vector(role.state<Friendships>().friends.begin(), role.state<Friendships>().friends.end())) {
         Role* other = role.world.findRole(friendId);
         if (!other || !give(role, *other)) continue;
         gave = true;

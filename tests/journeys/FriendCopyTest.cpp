@@ -1,5 +1,6 @@
 // The friend copy, fought beside a friend of the world's population.
 
+#include "sandbox/features/FriendCopy.h"
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
@@ -13,7 +14,6 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/FriendCopy/FriendCopyView.h"
 #include "sandbox/features/Friends.h"
-#include "sandbox/features/FriendCopy.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 #include "tools/drive/Sight.h"
@@ -138,7 +138,8 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
     wait("FriendArmyFightingLoseView", kWholeBattle);
     // The enemies that beat the friend's army stay for the second.
     std::vector<uint32_t> left;
-    for (const MoveObject* enemy : Scene::singleton()->GetLivingUnits(eCampType::Enemy)) left.push_back(enemy->getCurHP());
+    for (const MoveObject* enemy : Scene::singleton()->GetLivingUnits(eCampType::Enemy))
+        left.push_back(enemy->getCurHP());
     ASSERT_FALSE(left.empty());
     run(0.5F);
     shot("friendcopy-first-army-fallen");

@@ -1,5 +1,6 @@
 // Friends between the game's player and others: requests both ways, stamina gifts and removals.
 
+#include "sandbox/features/Friends.h"
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
 #include "Model/Friend/FriendManager.h"
@@ -9,7 +10,6 @@
 #include "View/Home/TitleUILayer.h"
 #include "View/Player/PlayerInfoView.h"
 #include "View/Task/TaskView.h"
-#include "sandbox/features/Friends.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 #include "tools/drive/Sight.h"
@@ -92,8 +92,7 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
 
     // Refused before anything is sent.
     server().clearRequests();
-    const std::pair<std::string, uint32_t> refusals[] = {
-        {role().name, 10774}, {"abcdefghi", 10262}, {"idiot", 10632}};
+    const std::pair<std::string, uint32_t> refusals[] = {{role().name, 10774}, {"abcdefghi", 10262}, {"idiot", 10632}};
     for (const auto& [name, tip] : refusals) {
         SCOPED_TRACE(name);
         findByName(name);

@@ -128,8 +128,8 @@ void OnCG_SOCIAL_EXTERNFRIENDLIMIT_G2C(const Received<MSG_CG_SOCIAL_EXTERNFRIEND
 void OnCG_SOCIAL_FRIENDADDREQUESTIONLISTSIZE_G2C(const Received<MSG_CG_SOCIAL_FRIENDADDREQUESTIONLISTSIZE_G2C>& push) {
     const Player& player = *Player::singleton();
     Friends().setNewAddRequestionFlag(push->requestsWaiting != 0);
-    const bool belowLimit = player.GetDailyState(eDAILYSTATE_TYPE::StaminaGiftsTaken) <
-                            DailyGiftTakeLimit(player.GetRoleVipType());
+    const bool belowLimit =
+        player.GetDailyState(eDAILYSTATE_TYPE::StaminaGiftsTaken) < DailyGiftTakeLimit(player.GetRoleVipType());
     Friends().setExe2GetFlag(belowLimit && push->giftWaiting != 0);
 }
 

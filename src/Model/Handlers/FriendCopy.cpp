@@ -98,10 +98,10 @@ void OnCG_SOCIAL_SWEEP_G2C(const Received<MSG_CG_SOCIAL_SWEEP_G2C>& reply) {
     SweepResultView::ShowSweepResult(reply);
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_SOCIAL_FRIENDTEAM_G2C, OnCG_SOCIAL_OPENFRIENDCOPY_G2C,
-                                                            OnCG_SOCIAL_RESETRIENDCOPY_G2C,
-                                                            OnCG_SOCIAL_BUYFRIENDCOPYTIMES_G2C,
-                                                            OnCG_SOCIAL_FRIENDLYARMYPRIZE_G2C, OnCG_SOCIAL_SWEEP_G2C>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_SOCIAL_FRIENDTEAM_G2C, OnCG_SOCIAL_OPENFRIENDCOPY_G2C,
+                                       OnCG_SOCIAL_RESETRIENDCOPY_G2C, OnCG_SOCIAL_BUYFRIENDCOPYTIMES_G2C,
+                                       OnCG_SOCIAL_FRIENDLYARMYPRIZE_G2C, OnCG_SOCIAL_SWEEP_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -21,8 +21,7 @@ void OnCG_SCENE_GETSWEEP_G2C(const Received<MSG_CG_SCENE_GETSWEEP_G2C>& reply) {
     if (SweepBuyView* dialog = GuiMgr::Find<SweepBuyView>()) dialog->CloseSweepBuyView();
 }
 
-const bool kRegistered =
-    PacketHandler::_ResisterHandler_CG<OnSwept<MSG_CG_SCENE_SWEEP_G2C>, OnCG_SCENE_GETSWEEP_G2C>();
+const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnSwept<MSG_CG_SCENE_SWEEP_G2C>, OnCG_SCENE_GETSWEEP_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -82,7 +82,6 @@ static_assert(sizeof(MSG_CG_SOCIAL_CHECKFRIEND_C2G) == 27);
 
 // Replies and pushes of the friends and the friend copy.
 
-
 enum class FRIEND_TEAMINFO_TYPE : uint32_t { Show = 0, Choose = 1 };
 
 // Results of a friend request, to the asker.

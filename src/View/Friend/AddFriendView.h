@@ -8,7 +8,10 @@ struct OfferedPlayer;
 class AddFriendView : public Screen<AddFriendView> {
 public:
     AddFriendView()
-        : Screen({.name = "AddFriendView", .type = eUITYPE::AddFriend, .openStyle = UIStyle::Popup, .unique = true,
+        : Screen({.name = "AddFriendView",
+                  .type = eUITYPE::AddFriend,
+                  .openStyle = UIStyle::Popup,
+                  .unique = true,
                   .z = 10}) {}
 
     void InitView(const OfferedPlayer& player);

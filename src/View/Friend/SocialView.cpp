@@ -233,11 +233,12 @@ void SocialView::OfferPlayer(const OfferedPlayer& player) {
 void SocialView::CreateEditBox() {
     Widget& place = Get(kNameBoxPlace);
     const Rect world = place.getWorldBox();
-    EditBox* box = StaticControl::CreateEditBox(Rect(toLocal(world.origin()), world.size()), {.placeholder = GetMSG(kNamePlaceholder),
-                                                                       .maxLength = kNameBoxBytes,
-                                                                       .returnKey = ReturnKey::Done,
-                                                                       .background = "n_9sprite_input1.png",
-                                                                       .fontColor = kNameColour});
+    EditBox* box = StaticControl::CreateEditBox(Rect(toLocal(world.origin()), world.size()),
+                                                {.placeholder = GetMSG(kNamePlaceholder),
+                                                 .maxLength = kNameBoxBytes,
+                                                 .returnKey = ReturnKey::Done,
+                                                 .background = "n_9sprite_input1.png",
+                                                 .fontColor = kNameColour});
     if (!box) return;
     box->setTouchPriority(kNameBoxPriority);
     addChild(box);

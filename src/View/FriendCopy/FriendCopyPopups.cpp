@@ -17,8 +17,14 @@
 namespace {
 enum RuleTag { kRuleScroll = 1, kRuleClose = 0, kRuleCloseToo = 2 };
 enum TeamTag { kTeamHead = 1, kTeamName = 2, kTeamFightValue = 4, kTeamLevel = 101, kTeamHeroLast = 9 };
-enum PrizeTag { kPrizeDiamonds = 16302, kPrizeSilver = 16305, kPrizeHint = 16306, kPrizeClose = 16275,
-                kDiamondRow = 16301, kSilverRow = 16304 };
+enum PrizeTag {
+    kPrizeDiamonds = 16302,
+    kPrizeSilver = 16305,
+    kPrizeHint = 16306,
+    kPrizeClose = 16275,
+    kDiamondRow = 16301,
+    kSilverRow = 16304
+};
 enum LoseTag { kNext = 16275 };
 
 constexpr Color3 kRuleColour{255, 208, 137};

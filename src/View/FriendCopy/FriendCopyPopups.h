@@ -27,8 +27,11 @@ private:
 class FriendTeamInfoView : public Screen<FriendTeamInfoView> {
 public:
     FriendTeamInfoView()
-        : Screen({.name = "FriendTeamInfoView", .type = eUITYPE::FriendTeamInfo, .openStyle = UIStyle::Popup,
-                  .unique = true, .z = 20}) {}
+        : Screen({.name = "FriendTeamInfoView",
+                  .type = eUITYPE::FriendTeamInfo,
+                  .openStyle = UIStyle::Popup,
+                  .unique = true,
+                  .z = 20}) {}
 
     void InitView(Friend* shown);
     void InitTeamInfo(Friend* shown);
@@ -39,7 +42,10 @@ public:
 class FriendArmyPrizeView : public Screen<FriendArmyPrizeView> {
 public:
     FriendArmyPrizeView()
-        : Screen({.name = "FriendArmyPrizeView", .openStyle = UIStyle::Popup, .guideLimit = true, .unique = true,
+        : Screen({.name = "FriendArmyPrizeView",
+                  .openStyle = UIStyle::Popup,
+                  .guideLimit = true,
+                  .unique = true,
                   .z = 20}) {}
 
     void InitView(uint32_t diamonds, uint32_t silver);
@@ -52,8 +58,11 @@ private:
 class FriendArmyFightingLoseView : public Screen<FriendArmyFightingLoseView> {
 public:
     FriendArmyFightingLoseView()
-        : Screen({.name = "FriendArmyFightingLoseView", .openStyle = UIStyle::Popup, .guideLimit = true,
-                  .unique = true, .z = 50}) {}
+        : Screen({.name = "FriendArmyFightingLoseView",
+                  .openStyle = UIStyle::Popup,
+                  .guideLimit = true,
+                  .unique = true,
+                  .z = 50}) {}
 
     void OnEvent_Next();
 

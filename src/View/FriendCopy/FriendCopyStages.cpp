@@ -117,8 +117,7 @@ void FriendCopyGuanKaCellView::OnEvent_Fighting(uint32_t stage, int button) {
     const Friend* chosen = GetFriend();
     uint32_t level = Me().GetRoleLevel();
     if (row && row->levelSource != kLevelFromPlayer && chosen) level = chosen->GetLevel();
-    PackSend::singleton()->SendRequestFight(eSceneType::FriendCopy, stageId + level, button == kFriendFirst, 0,
-                                            {}, 0);
+    PackSend::singleton()->SendRequestFight(eSceneType::FriendCopy, stageId + level, button == kFriendFirst, 0, {}, 0);
     Scene::singleton()->setSceneType(eSceneType::FriendCopy);
 }
 
@@ -155,7 +154,8 @@ void FriendCopyGuanKaMgrView::OnTap(int tag) {
 
 void FriendCopyGuanKaMgrView::OnEvent_Sweep() {
     if (Me().GetRoleVipType() < GetConstValue(kConstFriendCopySweepVip)) return ShowTip(kSweepVip);
-    if (Me().GetOtherState(eOTHERSTATE_TYPE::FriendCopyBestStage) < Me().GetOtherState(eOTHERSTATE_TYPE::FriendCopyStage))
+    if (Me().GetOtherState(eOTHERSTATE_TYPE::FriendCopyBestStage) <
+        Me().GetOtherState(eOTHERSTATE_TYPE::FriendCopyStage))
         return ShowTip(kNothingToSweep);
     TimeLostView::OpenTimeLostView({MSG_CG_SOCIAL_SWEEP_G2C::kKey});
     PackSend::singleton()->SendRequestSweepFriendCopy();

@@ -45,7 +45,15 @@ enum Tag {
     kStages = 15921,
     kNoFriends = 16177,
 };
-enum RowTag { kRowSurface = 11, kRowHead = 12, kRowLevel = 13, kRowName = 14, kRowSelected = 15956, kRowChoose = 4223, kRowCaption = 4224 };
+enum RowTag {
+    kRowSurface = 11,
+    kRowHead = 12,
+    kRowLevel = 13,
+    kRowName = 14,
+    kRowSelected = 15956,
+    kRowChoose = 4223,
+    kRowCaption = 4224
+};
 enum Text : uint32_t {
     kChoose = 10834,
     kChosen = 10835,
@@ -184,7 +192,8 @@ void SocialCellInCopyView::OnEventRequest() {
 }
 
 void FriendCopyView::InitView() {
-    if (!GetFriend() && Me().GetFriendlyArmyID() != 0) AskForLineUp(Me().GetFriendlyArmyID(), FRIEND_TEAMINFO_TYPE::Choose);
+    if (!GetFriend() && Me().GetFriendlyArmyID() != 0)
+        AskForLineUp(Me().GetFriendlyArmyID(), FRIEND_TEAMINFO_TYPE::Choose);
     InitTeamInfo();
     InitSocialListInfo();
     InitFriendInfo();
@@ -194,8 +203,8 @@ void FriendCopyView::InitView() {
 void FriendCopyView::InitTeamInfo() {
     const Team& team = *Team::singleton();
     for (size_t position = 0; position < kFriendTeamSize; ++position)
-        ShowHeroHead(*this, kOwnHeadLast - static_cast<int>(position), team.GetHeroByIndex(TEAM_TYPE::FriendCopy, position),
-                     kOwnHeadScale);
+        ShowHeroHead(*this, kOwnHeadLast - static_cast<int>(position),
+                     team.GetHeroByIndex(TEAM_TYPE::FriendCopy, position), kOwnHeadScale);
     SetText(kOwnFightValue, StringWithFormat("%d", team.GetFightValue(TEAM_TYPE::FriendCopy)));
 }
 
@@ -308,6 +317,5 @@ void FriendCopyView::OpenFriendTeamInfo(Friend* shown) {
 
 void FriendCopyView::OpenPrizeView(uint32_t diamonds, uint32_t silver) {
     GuiMgr::Close<FriendArmyPrizeView>();
-    GuiMgr::OpenOn<FriendArmyPrizeView>(*this,
-                                         [=](FriendArmyPrizeView& view) { view.InitView(diamonds, silver); });
+    GuiMgr::OpenOn<FriendArmyPrizeView>(*this, [=](FriendArmyPrizeView& view) { view.InitView(diamonds, silver); });
 }

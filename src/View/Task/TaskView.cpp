@@ -170,9 +170,7 @@ bool TaskBar::OnEventGoto(uint32_t kind) {
     case kTower: return OpenTowerActivityView();
     case kFightArena: return OpenArenaView();
     case kZorevEvadid: return OpenZorevEvadidView();
-    case kGiveStamina:
-        CloseTaskScreen();
-        return OpenSocialView(SocialView_TabType::Gifts) != nullptr;
+    case kGiveStamina: CloseTaskScreen(); return OpenSocialView(SocialView_TabType::Gifts) != nullptr;
     case kEscort:
     case kEscortAgain:
         if (home) home->OnEvent_OpenHuSong();
