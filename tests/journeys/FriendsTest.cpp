@@ -34,7 +34,7 @@ enum ScreenTag {
     kEmpty = 4238,
 };
 enum RowTag { kName = 14, kShownId = 4236, kFirst = 4223, kSecond = 4229, kSentMark = 4377, kWaitingMark = 4374 };
-enum CardTag { kCardName = 102, kCardOk = 103 };
+enum CardTag { kCardName = 102, kCardOk = 103, kCardCancel = 104 };
 constexpr int kGoto = 260;
 constexpr int kTaskName = 3;
 constexpr const char* kGiftTaskName = "Friendly Gifts";
@@ -101,6 +101,16 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
         run(3);
     }
 
+    // A random player is offered on a card; the next within 2 s is refused.
+    tap(kScreen, kRandom);
+    wait("AddFriendView");
+    EXPECT_NE(text("AddFriendView", kCardName), role().name);
+    tap("AddFriendView", kCardCancel);
+    waitGone("AddFriendView");
+    tap(kScreen, kRandom);
+    waitText(GetMSG(10831));
+    EXPECT_EQ(server().requests<MSG_CG_SOCIAL_RANDFRIEND_C2G>().size(), 1u);
+
     // Found by name, asked from the card.
     findByName(other.name);
     wait("AddFriendView");
@@ -159,6 +169,18 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
     tap(kScreen, kListTab);
     waitUntil("two rows", [&] { return count("SocialCellView") == 2; });
     shot("friends-list");
+
+    // A refusal travels as 7, which no server reads as agreement.
+    WireClient fourth(server());
+    sandbox::Role& refused = fourth.enter("fourth", "fourth1");
+    EXPECT_THAT(fourth.ask(MSG_CG_SOCIAL_REQUESTADD_C2G{{}, role().name}), testing::HasSubstr("14/5"));
+    tap(kScreen, kAddingTab);
+    wait("FriendRequestCellView");
+    tap("FriendRequestCellView", kSecond);
+    waitText(GetMSG(10767));
+    EXPECT_EQ(+server().requests<MSG_CG_SOCIAL_RESPONDADD_C2G>().back().agree, kFriendAnswerRefuse);
+    EXPECT_FALSE(sandbox::areFriends(role(), refused.id));
+    EXPECT_EQ(Player::singleton()->GetFriendRequestionNum(), 0);
 }
 
 TEST_F(Friends, AGiftOfStaminaGoesOnceADayAndIsTakenOnce) {
