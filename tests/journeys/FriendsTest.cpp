@@ -285,7 +285,7 @@ TEST_F(Friends, ARemovalDropsTheRowOnBothSidesAndTheTaskLeadsToTheGifts) {
         }
         return count("TaskBar");
     };
-    for (int drags = 0; drags < 4 && barOfGiftTask() == count("TaskBar"); ++drags) {
+    for (int drags = 0; drags < 12 && barOfGiftTask() == count("TaskBar"); ++drags) {
         drag(568, 500, 568, 250);
         run(1);
     }
