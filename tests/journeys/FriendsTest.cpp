@@ -12,7 +12,6 @@
 #include "View/Task/TaskView.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
-#include "tools/drive/Sight.h"
 
 #include <gmock/gmock.h>
 
@@ -36,7 +35,6 @@ enum ScreenTag {
 enum RowTag { kName = 14, kShownId = 4236, kFirst = 4223, kSecond = 4229, kSentMark = 4377, kWaitingMark = 4374 };
 enum CardTag { kCardName = 102, kCardOk = 103, kCardCancel = 104 };
 constexpr int kGoto = 260;
-constexpr int kTaskName = 3;
 constexpr const char* kGiftTaskName = "Friendly Gifts";
 
 using testing_support::WireClient;
@@ -277,20 +275,7 @@ TEST_F(Friends, ARemovalDropsTheRowOnBothSidesAndTheTaskLeadsToTheGifts) {
     tap("TitleUILayer", TitleUILayer::kDailyTasks);
     wait("TaskView");
     run(0.5F);
-    // Counted among the bars whose go-to button is wholly in the list.
-    const auto barOfGiftTask = [&] {
-        for (size_t nth = 0; nth < count("TaskBar"); ++nth) {
-            const float y = drive::centreOf(widget("TaskBar", kGoto, nth)).y;
-            if (text("TaskBar", kTaskName, nth) == kGiftTaskName && y > 200 && y < 520) return nth;
-        }
-        return count("TaskBar");
-    };
-    for (int drags = 0; drags < 12 && barOfGiftTask() == count("TaskBar"); ++drags) {
-        drag(568, 500, 568, 250);
-        run(1);
-    }
-    ASSERT_LT(barOfGiftTask(), count("TaskBar"));
-    tap("TaskBar", kGoto, barOfGiftTask());
+    tap("TaskBar", kGoto, taskInSight(kGiftTaskName));
     wait(kScreen);
     EXPECT_TRUE(widget(kScreen, kGiftsMark).isShowing());
     EXPECT_FALSE(isShowing("TaskView"));
