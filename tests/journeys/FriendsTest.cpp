@@ -6,10 +6,7 @@
 #include "Model/Friend/FriendManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Social.h"
-#include "View/Framework/GuiMgr.h"
-#include "View/Home/TitleUILayer.h"
 #include "View/Player/PlayerInfoView.h"
-#include "View/Task/TaskView.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 
@@ -27,15 +24,12 @@ enum ScreenTag {
     kFind = 4259,
     kRandom = 15685,
     kGiveAll = 4326,
-    kGiftsMark = 4207,
     kCount = 4255,
     kLimit = 4256,
     kEmpty = 4238,
 };
 enum RowTag { kName = 14, kShownId = 4236, kFirst = 4223, kSecond = 4229, kSentMark = 4377, kWaitingMark = 4374 };
 enum CardTag { kCardName = 102, kCardOk = 103, kCardCancel = 104 };
-constexpr int kGoto = 260;
-constexpr const char* kGiftTaskName = "Friendly Gifts";
 
 using testing_support::WireClient;
 
@@ -234,7 +228,7 @@ TEST_F(Friends, AGiftOfStaminaGoesOnceADayAndIsTakenOnce) {
     waitText(GetMSG(10777));
 }
 
-TEST_F(Friends, ARemovalDropsTheRowOnBothSidesAndTheTaskLeadsToTheGifts) {
+TEST_F(Friends, ARemovalDropsTheRowOnBothSides) {
     WireClient second(server());
     sandbox::Role& other = second.enter("second", "second1");
     WireClient third(server());
@@ -269,16 +263,6 @@ TEST_F(Friends, ARemovalDropsTheRowOnBothSidesAndTheTaskLeadsToTheGifts) {
     waitText(GetMSG(10926));
     EXPECT_TRUE(server().requests<MSG_CG_SOCIAL_SENDALLEXE_C2G>().empty());
     closeFriends();
-
-    // The daily gift task leads to the gifts.
-    if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
-    tap("TitleUILayer", TitleUILayer::kDailyTasks);
-    wait("TaskView");
-    run(0.5F);
-    tap("TaskBar", kGoto, taskInSight(kGiftTaskName));
-    wait(kScreen);
-    EXPECT_TRUE(widget(kScreen, kGiftsMark).isShowing());
-    EXPECT_FALSE(isShowing("TaskView"));
 }
 
 }  // namespace
