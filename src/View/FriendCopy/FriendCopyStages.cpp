@@ -29,7 +29,11 @@ enum CellTag {
     kMeFirst = 4223,
     kFigure = 10009,  // made in code
 };
-enum Text : uint32_t { kFirstStageName = 10867, kSweepVip = 10863, kNothingToSweep = 10864 };
+enum Text : uint32_t {
+    kFirstStageName = 10867,
+    kSweepVip = 10863,
+    kNothingToSweep = 10748
+};  // 10864 measures a wide letter
 
 constexpr float kFigureScale = 1.5F;
 constexpr float kTableScale = 10000;

@@ -56,7 +56,7 @@ enum RowTag {
 };
 enum Text : uint32_t {
     kChoose = 10834,
-    kChosen = 10835,
+    kChosen = 10747,  // 10835 is the exploration's invitation button
     kBuyMore = 10845,
     kResetRun = 10846,  // %d: the challenges left
     kAskFriendAgain = 10907,
