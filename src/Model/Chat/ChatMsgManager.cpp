@@ -3,7 +3,6 @@
 #include "Data/GetMSG.h"
 #include "Model/Lookup.h"
 #include "Model/Notices/ChatNotices.h"
-#include "Model/Notices/HomeNotices.h"
 #include "Model/Player/Player.h"
 
 namespace {
@@ -76,8 +75,7 @@ void ChatMsgManager::InsertMsg(eCHATMSG_TYPE channel, eCHATMSG_SUB_TYPE subType,
         if (line.IsSystem() || (fromPlayer && &list == ownList)) list.push_back(line);
     }
     m_all.push_back(std::move(line));
-    // TODO(wiring): ChatMsgView::Refresh instead, when the chat screen is open
-    NoticeNewChat();
+    NoticeChatReceived(m_all.back());
 }
 
 const std::vector<ChatMsg>& ChatMsgManager::GetMsgVecByType(eCHATMSG_TYPE channel) const {

@@ -14,3 +14,7 @@ struct [[gnu::packed]] MSG_CG_MSG_GETPRIZEFLAG_G2C : Message<MsgCategory::Msg, 7
     uint8_t waiting = 0;  // non-zero while a prize message waits
 };
 static_assert(sizeof(MSG_CG_MSG_GETPRIZEFLAG_G2C) == 3);
+
+// A server notice for the marquee; the text follows, as with a tip.
+struct [[gnu::packed]] MSG_CG_SYSTEMMSG_G2C : Message<MsgCategory::SystemMsg, 0> {};
+static_assert(sizeof(MSG_CG_SYSTEMMSG_G2C) == 2);

@@ -13,12 +13,14 @@
 #include "View/Activity/GuiMgrActivity.h"
 #include "View/Activity/Kaifu7DayView.h"
 #include "View/Arena/ArenaView.h"
+#include "View/Chat/GuiMgrChat.h"
 #include "View/Faction/GuiMgrFaction.h"
 #include "View/FactionExplore/FactionExploreView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Friend/SocialView.h"
 #include "View/FriendCopy/FriendCopyView.h"
 #include "View/Growth/ItemFeteView.h"
+#include "View/Mail/GuiMgrMail.h"
 #include "View/Pray/GuiMgrPray.h"
 #include "View/Pray/PrayView.h"
 #include "View/Ranking/RankingListView.h"
@@ -234,8 +236,8 @@ void HomePageView::OnTap(int tag) {
     case kFriends: OnEvent_OpenSocial(); break;
     case kChat:
         SetWidgetVisible(kChatTip, false);
-        // TODO(wiring): open chat
-        return ShowTip(kClosedForNow);
+        OpenChatMsgView();
+        break;
     }
 }
 
@@ -276,7 +278,7 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingFaction: EnterFactionBuilding(); break;
     case kBuildingExplore: OpenFactionExploreView(); break;
     case kBuildingFriendCopy: OpenFriendCopyView(); break;
-    // TODO(wiring): ask for mail
+    case kBuildingMail: OpenMailBox(); break;
     default: ShowTip(kClosedForNow); break;
     }
 }
