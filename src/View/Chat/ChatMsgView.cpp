@@ -10,6 +10,7 @@
 #include "Model/Protocol/Faction.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/JNIUtil.h"
+#include "Widgets/Menu.h"
 #include "View/Chat/GuiMgrChat.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -37,7 +38,7 @@ enum Tag {
     kPicker = 633,
     kUnused = 181,
 };
-// Made in code: the two entries of the menu on another player's line.
+// The two entries of the menu on another player's line: made in code.
 enum MenuTag { kMenuPrivate = 9001, kMenuAddFriend = 9002 };
 enum RowTag { kName = 1, kText = 2, kChannelLabel = 3, kHead = 527 };
 enum Text : uint32_t {
@@ -77,6 +78,7 @@ constexpr float kHeadScale = 0.5F;
 constexpr float kNameGap = 8;
 constexpr float kMenuRightOfRow = 250;
 constexpr float kMenuAboveRow = 37;
+constexpr int kMenuZ = 10000;
 
 bool IsPrivate(eCHATMSG_TYPE channel) {
     return channel == eCHATMSG_TYPE::Private;
@@ -172,6 +174,8 @@ void ChatMsgView::ShowChooser(bool shown) {
     SetWidgetVisible(kChooser, shown);
     for (const Tag button : {kWorldButton, kFactionButton, kPrivateButton}) Get(button).setTouchEnabled(shown);
     m_chooserOpen = shown;
+    // The chooser drops over the list, which would take its touches.
+    if (m_table) m_table->setTouchEnabled(!shown);
 }
 
 void ChatMsgView::ShowChanel(eCHATMSG_TYPE channel) {
@@ -269,26 +273,25 @@ void ChatMsgView::onTableScrolled(TableView&) {
 void ChatMsgView::OpenMenu(const ChatMsg& line, const TableCell& cell) {
     m_menuSenderId = line.getRoleIDSender();
     m_menuSenderName = line.GetRoleName();
-    Widget& host = Get(kTableHost);
     auto* image = make<ImageBox>();
     image->setPicture("n_bg_chatmenu.png");
     const Size size = image->getContentSize();
-    const Vec2 row = host.toLocal(cell.toWorld({0, 0}));
-    const float hostHeight = host.getContentSize().height;
+    // Beside the touched row, within the table.
+    const Vec2 row = m_table->toLocal(cell.toWorld({0, 0}));
     const float y = std::clamp(row.y + kRow.height / 2 - size.height / 2 + kMenuAboveRow, size.height / 2,
-                               hostHeight - size.height / 2);
+                               m_table->getContentSize().height - size.height / 2);
     image->setPosition({(row.x + kMenuRightOfRow) / 2 + size.width / 2, y});
+    auto* menu = image->addChild(make<Menu>(), 1);
+    menu->setContentSize(size);
+    menu->setPosition({-size.width / 2, -size.height / 2});  // an image's children are placed from its centre
     for (const MenuTag tag : {kMenuPrivate, kMenuAddFriend}) {
-        auto* entry = make<Button>();
-        entry->setTag(tag);
-        entry->setSize({size.width, size.height / 2});
-        entry->setPosition({0, tag == kMenuPrivate ? size.height / 4 : -size.height / 4});
-        entry->setOpacity(0);
-        entry->setTouchEnabled(true);
-        image->addChild(entry, 1);
+        auto* entry = make<MenuItem>(Size{size.width, size.height / 2}, guarded(this, [this, tag](MenuItem*) {
+                                         ClickMenu(tag);
+                                     }));
+        entry->setPosition({size.width / 2, tag == kMenuPrivate ? size.height * 3 / 4 : size.height / 4});
+        menu->addChild(entry, 0, tag);
     }
-    host.addChild(image, 1);
-    Register(image);
+    m_table->addChild(image, kMenuZ);
     m_menu = image;
 }
 
@@ -311,7 +314,6 @@ void ChatMsgView::ClickMenu(int entry) {
 }
 
 void ChatMsgView::OnTap(int tag) {
-    if (tag == kMenuPrivate || tag == kMenuAddFriend) return ClickMenu(tag);
     if (tag != kChooserButton) ShowChooser(false);
     switch (tag) {
     case kChooserButton: ShowChooser(!m_chooserOpen); break;

@@ -8,6 +8,7 @@
 #include "View/Home/HomePageView.h"
 
 namespace {
+// Of HomePage.json.
 enum HomeTag { kChatButton = 19 };
 }
 
