@@ -7,6 +7,7 @@
 #include "Model/Protocol/RoleReplies.h"
 #include "Model/Protocol/Tips.h"
 #include "sandbox/World.h"
+#include "sandbox/features/Mail.h"
 
 namespace sandbox {
 namespace {
@@ -24,19 +25,6 @@ constexpr uint8_t kFlaggedProducts = 8;  // one byte of first-recharge bits
 // What the welcome mail holds.
 constexpr std::pair<uint32_t, uint32_t> kWelcomeGifts[] = {{ItemId::kSilver, 20000}, {ItemId::kSmallExpItem, 5}};
 
-struct Mailbox {
-    static constexpr const char* kName = "mail";
-    std::map<uint32_t, _tagCLIENT_MAIL_INFO_PACKET> mails;
-    uint32_t nextId = 1;
-    std::vector<_tagCLIENT_MAIL_INFO_PACKET> waiting;  // pushed on the next tick
-    uint8_t firstRechargesMailed = 0;                  // bit n-1 for product n
-    void fields(auto& field) {
-        field("mails", mails);
-        field("nextId", nextId);
-        field("waiting", waiting);
-        field("firstRechargesMailed", firstRechargesMailed);
-    }
-};
 
 // The time as the client reads it: decimal digits of the local yyyymmddHHMM.
 uint64_t mailTime(int64_t seconds) {

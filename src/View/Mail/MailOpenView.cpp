@@ -41,8 +41,9 @@ constexpr float kCurrencyY = 95;
 constexpr float kCountY = 110;
 constexpr float kIconPitch = 125;
 constexpr float kIconSide = 70;
-constexpr float kHeroY = -25;
-constexpr float kItemY = -20;
+// Below the currencies, from the panel's foot.
+constexpr float kHeroY = 5;
+constexpr float kItemY = 10;
 constexpr float kItemScale = 0.84F;
 
 const char* CurrencyPicture(uint32_t id) {
@@ -172,7 +173,7 @@ void MailOpenView::ShowAttachments(const Mail& mail) {
         if (!icon) continue;
         ++placed;
         ScaleToShorterSide(*icon, kIconSide);
-        icon->setPosition({kIconPitch * static_cast<float>(placed) - kStartX, ItemId::IsHero(id) ? kHeroY : kItemY});
+        icon->setPosition({kIconPitch * static_cast<float>(placed - 1) + kStartX, ItemId::IsHero(id) ? kHeroY : kItemY});
         panel.addChild(icon);
     }
 }

@@ -20,8 +20,6 @@ enum Text : uint32_t {
     kFromSystem = 10543,
 };
 
-constexpr int kRowIconTag = 7;
-constexpr Vec2 kRowItemPlace{-55, -53};
 constexpr const char* kReadBackground = "n_9prite_bg_selected1.png";
 constexpr const char* kBackgroundPicture = "n_bg_mail_row.png";
 
@@ -62,18 +60,10 @@ std::string MailTitle(const Mail& mail) {
 
 void MailCellView::InitView(const Mail& mail) {
     const MailFlag flag = mail.GetFlag();
-    ImageBox& icon = Get<ImageBox>(kIcon);
-    icon.removeChildByTag(kRowIconTag);
     SetPicture(kBackground, flag == MailFlag::Read ? kReadBackground : kBackgroundPicture);
     SetPicture(kIcon, flag == MailFlag::Read ? "n_icon_mail_open.png" : "n_icon_mail_xin.png");
-    if (flag == MailFlag::Pinned) {
-        if (const uint32_t item = IconItem(mail)) {
-            if (ItemView* view = ItemView::CreateItemView(item, 0, 1)) {
-                view->setPosition(icon.getContentSize().center() + kRowItemPlace);
-                icon.addChild(view, 1, kRowIconTag);
-            }
-        }
-    }
+    const uint32_t item = flag == MailFlag::Pinned ? IconItem(mail) : 0;
+    Place(kIcon, item != 0 ? ItemView::CreateItemView(item, 0, 1) : nullptr);
     SetWidgetVisible(kNewMark, flag == MailFlag::New);
     SetWidgetVisible(kReadMark, flag == MailFlag::Read);
     SetText(kTitle, MailTitle(mail));
