@@ -3,6 +3,7 @@
 
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
+#include "Model/Chat/ChatMsgManager.h"
 #include "Model/Friend/FriendManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Arena.h"
@@ -232,6 +233,37 @@ TEST_F(Chatting, BelowLevelTenTheWorldRefusesButAPrivateLineGoes) {
     tap(kChat, kChooser);
     tap(kChat, 12);
     EXPECT_TRUE(sees(FormatMSG(10184, 17)));
+}
+
+TEST_F(Chatting, ALongWorldListFillsTheRowsInViewAtOnceAndAnEmptyOneStartsAtTheTop) {
+    enterWorld();
+    openChat();
+    const TableView& empty = *GuiMgr::Find<ChatMsgView>()->GetTable();
+    EXPECT_EQ(empty.getCellCount(), 0);
+    tap(kChat, kClose);
+    waitGone(kChat);
+
+    // Thousands of lines, every one of them in the world list.
+    MSG_CG_MSG_CHAT_RECEIVE_G2C line{.senderId = 5, .senderName = "Crowd", .chatSubType = 2};
+    for (int said = 0; said < 3000; ++said) {
+        line.text = "line " + std::to_string(said);
+        server().push(line);
+        if (said % 100 == 99) run(0.1F);  // as a busy server sends them, not all in one breath
+    }
+    const auto& world = Player::singleton()->GetChatMsgManager()->GetMsgVecByType(eCHATMSG_TYPE::All);
+    waitUntil("every line", [&] { return !world.empty() && world.back().GetContent() == "line 2999"; });
+    openChat();
+    // One row a frame, from the first in view: the newest are there within a few frames.
+    for (int frame = 0; frame < 8; ++frame) step();
+    EXPECT_EQ(text(kRow, kText, rowOf("line 2999")), "line 2999");
+    const ChatMsgView& chat = *GuiMgr::Find<ChatMsgView>();
+    EXPECT_GE(chat.GetFillCursor(), 2995U);
+
+    // A new line reloads the table: its rows are filled again from the first in view, not from the top of the list.
+    line.text = "one more";
+    server().push(line);
+    for (int frame = 0; frame < 12; ++frame) step();
+    EXPECT_EQ(text(kRow, kText, rowOf("one more")), "one more");
 }
 
 }  // namespace

@@ -144,4 +144,33 @@ TEST_F(Mailing, ARechargeBringsAReceiptAndAnOpenListShowsThePushedOne) {
     EXPECT_EQ(mailsInClient(), mailsOnServer());
 }
 
+TEST_F(Mailing, APushedDeletionTakesExactlyItsRowAndClosesAPopUpOfThatMail) {
+    newRole();
+    enterWorld();
+    openMail();
+    const std::vector<uint32_t> shown = GuiMgr::Find<MailView>()->GetShownMails();
+    ASSERT_EQ(shown.size(), 3U);
+
+    // The notice in the middle is read, then the last one goes.
+    tapInstance(kRow, 1);
+    wait(kOpen);
+    const auto drop = [&](uint32_t id) {
+        role().state<sandbox::Mailbox>().mails.erase(id);
+        server().push(MSG_CG_MAIL_G2C{.operation = eMAIL_OPERATION::Delete, .mail = {.id = id}});
+    };
+    drop(shown[2]);
+    waitUntil("the row to go", [&] { return GuiMgr::Find<MailView>()->GetShownMails().size() == 2; });
+    EXPECT_EQ(GuiMgr::Find<MailView>()->GetShownMails(), (std::vector<uint32_t>{shown[0], shown[1]}));
+    EXPECT_EQ(GuiMgr::Find<MailView>()->getCellIndex(), 1);
+    EXPECT_TRUE(isShowing(kOpen)) << "another mail's deletion leaves the pop-up";
+
+    // Its own mail goes: so does the pop-up, and its button cannot act on it.
+    drop(shown[1]);
+    waitGone(kOpen);
+    EXPECT_EQ(GuiMgr::Find<MailView>()->GetShownMails(), std::vector<uint32_t>{shown[0]});
+    EXPECT_EQ(GuiMgr::Find<MailView>()->getCellIndex(), -1);
+    EXPECT_TRUE(server().requests<MSG_CG_MAIL_CHANGE_STATUS_C2G>().empty());
+    EXPECT_EQ(mailsInClient(), mailsOnServer());
+}
+
 }  // namespace
