@@ -20,7 +20,7 @@ enum HomeTag { kChatButton = 19, kChatMarker = 191 };
 enum ChatTag { kChooser = 18, kPrivateButton = 13, kSend = 14, kClose = 16, kPicker = 633 };
 enum RowTag { kName = 1, kText = 2, kChannel = 3 };
 enum MenuTag { kMenuPrivate = 9001, kMenuAddFriend = 9002 };
-enum Text : uint32_t { kWorldLevel = 10732, kTooFast = 10754, kNoReceiver = 10558, kAlreadyFriends = 10762 };
+enum Text : uint32_t { kEmptyText = 10490, kChatRefused = 11003, kWorldLevel = 10732, kTooFast = 10754, kNoReceiver = 10558, kAlreadyFriends = 10762 };
 
 constexpr Color3 kOwnName{81, 243, 25};
 constexpr Color3 kOtherName{255, 120, 0};
@@ -100,6 +100,16 @@ TEST_F(Chatting, AWorldLineReachesEveryPlayerMaskedAndOneWithTheChatClosedShowsO
     run(1.1F);
     tap(kChat, kSend);
     EXPECT_EQ(chatHeard(second), std::vector<std::string>{"again"});
+    EXPECT_EQ(server().requests<MSG_CG_MSG_CHAT_C2G>().size(), 2U);
+
+    // A send refused for an empty text starts the two seconds again.
+    run(2.1F);
+    waitGone("FloatMsgView");
+    tap(kChat, kSend);
+    EXPECT_TRUE(isShowing("FloatMsgView") && sees(GetMSG(kEmptyText)));
+    write("too soon");
+    tap(kChat, kSend);
+    EXPECT_TRUE(sees(GetMSG(kTooFast)));
     EXPECT_EQ(server().requests<MSG_CG_MSG_CHAT_C2G>().size(), 2U);
 
     // The open chat shows the other's line, in the other's colour.
@@ -228,6 +238,16 @@ TEST_F(Chatting, BelowLevelTenTheWorldRefusesButAPrivateLineGoes) {
     write("psst", 1);
     tap(kChat, kSend);
     EXPECT_EQ(chatHeard(second), std::vector<std::string>{"psst"});
+
+    // The server may stop a player's chat.
+    role().value(eOTHERSTATE_TYPE::ChatRefused) = 1;
+    role().sync();
+    waitUntil("the refusal", [] { return Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::ChatRefused) == 1; });
+    run(2.1F);
+    write("psst again", 1);
+    tap(kChat, kSend);
+    EXPECT_TRUE(sees(GetMSG(kChatRefused)));
+    EXPECT_EQ(server().requests<MSG_CG_MSG_CHAT_C2G>().size(), 1U);
 
     // Nor can such a player open the faction channel.
     tap(kChat, kChooser);
