@@ -25,7 +25,6 @@ constexpr uint8_t kFlaggedProducts = 8;  // one byte of first-recharge bits
 // What the welcome mail holds.
 constexpr std::pair<uint32_t, uint32_t> kWelcomeGifts[] = {{ItemId::kSilver, 20000}, {ItemId::kSmallExpItem, 5}};
 
-
 // The time as the client reads it: decimal digits of the local yyyymmddHHMM.
 uint64_t mailTime(int64_t seconds) {
     const auto time = static_cast<std::time_t>(seconds);
@@ -53,8 +52,8 @@ std::vector<_tagCLIENT_MAIL_INFO_PACKET> newest(const Mailbox& box) {
 }
 
 void tip(Role& role, std::string_view text) {
-    role.send(MessageBuilder(MSG_CG_TIPSMSG_G2C{}).AppendBytes(ByteView(
-                                                      reinterpret_cast<const uint8_t*>(text.data()), text.size()))
+    role.send(MessageBuilder(MSG_CG_TIPSMSG_G2C{})
+                  .AppendBytes(ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
                   .Append('\0')
                   .Bytes());
 }
@@ -67,8 +66,8 @@ void push(Role& role, eMAIL_OPERATION operation, const _tagCLIENT_MAIL_INFO_PACK
 void welcome(Role& role, const RoleCreated&) {
     if (role.isPopulation()) return;
     for (const _tagRES_MAIL_INFO& row : role.tables().mailinfo()) {
-        _tagCLIENT_MAIL_INFO_PACKET mail{.titleId = row.type, .title = std::string_view(row.title),
-                                         .message = std::string_view(row.text)};
+        _tagCLIENT_MAIL_INFO_PACKET mail{
+            .titleId = row.type, .title = std::string_view(row.title), .message = std::string_view(row.text)};
         if (row.type == kWelcomeTitle) {
             mail.flag = MailFlag::Pinned;
             for (size_t slot = 0; slot < std::size(kWelcomeGifts); ++slot) {

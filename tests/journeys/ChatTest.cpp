@@ -1,13 +1,13 @@
 // The chat between the game's player and a second one on a wire client: the world channel, private lines, the
 // menu on another player's line, the ticker on the town.
 
+#include "Model/Protocol/Chat.h"
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
 #include "Model/Chat/ChatMsgManager.h"
 #include "Model/Friend/FriendManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Arena.h"
-#include "Model/Protocol/Chat.h"
 #include "Model/Protocol/Social.h"
 #include "View/Chat/ChatMsgView.h"
 #include "View/Framework/GuiMgr.h"
@@ -20,7 +20,14 @@ enum HomeTag { kChatButton = 19, kChatMarker = 191 };
 enum ChatTag { kChooser = 18, kPrivateButton = 13, kSend = 14, kClose = 16, kPicker = 633 };
 enum RowTag { kName = 1, kText = 2, kChannel = 3 };
 enum MenuTag { kMenuPrivate = 9001, kMenuAddFriend = 9002 };
-enum Text : uint32_t { kEmptyText = 10490, kChatRefused = 11003, kWorldLevel = 10732, kTooFast = 10754, kNoReceiver = 10558, kAlreadyFriends = 10762 };
+enum Text : uint32_t {
+    kEmptyText = 10490,
+    kChatRefused = 11003,
+    kWorldLevel = 10732,
+    kTooFast = 10754,
+    kNoReceiver = 10558,
+    kAlreadyFriends = 10762
+};
 
 constexpr Color3 kOwnName{81, 243, 25};
 constexpr Color3 kOtherName{255, 120, 0};

@@ -1,9 +1,9 @@
 // The mail box from the town: a new role's mails, taking and reading them, a full bag, and a recharge's receipt.
 
+#include "Model/Protocol/Mail.h"
 #include "Data/GetMSG.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/ItemIds.h"
-#include "Model/Protocol/Mail.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Mail/MailView.h"
 #include "View/Vip/VipView.h"
@@ -67,8 +67,8 @@ TEST_F(Mailing, ANewRoleTakesItsWelcomeMailAndReadsItsNotices) {
     enterWorld();
     EXPECT_TRUE(widget("HomePageView", kMailTip).isVisible());
     openMail();
-    EXPECT_EQ(titles(), (std::vector<std::string>{"Welcome to Melquin!", "Friends help each other",
-                                                  "The world chat is open"}));
+    EXPECT_EQ(titles(),
+              (std::vector<std::string>{"Welcome to Melquin!", "Friends help each other", "The world chat is open"}));
     EXPECT_EQ(text(kRow, kSender, 0), "The Melquin team");
     EXPECT_EQ(text(kRow, kSender, 1), "System");
     EXPECT_TRUE(widget(kRow, kNewMark, 1).isVisible());

@@ -1,8 +1,8 @@
 // Chat lines, the stored system messages and the server's broadcasts.
+#include "Model/Protocol/Chat.h"
 #include "Model/Chat/ChatMsgManager.h"
 #include "Model/Mail/SystemMsgManager.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Chat.h"
 #include "Model/Protocol/Gm.h"
 #include "Model/Protocol/Tips.h"
 #include "Network/PacketHandler.h"
@@ -31,9 +31,9 @@ void OnCG_MSG_LOAD_G2C(const Received<MSG_CG_MSG_LOAD_G2C>& push) {
 
 void OnCG_MSG_CHAT_RECEIVE_G2C(const Received<MSG_CG_MSG_CHAT_RECEIVE_G2C>& push) {
     Player::singleton()->GetChatMsgManager()->InsertMsg(
-        static_cast<eCHATMSG_TYPE>(+push->chatType), static_cast<eCHATMSG_SUB_TYPE>(+push->chatSubType),
-        push->senderId, push->senderName.str(), push->text.str(), push->headCode,
-        static_cast<eCHATMSG_LINK_TYPE>(+push->linkType), push->linkArg);
+        static_cast<eCHATMSG_TYPE>(+push->chatType), static_cast<eCHATMSG_SUB_TYPE>(+push->chatSubType), push->senderId,
+        push->senderName.str(), push->text.str(), push->headCode, static_cast<eCHATMSG_LINK_TYPE>(+push->linkType),
+        push->linkArg);
 }
 
 void OnCG_MSG_CHAT_RECEIVEERROR_G2C(const Received<MSG_CG_MSG_CHAT_RECEIVEERROR_G2C>&) {

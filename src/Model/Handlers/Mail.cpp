@@ -1,6 +1,6 @@
+#include "Model/Protocol/Mail.h"
 #include "Model/Mail/MailManager.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/Mail.h"
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Mail/MailView.h"

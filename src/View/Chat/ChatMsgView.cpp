@@ -10,13 +10,13 @@
 #include "Model/Protocol/Faction.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/JNIUtil.h"
-#include "Widgets/Menu.h"
 #include "View/Chat/GuiMgrChat.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/PlayerHeadView2.h"
 #include "View/Widgets/StaticControl.h"
 #include "View/Widgets/TimeLostView.h"
+#include "Widgets/Menu.h"
 
 namespace {
 enum Tag {
@@ -285,9 +285,8 @@ void ChatMsgView::OpenMenu(const ChatMsg& line, const TableCell& cell) {
     menu->setContentSize(size);
     menu->setPosition({-size.width / 2, -size.height / 2});  // an image's children are placed from its centre
     for (const MenuTag tag : {kMenuPrivate, kMenuAddFriend}) {
-        auto* entry = make<MenuItem>(Size{size.width, size.height / 2}, guarded(this, [this, tag](MenuItem*) {
-                                         ClickMenu(tag);
-                                     }));
+        auto* entry = make<MenuItem>(Size{size.width, size.height / 2},
+                                     guarded(this, [this, tag](MenuItem*) { ClickMenu(tag); }));
         entry->setPosition({size.width / 2, tag == kMenuPrivate ? size.height * 3 / 4 : size.height / 4});
         menu->addChild(entry, 0, tag);
     }

@@ -51,8 +51,7 @@ void MicroChatTips::Refresh() {
     text.setPositionX(nameBox.maxX() + kTextGap);
     const Rect textBox = text.getBoundingBox();
     Widget& background = Get(kBackground);
-    background.setSize({textBox.maxX() + kEndGap - background.getBoundingBox().x,
-                        background.getContentSize().height});
+    background.setSize({textBox.maxX() + kEndGap - background.getBoundingBox().x, background.getContentSize().height});
     name.setColor(m_shown->getIsMe() ? kOwnName : kOtherName);
     text.setColor(kSaidText);
 }

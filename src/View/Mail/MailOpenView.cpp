@@ -173,7 +173,8 @@ void MailOpenView::ShowAttachments(const Mail& mail) {
         if (!icon) continue;
         ++placed;
         ScaleToShorterSide(*icon, kIconSide);
-        icon->setPosition({kIconPitch * static_cast<float>(placed - 1) + kStartX, ItemId::IsHero(id) ? kHeroY : kItemY});
+        icon->setPosition(
+            {kIconPitch * static_cast<float>(placed - 1) + kStartX, ItemId::IsHero(id) ? kHeroY : kItemY});
         panel.addChild(icon);
     }
 }

@@ -33,13 +33,13 @@ TEST_F(ChatMailHandlers, ASystemMessageLoadTakesTheFirstFiveAndAnEmptyOneClearsT
 
 TEST_F(ChatMailHandlers, AReceivedLineKeepsItsFieldsAndTheSenderFromTheMessage) {
     Deliver(BytesOf(MSG_CG_MSG_CHAT_RECEIVE_G2C{.headCode = 102000,
-                                                 .senderId = 9,
-                                                 .senderName = "Ann",
-                                                 .chatType = 0,
-                                                 .chatSubType = 2,
-                                                 .text = "watch",
-                                                 .linkType = 1,
-                                                 .linkArg = 44}));
+                                                .senderId = 9,
+                                                .senderName = "Ann",
+                                                .chatType = 0,
+                                                .chatSubType = 2,
+                                                .text = "watch",
+                                                .linkType = 1,
+                                                .linkArg = 44}));
     const auto& world = player().GetChatMsgManager()->GetMsgVecByType(eCHATMSG_TYPE::All);
     ASSERT_EQ(world.size(), 1U);
     const ChatMsg& line = world[0];
