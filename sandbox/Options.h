@@ -47,6 +47,8 @@ struct Settings {
     size_t maxBytesPerWrite = SIZE_MAX;
     // Whether a line's next request waits until the answer to the last one has been written.
     bool oneRequestAtATime = false;
+    // Whether the seeded roles chat and the standing broadcasts go out; the server played on sets it.
+    bool liveWorld = false;
 };
 
 struct Options {

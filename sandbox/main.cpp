@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
                                  .seedDirectory = "content/sandbox/accounts",
                                  .databaseFile = "",
                                  .loginPort = 14000};
+        options.settings.liveWorld = true;
         uint16_t httpPort = 14080;
         std::string updateDirectory = "build/updates";
 

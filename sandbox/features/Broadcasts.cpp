@@ -11,7 +11,7 @@ namespace {
 
 constexpr uint32_t kHour = 3600;
 
-// The list that a new world starts with.
+// The list that a new world that is played on starts with.
 const Broadcast kStandingList[] = {
     {.text = "Welcome to Melquin! Be kind to each other in the world chat.",
      .repeats = 2,
@@ -49,7 +49,7 @@ void sendNotice(World& world, const std::string& text) {
 
 void seedList(World& world) {
     Broadcasts& list = world.state<Broadcasts>();
-    if (std::exchange(list.seeded, true)) return;
+    if (!world.settings.liveWorld || std::exchange(list.seeded, true)) return;
     for (Broadcast entry : kStandingList) {
         entry.nextAt = world.now() + entry.periodSeconds;
         list.entries.push_back(entry);

@@ -82,7 +82,7 @@ void chat(Role& role, const MSG_CG_MSG_CHAT_C2G& request) {
 
 // Once a world second, on the first seeded role's tick: now and then one that seems online says something.
 void chatter(Role& role, const Tick&) {
-    if (!role.isPopulation()) return;
+    if (!role.isPopulation() || !role.world.settings.liveWorld) return;
     World& world = role.world;
     Chatter& state = world.state<Chatter>();
     const int64_t now = world.now();

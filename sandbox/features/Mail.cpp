@@ -89,7 +89,7 @@ void refresh(Role& role, const MSG_CG_MAIL_REFRESH_C2G&) {
 
 void markRead(Role& role, const MSG_CG_MAIL_CHANGE_STATUS_C2G& request) {
     Mailbox& box = role.state<Mailbox>();
-    const auto found = box.mails.find(request.mailId);
+    const auto found = box.mails.find(+request.mailId);
     if (found != box.mails.end() && found->second.flag == MailFlag::New) {
         found->second.flag = MailFlag::Read;
         push(role, eMAIL_OPERATION::Read, found->second);
@@ -100,7 +100,7 @@ void markRead(Role& role, const MSG_CG_MAIL_CHANGE_STATUS_C2G& request) {
 // All the attachments or none: a bag item whose stack is full keeps the mail.
 void take(Role& role, const MSG_CG_MAIL_OBTAIN_REWARD_C2G& request) {
     Mailbox& box = role.state<Mailbox>();
-    const auto found = box.mails.find(request.mailId);
+    const auto found = box.mails.find(+request.mailId);
     if (found == box.mails.end() || found->second.flag != MailFlag::Pinned) return tip(role, kEndWait);
     const _tagCLIENT_MAIL_INFO_PACKET mail = found->second;
     for (size_t slot = 0; slot < kMailAttachments; ++slot) {

@@ -293,4 +293,17 @@ TEST_F(Chatting, ALongWorldListFillsTheRowsInViewAtOnceAndAnEmptyOneStartsAtTheT
     EXPECT_EQ(text(kRow, kText, rowOf("one more")), "one more");
 }
 
+TEST_F(Chatting, TheWorldsSeededRolesSayThingsNowAndThen) {
+    server().settings().liveWorld = true;
+    enterWorld();
+    const auto& world = Player::singleton()->GetChatMsgManager()->GetMsgVecByType(eCHATMSG_TYPE::All);
+    waitUntil("a seeded role to speak", [&] { return !world.empty(); }, 5 * 60);
+    const sandbox::Role* speaker = server().world().findRole(world.front().getRoleIDSender());
+    ASSERT_NE(speaker, nullptr);
+    EXPECT_TRUE(speaker->isPopulation());
+    EXPECT_TRUE(speaker->seemsOnline());
+    EXPECT_EQ(world.front().GetRoleName(), speaker->name);
+    EXPECT_EQ(world.front().getMainType(), eCHATMSG_TYPE::World);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Model/Protocol/Mail.h"
 #include "Model/Protocol/MessageBuilder.h"
 #include "Network/PacketHandler.h"
+#include "View/Mail/MailOpenView.h"
 #include "tests/client/Model/ModelTest.h"
 
 namespace {
@@ -67,6 +68,35 @@ TEST_F(ChatMailHandlers, MailPushesAddDeleteAndReadByIdAndALateOneForAnUnknownMa
     ASSERT_EQ(mails.InitDate().size(), 1U);
     EXPECT_EQ(mails.FindMail(6)->GetFlag(), MailFlag::Read);
     EXPECT_EQ(mails.FindMail(99), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ChatMailHandlers, AMailsTextTakesSeventyThreeBytesALineAndARechargeNamesItsProductByTheBonus) {
+    for (const auto& [bytes, lines] : {std::pair(0, 0), {1, 1}, {73, 1}, {74, 2}, {146, 2}, {147, 3}})
+        EXPECT_EQ(MailOpenView::TextLines(std::string(bytes, 'x')), size_t(lines)) << bytes;
+
+    // The products' ids run from 1, as the table's do.
+    AddRow(tables().recharge(), 1, _tagRES_VIP_STORE{.id = 1, .diamonds = 6480, .bonusDiamonds = 1300});
+    AddRow(tables().recharge(), 2, _tagRES_VIP_STORE{.id = 2, .diamonds = 1980, .bonusDiamonds = 300,
+                                                     .firstBonusDiamonds = 1980});
+    AddMessage(10540, "Recharged %d.");
+    struct Case {
+        uint32_t title;
+        uint32_t amount;
+        const char* shown;
+    };
+    for (const Case example : {Case{10517, 1300, "Recharged 6480."}, Case{10517, 1980, "Recharged 0."},
+                               Case{10972, 1980, "Recharged 1980."}, Case{10539, 1300, "Recharged %d."}}) {
+        _tagCLIENT_MAIL_INFO_PACKET packet{.titleId = example.title, .messageId = 10540};
+        packet.itemIds.set(0, 5000002);
+        packet.itemCounts.set(0, example.amount);
+        EXPECT_EQ(MailOpenView::MailText(Mail(packet)), example.shown) << example.title << " " << example.amount;
+    }
+    _tagCLIENT_MAIL_INFO_PACKET own{.titleId = 10517, .message = "As it stands: %d"};
+    EXPECT_EQ(MailOpenView::MailText(Mail(own)), "As it stands: %d") << "a text of its own is not a format";
 }
 
 }  // namespace
