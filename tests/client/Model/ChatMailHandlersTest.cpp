@@ -80,8 +80,8 @@ TEST_F(ChatMailHandlers, AMailsTextTakesSeventyThreeBytesALineAndARechargeNamesI
 
     // The products' ids run from 1, as the table's do.
     AddRow(tables().recharge(), 1, _tagRES_VIP_STORE{.id = 1, .diamonds = 6480, .bonusDiamonds = 1300});
-    AddRow(tables().recharge(), 2, _tagRES_VIP_STORE{.id = 2, .diamonds = 1980, .bonusDiamonds = 300,
-                                                     .firstBonusDiamonds = 1980});
+    AddRow(tables().recharge(), 2,
+           _tagRES_VIP_STORE{.id = 2, .diamonds = 1980, .bonusDiamonds = 300, .firstBonusDiamonds = 1980});
     AddMessage(10540, "Recharged %d.");
     struct Case {
         uint32_t title;
