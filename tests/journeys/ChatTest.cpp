@@ -297,7 +297,8 @@ TEST_F(Chatting, TheWorldsSeededRolesSayThingsNowAndThen) {
     server().settings().liveWorld = true;
     enterWorld();
     const auto& world = Player::singleton()->GetChatMsgManager()->GetMsgVecByType(eCHATMSG_TYPE::All);
-    waitUntil("a seeded role to speak", [&] { return !world.empty(); }, 5 * 60);
+    waitUntil(
+        "a seeded role to speak", [&] { return !world.empty(); }, 5 * 60);
     const sandbox::Role* speaker = server().world().findRole(world.front().getRoleIDSender());
     ASSERT_NE(speaker, nullptr);
     EXPECT_TRUE(speaker->isPopulation());
