@@ -178,6 +178,9 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     EXPECT_EQ(+chats[0].linkType, static_cast<uint32_t>(eCHATMSG_LINK_TYPE::Replay));
     EXPECT_EQ(+chats[0].linkId, +reports[0].replayId);
     EXPECT_EQ(+chats[0].chatType, static_cast<uint32_t>(eCHATMSG_TYPE::World));
+    // The share reaches the other player as a world line that links the replay.
+    EXPECT_EQ(second.hear(), "21/9");
+    EXPECT_EQ(+second.last<MSG_CG_MSG_CHAT_RECEIVE_G2C>()->linkArg, +reports[0].replayId);
 
     tap("ArenaRecordCellView", kReplay, 1);
     waitUntil("the replay", [] { return Scene::singleton()->getSceneType() == eSceneType::Replay; });
