@@ -3,6 +3,7 @@
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/SocialRecords.h"
 #include "sandbox/World.h"
+#include "sandbox/features/Faction.h"
 
 namespace sandbox {
 namespace {
@@ -74,7 +75,13 @@ void chat(Role& role, const MSG_CG_MSG_CHAT_C2G& request) {
         }
         break;
     case eCHATMSG_TYPE::Faction:
-        // TODO(wiring): send to the sender's faction members who are online, once roles have factions
+        if (FactionState* faction = factionOf(role.world, role.id)) {
+            for (Role* member : membersOf(role.world, *faction)) {
+                if (member->isOnline()) member->send(line);
+            }
+            return;
+        }
+        break;
     case eCHATMSG_TYPE::All: break;
     }
     role.send(MSG_CG_MSG_CHAT_RECEIVEERROR_G2C{});

@@ -11,6 +11,7 @@
 #include "Model/Protocol/Social.h"
 #include "View/Chat/ChatMsgView.h"
 #include "View/Framework/GuiMgr.h"
+#include "sandbox/features/Faction.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 
@@ -305,6 +306,26 @@ TEST_F(Chatting, TheWorldsSeededRolesSayThingsNowAndThen) {
     EXPECT_TRUE(speaker->seemsOnline());
     EXPECT_EQ(world.front().GetRoleName(), speaker->name);
     EXPECT_EQ(world.front().getMainType(), eCHATMSG_TYPE::World);
+}
+
+TEST_F(Chatting, AFactionLineReachesOnlyTheGuildsMembersOnline) {
+    enterWorld();
+    testing_support::WireClient second(server());
+    testing_support::WireClient outsider(server());
+    const sandbox::Role& member = enterSecond(second);
+    enterSecond(outsider, "outsider");
+    sandbox::FactionState& guild = sandbox::factions(server().world()).byId[900];
+    guild.id = 900;
+    guild.members = {{.roleId = role().id}, {.roleId = member.id}};
+
+    say(second, eCHATMSG_TYPE::Faction, "to the guild");
+    ASSERT_TRUE(second.last<MSG_CG_MSG_CHAT_RECEIVE_G2C>());
+    EXPECT_EQ(second.last<MSG_CG_MSG_CHAT_RECEIVE_G2C>()->text.str(), "to the guild");
+    EXPECT_TRUE(chatHeard(outsider).empty());
+
+    say(outsider, eCHATMSG_TYPE::Faction, "nobody hears this");
+    EXPECT_TRUE(outsider.all<MSG_CG_MSG_CHAT_RECEIVE_G2C>().empty());
+    EXPECT_TRUE(outsider.last<MSG_CG_MSG_CHAT_RECEIVEERROR_G2C>()) << "no guild to say it to";
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
+#include "View/Chat/ChatMsgView.h"
 #include "View/Faction/FactionApplyListView.h"
 #include "View/Faction/FactionCreateView.h"
 #include "View/Faction/FactionHeadSignView.h"
@@ -111,7 +112,7 @@ void OnCW_FACTION_FIND_FACTION_W2C(const Received<MSG_CW_FACTION_FIND_FACTION_W2
         OpenFactionHomePageView(reply->powerLevel, *record);
         break;
     case Purpose::Chat:
-        // TODO(wiring): the open chat screen shows its faction channel
+        if (ChatMsgView* chat = GuiMgr::Find<ChatMsgView>()) chat->ShowChanel(eCHATMSG_TYPE::Faction);
         break;
     case Purpose::Login:
         if (reply->count == 0 || !record) return;

@@ -8,6 +8,7 @@
 #include "Model/Friend/FriendManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Faction.h"
+#include "Model/Protocol/FactionReplies.h"
 #include "Model/Requests/PackSend.h"
 #include "Platform/JNIUtil.h"
 #include "View/Chat/GuiMgrChat.h"
@@ -58,7 +59,6 @@ enum Text : uint32_t {
 };
 
 constexpr int kTableTag = 10001;
-constexpr uint8_t kFactionFindReply = 5;
 constexpr int kWorldLevelNeeded = 10;
 constexpr int kFactionLevelNeeded = 17;
 constexpr Size kFirstTable{965, 400};
@@ -337,8 +337,7 @@ void ChatMsgView::OnFactionChannel() {
         FloatMsgView::AddTips(FormatMSG(kFactionLevel, kFactionLevelNeeded));
         return;
     }
-    // TODO(wiring): switch the open chat to channel 1 on the faction-find reply
-    TimeLostView::OpenTimeLostView({MakeMsgKey(MsgCategory::WorldFaction, kFactionFindReply)});
+    TimeLostView::OpenTimeLostView({MSG_CW_FACTION_FIND_FACTION_W2C::kKey});
     PackSend::singleton()->SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::Chat);
 }
 
