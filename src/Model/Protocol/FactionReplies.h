@@ -161,3 +161,48 @@ struct [[gnu::packed]] MSG_CG_FACTION_APPLY_JOIN_FACTION_G2C : Message<MsgCatego
     uint32_t result = 0;
 };
 static_assert(sizeof(MSG_CG_FACTION_APPLY_JOIN_FACTION_G2C) == 6);
+
+// A star of the faction tree: a member who cast on it.
+struct [[gnu::packed]] _tagFACTION_TREE_STAR_PACKET {
+    uint32_t roleId = 0;
+    Padding<4> unused;
+    FixedText<33> name;
+    uint32_t headCode = 0;
+};
+static_assert(sizeof(_tagFACTION_TREE_STAR_PACKET) == 45);
+
+// The tree's experience and its stars; star records follow.
+struct [[gnu::packed]] MSG_CW_FACTION_GET_TREE_INFO_W2C : WorldFactionReply<42> {
+    uint32_t starCount = 0;
+    uint32_t experience = 0;
+};
+static_assert(sizeof(MSG_CW_FACTION_GET_TREE_INFO_W2C) == 18);
+
+// A casting's outcome; with a blessing, every gain is multiplied. Star records follow.
+struct [[gnu::packed]] MSG_CG_FACTION_TREE_CASTING_G2C : Message<MsgCategory::Faction, 38> {
+    uint32_t result = 0;
+    uint32_t starCount = 0;
+    uint32_t experience = 0;  // the tree's, after the casting
+    uint32_t starIndex = 0;   // 1 to 3: the star that the records fill
+    uint32_t contributionGained = 0;
+    uint32_t experienceGained = 0;
+    uint32_t starContribution = 0;  // the bonus of a star
+    uint32_t price = 0;
+    uint8_t blessed = 0;
+    uint32_t blessing = 0;
+};
+static_assert(sizeof(MSG_CG_FACTION_TREE_CASTING_G2C) == 39);
+
+// One item of the tree's reward.
+struct [[gnu::packed]] _tagFACTION_TREE_REWARD_PACKET {
+    uint32_t itemId = 0;
+    uint32_t count = 0;
+};
+static_assert(sizeof(_tagFACTION_TREE_REWARD_PACKET) == 8);
+
+// Reward records follow.
+struct [[gnu::packed]] MSG_CG_FACTION_GET_TREE_REWARD_G2C : Message<MsgCategory::Faction, 40> {
+    uint32_t result = 0;
+    uint32_t count = 0;
+};
+static_assert(sizeof(MSG_CG_FACTION_GET_TREE_REWARD_G2C) == 10);

@@ -271,8 +271,13 @@ void FactionHomePageView::OnTap(int tag) {
         send.SendGetContribution();
         send.SendGetFactionSkill(true);
         break;
+    case kTree:
+        TimeLostView::OpenTimeLostView({MSG_CW_FACTION_GET_TREE_INFO_W2C::kKey});
+        send.SendGetTreeInfo();
+        if (Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::FactionTreeRewardWaiting) != 0)
+            send.SendGetTreeReward();
+        break;
     case kPrize:  // TODO(wiring): ask for the prize board, whose reply opens the prize draw
-    case kTree:   // TODO(wiring): ask for the tree and its waiting reward, whose replies open the tree
         ShowTip(kClosedForNow);
         break;
     case kWar:

@@ -10,6 +10,7 @@
 #include "View/Faction/FactionMemberView.h"
 #include "View/Faction/FactionRankingInfoView.h"
 #include "View/Faction/FactionSkillListView.h"
+#include "View/Faction/FactionTreeView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Team/TeamInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
@@ -74,5 +75,12 @@ void ReturnFromPractice() {
 
 void OpenFactionSkillListView() {
     if (GuiMgr::Find<FactionSkillListView>() || !GuiMgr::Open<FactionSkillListView>()) return;
+    GuiMgr::singleton()->ReLoadTitleUI(false);
+}
+
+void OpenFactionTreeView(const MSG_CW_FACTION_GET_TREE_INFO_W2C& reply,
+                         std::span<const _tagFACTION_TREE_STAR_PACKET> stars) {
+    if (GuiMgr::Find<FactionTreeView>()) return;
+    if (!GuiMgr::Open<FactionTreeView>([&](FactionTreeView& view) { view.InitData(&reply, stars); })) return;
     GuiMgr::singleton()->ReLoadTitleUI(false);
 }

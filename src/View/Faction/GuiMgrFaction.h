@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "Model/Protocol/FactionRecords.h"
 #include "Model/Protocol/FactionReplies.h"
@@ -25,3 +26,6 @@ void LeaveFactionForPractice();
 void ReturnFromPractice();
 // The guild's skills, with the title bar's way back.
 void OpenFactionSkillListView();
+// The guild's tree, unless it is open, with the title bar's way back.
+void OpenFactionTreeView(const MSG_CW_FACTION_GET_TREE_INFO_W2C& reply,
+                         std::span<const _tagFACTION_TREE_STAR_PACKET> stars);
