@@ -129,6 +129,8 @@ void FactionTreeView::InitData(const MSG_CW_FACTION_GET_TREE_INFO_W2C* reply,
     SetExpProgress(reply->experience);
     UpdateShowTimeText();
     UpdateExpAndLvlText(reply->experience);
+    // Without a rest running, the castings left show at once rather than at the next second.
+    UpdateCdTime();
     for (uint32_t k = 0; k < kStarNames.size(); ++k) SetStar(k + 1, {}, 0);
     if (reply->starCount < 1 || reply->starCount > kStarNames.size() || stars.size() < reply->starCount) return;
     for (uint32_t k = 0; k < reply->starCount; ++k) SetStar(k + 1, stars[k].name.str(), stars[k].headCode);
