@@ -287,17 +287,13 @@ bool FactionTreeRewardView::InitView(const MSG_CG_FACTION_GET_TREE_REWARD_G2C& r
     const Size size = Get(kRewardSizeImage).getContentSize();
     for (uint32_t k = reply.count; k-- > 0;) {
         const auto [image, label] = kRewardPlaces[k];
-        Widget& place = Get(image);
-        place.removeAllNodes();
         ItemView* icon = ItemView::CreateItemView(items[k].itemId, items[k].count);
         if (icon) {
-            icon->setAnchor({0, 0});
-            icon->setPosition({0, 0});
             const Size frame = icon->getContentSize();
             icon->setScaleX(Ratio(size.width, frame.width));
             icon->setScaleY(Ratio(size.height, frame.height));
-            place.addChild(icon);
         }
+        Place(image, icon);
         const auto* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(items[k].itemId);
         SetText(label, StringWithFormat("%s*%d", item ? item->name.c_str() : "", static_cast<int>(items[k].count)));
     }
