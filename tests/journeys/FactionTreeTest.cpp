@@ -1,6 +1,8 @@
 // The guild tree: castings for contribution and the tree's experience, the rest between them, the day's limit, the
 // stars and the gift that waits for the day's casters.
 
+#include <cstring>
+
 #include "Model/Faction/FactionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Faction.h"
@@ -168,6 +170,46 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     run(0.3F);
     EXPECT_FALSE(isShowing("FactionTreeRewardView"));
     EXPECT_EQ(Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::FactionTreeRewardWaiting), 0);
+}
+
+// A reply carries its star at an index that must name one of the three; a reply reaching a closed tree still counts.
+TEST_F(FactionTree, ACastingsStarIndexIsCheckedAndALateReplyStillCountsTheGains) {
+    role().level = 30;
+    role().diamonds = 5000;
+    enterWorld();
+    foundEmberwatch();
+    openTree();
+    const auto castingWith = [](uint32_t starIndex) {
+        MSG_CG_FACTION_TREE_CASTING_G2C reply;
+        reply.starCount = 1;
+        reply.experience = 10;
+        reply.starIndex = starIndex;
+        reply.contributionGained = 10;
+        reply.starContribution = 5;
+        _tagFACTION_TREE_STAR_PACKET star{.headCode = 101000};
+        star.name = "Ashcroft";
+        std::vector<uint8_t> body(sizeof reply + sizeof star);
+        std::memcpy(body.data(), &reply, sizeof reply);
+        std::memcpy(body.data() + sizeof reply, &star, sizeof star);
+        return body;
+    };
+    for (const uint32_t outside : {0u, 4u, 0xffffffffu}) {
+        server().push(castingWith(outside));
+        run(0.3F);
+    }
+    EXPECT_EQ(text("FactionTreeView", kStarName1), "");
+    EXPECT_EQ(text("FactionTreeView", kStarName2), "");
+    server().push(castingWith(2));
+    run(0.3F);
+    EXPECT_EQ(text("FactionTreeView", kStarName2), "Ashcroft");
+    EXPECT_EQ(FactionManager::singleton()->GetCurrentContribution(), 4u * 15u);
+
+    tap("PlayerHeadView", kTitleBack);
+    run(0.5F);
+    server().push(castingWith(1));
+    run(0.3F);
+    EXPECT_FALSE(isShowing("FactionTreeView"));
+    EXPECT_EQ(FactionManager::singleton()->GetCurrentContribution(), 5u * 15u);
 }
 
 }  // namespace

@@ -80,9 +80,9 @@ void OnCG_FACTION_GET_TREE_REWARD_G2C(const Received<MSG_CG_FACTION_GET_TREE_REW
         FactionTreeRewardView::ShowObject(tree, *reply, reply.Records<_tagFACTION_TREE_REWARD_PACKET>(reply->count));
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCW_FACTION_GET_TREE_INFO_W2C,
-                                                             OnCG_FACTION_TREE_CASTING_G2C,
-                                                             OnCG_FACTION_GET_TREE_REWARD_G2C>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCW_FACTION_GET_TREE_INFO_W2C, OnCG_FACTION_TREE_CASTING_G2C,
+                                       OnCG_FACTION_GET_TREE_REWARD_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGS_Faction

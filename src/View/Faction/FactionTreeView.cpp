@@ -221,8 +221,7 @@ void FactionTreeView::OnTap(int tag) {
 void FactionTreeView::OnEventClickCasting(FACTION_TREE_CASTING_TYPE type) {
     if (!ParserManager::singleton()->Get_RES_FACTION_TREE_DataByIndex(0)) return;
     if (CastingsToday() >= CastingsPerDay()) return ShowTip(kNoCastingLeft);
-    if (Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::FactionTreeCooldown) != 0)
-        return ShowTip(kCoolingDown);
+    if (Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::FactionTreeCooldown) != 0) return ShowTip(kCoolingDown);
     uint32_t currency = ItemId::kSilver;
     if (!IsCostEnough(type, currency)) return PromptMoneyFetchingUIOpening(currency);
     m_type = type;

@@ -13,8 +13,7 @@ enum class FACTION_TREE_CASTING_TYPE : uint32_t { Silver = 1, Diamond = 2, Great
 class FactionTreeView : public Screen<FactionTreeView> {
 public:
     FactionTreeView()
-        : Screen({.name = "FactionTreeView", .type = eUITYPE::FactionTree, .stack = Stack::Back, .closeSound = true}) {
-    }
+        : Screen({.name = "FactionTreeView", .type = eUITYPE::FactionTree, .stack = Stack::Back, .closeSound = true}) {}
 
     void InitData(const MSG_CW_FACTION_GET_TREE_INFO_W2C* reply, std::span<const _tagFACTION_TREE_STAR_PACKET> stars);
     void update(float dt) override;
@@ -54,7 +53,8 @@ class FactionTreeRewardView : public Screen<FactionTreeRewardView> {
 public:
     FactionTreeRewardView() : Screen({.name = "FactionTreeRewardView", .type = eUITYPE::None}) {}
 
-    bool InitView(const MSG_CG_FACTION_GET_TREE_REWARD_G2C& reply, std::span<const _tagFACTION_TREE_REWARD_PACKET> items);
+    bool InitView(const MSG_CG_FACTION_GET_TREE_REWARD_G2C& reply,
+                  std::span<const _tagFACTION_TREE_REWARD_PACKET> items);
     static FactionTreeRewardView* ShowObject(GameUILayer* parent, const MSG_CG_FACTION_GET_TREE_REWARD_G2C& reply,
                                              std::span<const _tagFACTION_TREE_REWARD_PACKET> items);
 
