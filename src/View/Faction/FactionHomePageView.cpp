@@ -8,6 +8,7 @@
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionNews.h"
 #include "Model/Player/Player.h"
+#include "Model/Protocol/FactionDinner.h"
 #include "Model/Protocol/FactionFight.h"
 #include "Model/Protocol/ItemIds.h"
 #include "Model/Protocol/ServerConstants.h"
@@ -263,8 +264,8 @@ void FactionHomePageView::OnTap(int tag) {
         break;
     case kDinner:
         if (!IsDinnerCanJoin()) return ShowTip(kNoDinner);
-        // TODO(wiring): ask for the dinner hall, whose reply opens it
-        ShowTip(kClosedForNow);
+        TimeLostView::OpenTimeLostView({MSG_CG_FACTION_DINNER_G2C::kKey});
+        send.SendFactionDinner();
         break;
     case kSkills:
         TimeLostView::OpenTimeLostView({MSG_CW_FACTION_GET_FACTION_SKILLS_W2C::kKey});
