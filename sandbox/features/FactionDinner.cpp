@@ -8,6 +8,7 @@
 #include "Model/Protocol/FactionDinner.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Faction.h"
+#include "sandbox/features/FactionDinner.h"
 
 namespace sandbox {
 namespace {
@@ -29,57 +30,6 @@ constexpr uint16_t kDiceToldAt = 12;  // seconds into the countdown of a round, 
 constexpr std::array<uint32_t, 4> kStakes = {0, 1000, 10000, 100000};
 constexpr uint32_t kSmallAtMost = 10;
 
-struct DinnerGuest {
-    uint32_t roleId = 0;
-    uint32_t enterTime = 0;
-    uint32_t choice = 0;
-    uint32_t result = 3;
-    int64_t judgedRound = -1;
-
-    void fields(auto& field) {
-        field("roleId", roleId);
-        field("enterTime", enterTime);
-        field("choice", choice);
-        field("result", result);
-        field("judgedRound", judgedRound);
-    }
-};
-
-struct DinnerDesk {
-    std::vector<DinnerGuest> guests;  // in the order they sat down
-    std::array<uint32_t, 3> dice{};
-    int64_t thrownFor = -1;  // the round of those dice
-    int64_t toldFor = -1;    // the round whose dice the guests were told
-
-    void fields(auto& field) {
-        field("guests", guests);
-        field("dice", dice);
-        field("thrownFor", thrownFor);
-        field("toldFor", toldFor);
-    }
-};
-
-}  // namespace
-
-// The desks of the factions' dinners, by faction id.
-struct FactionDinners {
-    static constexpr const char* kName = "factionDinners";
-
-    std::map<uint32_t, DinnerDesk> byFaction;
-
-    void fields(auto& field) { field("byFaction", byFaction); }
-};
-
-// The day of the last dinner a role was given.
-struct DinnerRole {
-    static constexpr const char* kName = "factionDinner";
-
-    uint32_t lastDay = 0;
-
-    void fields(auto& field) { field("lastDay", lastDay); }
-};
-
-namespace {
 
 uint16_t secondsLeft(Role& role) {
     return role.value(eUSERWORDVAL_TYPE::FactionDinnerCountdown);
@@ -210,7 +160,8 @@ void play(Role& role, const MSG_CG_FACTION_DINNER_RESULT_C2G& request) {
     if (guest->judgedRound == round) return;
     guest->judgedRound = round;
     MSG_CG_FACTION_DINNER_RESULT_G2C verdict;
-    const bool known = std::ranges::find(kStakes, request.stake) != kStakes.end();
+    const uint32_t asked = request.stake;
+    const bool known = std::ranges::find(kStakes, asked) != kStakes.end();
     if (choice != enFactionDinnerChooseType::Big && choice != enFactionDinnerChooseType::Small) {
         verdict.result = kNoChoice;
     } else {
@@ -218,7 +169,7 @@ void play(Role& role, const MSG_CG_FACTION_DINNER_RESULT_C2G& request) {
         const uint32_t sum = desk->dice[0] + desk->dice[1] + desk->dice[2];
         const auto winner = sum <= kSmallAtMost ? enFactionDinnerChooseType::Small : enFactionDinnerChooseType::Big;
         // A stake that is not one of the desk's or that the role cannot cover counts as the free one.
-        const uint32_t stake = known && role.silver >= request.stake ? request.stake : 0;
+        const uint32_t stake = known && role.silver >= asked ? asked : 0;
         if (choice == winner) {
             role.silver += stake;
             verdict.result = kWon;
@@ -268,7 +219,9 @@ void dine(Role& role, const Tick&) {
     throwDice(world, *desk, round);
     desk->toldFor = round;
     MSG_CG_FACTION_DINNER_SERVERRESULT_G2C dice;
-    std::ranges::copy(desk->dice, dice.dice);
+    dice.first = desk->dice[0];
+    dice.second = desk->dice[1];
+    dice.third = desk->dice[2];
     tellOthers(world, *desk, 0, dice);
 }
 
@@ -282,4 +235,9 @@ const Feature feature([](Registry& on) {
 });
 
 }  // namespace
+
+FactionDinners& dinners(World& world) {
+    return world.state<FactionDinners>();
+}
+
 }  // namespace sandbox

@@ -85,7 +85,7 @@ void OnCG_FACTION_DINNER_EXIT_G2C(const Received<MSG_CG_FACTION_DINNER_EXIT_G2C>
 
 void OnCG_FACTION_DINNER_SERVERRESULT_G2C(const Received<MSG_CG_FACTION_DINNER_SERVERRESULT_G2C>& reply) {
     if (auto* game = GuiMgr::Find<FactionDinnerGameView>())
-        game->SetBosonValue(reply->dice[0], reply->dice[1], reply->dice[2]);
+        game->SetBosonValue(reply->first, reply->second, reply->third);
 }
 
 void OnCW_FACTION_DINNER_GAMEOVER_W2C(const Received<MSG_CW_FACTION_DINNER_GAMEOVER_W2C>& reply) {

@@ -71,7 +71,9 @@ static_assert(sizeof(MSG_CG_FACTION_DINNER_EXIT_G2C) == 10);
 // The dice of the coming round.
 struct [[gnu::packed]] MSG_CG_FACTION_DINNER_SERVERRESULT_G2C : Message<MsgCategory::Faction, 27> {
     uint32_t unused = 0;
-    uint32_t dice[3] = {};
+    uint32_t first = 0;
+    uint32_t second = 0;
+    uint32_t third = 0;
 };
 static_assert(sizeof(MSG_CG_FACTION_DINNER_SERVERRESULT_G2C) == 18);
 
