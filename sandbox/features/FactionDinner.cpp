@@ -29,7 +29,7 @@ constexpr uint16_t kRoundSeconds = 40;
 constexpr uint16_t kDiceToldAt = 12;  // seconds into the countdown of a round, before its result at 10
 constexpr std::array<uint32_t, 4> kStakes = {0, 1000, 10000, 100000};
 constexpr uint32_t kSmallAtMost = 10;
-
+constexpr uint16_t kPopulationChoosesAt = 25;
 
 uint16_t secondsLeft(Role& role) {
     return role.value(eUSERWORDVAL_TYPE::FactionDinnerCountdown);
@@ -97,7 +97,6 @@ void throwDice(World& world, DinnerDesk& desk, int64_t round) {
 }
 
 void leaveDesk(Role& role) {
-    const FactionState* faction = factionOf(role.world, role.id);
     auto& desks = role.world.state<FactionDinners>().byFaction;
     for (auto& [id, desk] : desks) {
         if (!guestAt(desk, role.id)) continue;
@@ -106,8 +105,13 @@ void leaveDesk(Role& role) {
         exit.roleId = role.id;
         tellOthers(role.world, desk, role.id, exit);
     }
-    std::erase_if(desks, [&](const auto& entry) { return entry.second.guests.empty(); });
-    (void)faction;
+    // A desk where no player is left is cleared.
+    std::erase_if(desks, [&](const auto& entry) {
+        return std::ranges::none_of(entry.second.guests, [&](const DinnerGuest& guest) {
+            const Role* other = role.world.findRole(guest.roleId);
+            return other && !other->isPopulation();
+        });
+    });
 }
 
 void askDinner(Role& role, const MSG_CG_FACTION_DINNER_C2G&) {
@@ -195,6 +199,19 @@ void gameOver(Role& role, const MSG_CW_FACTION_DINNER_GAMEOVER_C2W&) {
     role.send(reply);
 }
 
+// A role of the population joins a desk where players dine, and chooses a side in the middle of each round.
+void keepCompany(Role& role, DinnerDesk& desk, uint16_t left) {
+    DinnerGuest* guest = guestAt(desk, role.id);
+    if (!guest) {
+        desk.guests.push_back({.roleId = role.id, .enterTime = static_cast<uint32_t>(role.world.now())});
+        return tellChange(role, desk, desk.guests.back());
+    }
+    if (left % kRoundSeconds != kPopulationChoosesAt) return;
+    guest->choice = role.world.random.below(2) + 1;
+    guest->result = static_cast<uint32_t>(enFactionDinnerGameResult::Chosen);
+    tellChange(role, desk, *guest);
+}
+
 // The daily dinner begins for every member at the set hour; the guests at a desk are told each round's dice before
 // its result is shown.
 void dine(Role& role, const Tick&) {
@@ -211,9 +228,10 @@ void dine(Role& role, const Tick&) {
         role.value(eUSERWORDVAL_TYPE::FactionDinnerCountdown) = static_cast<uint16_t>(kDinnerSeconds - sinceStart);
     }
     DinnerDesk* desk = deskOf(role);
-    if (!desk || desk->guests.empty() || desk->guests.front().roleId != role.id) return;
     const uint16_t left = secondsLeft(role);
-    if (left == 0) return;
+    if (!desk || desk->guests.empty() || left == 0) return;
+    if (role.isPopulation()) return keepCompany(role, *desk, left);
+    if (desk->guests.front().roleId != role.id) return;
     const int64_t round = roundOf(left);
     if (left % kRoundSeconds > kDiceToldAt || desk->toldFor == round) return;
     throwDice(world, *desk, round);

@@ -1,9 +1,9 @@
 // The guild dinner: the hall, the desk shared with a second player, and rounds of big and small judged by the
 // sandbox's dice.
 
+#include "Model/Protocol/FactionDinner.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Player/Player.h"
-#include "Model/Protocol/FactionDinner.h"
 #include "View/Faction/FactionDinnerView.h"
 #include "View/Faction/FactionHomePageView.h"
 #include "View/Framework/GuiMgr.h"

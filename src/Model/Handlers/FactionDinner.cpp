@@ -1,7 +1,7 @@
 // The faction dinner: the hall, the guests at the desk and the dice of each round.
 
-#include "Model/Faction/FactionManager.h"
 #include "Model/Protocol/FactionDinner.h"
+#include "Model/Faction/FactionManager.h"
 #include "Network/PacketHandler.h"
 #include "View/Faction/FactionDinnerView.h"
 #include "View/Framework/GuiMgr.h"
@@ -93,10 +93,11 @@ void OnCW_FACTION_DINNER_GAMEOVER_W2C(const Received<MSG_CW_FACTION_DINNER_GAMEO
     if (reply->result == 35) ShowTip(kAlreadyOver);
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<
-    OnCG_FACTION_DINNER_G2C, OnCW_FACTION_DINNER_JOIN_W2C, OnCG_FACTION_DINNER_RESULT_G2C,
-    OnCG_FACTION_DINNER_CHANGE_G2C, OnCG_FACTION_DINNER_EXIT_G2C, OnCG_FACTION_DINNER_SERVERRESULT_G2C,
-    OnCW_FACTION_DINNER_GAMEOVER_W2C>();
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_FACTION_DINNER_G2C, OnCW_FACTION_DINNER_JOIN_W2C,
+                                       OnCG_FACTION_DINNER_RESULT_G2C, OnCG_FACTION_DINNER_CHANGE_G2C,
+                                       OnCG_FACTION_DINNER_EXIT_G2C, OnCG_FACTION_DINNER_SERVERRESULT_G2C,
+                                       OnCW_FACTION_DINNER_GAMEOVER_W2C>();
 
 }  // namespace
 }  // namespace HandlerFromGS_FactionDinner

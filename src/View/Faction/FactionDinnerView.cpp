@@ -5,11 +5,11 @@
 
 #include "Actions/Actions.h"
 #include "Common/Msg.h"
+#include "Controller/SoundMgr.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionNews.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
-#include "Controller/SoundMgr.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/LightObjectView.h"
@@ -61,8 +61,8 @@ void FactionDinnerMemberCellView::InitView() {
 
 bool FactionDinnerView::init() {
     // The hall lists the player himself, who is at the dinner.
-    m_rows = RowList<FactionDinnerMemberCellView>::In(
-        Get(kHallList), [](FactionDinnerMemberCellView& row, int) { row.InitView(); });
+    m_rows = RowList<FactionDinnerMemberCellView>::In(Get(kHallList),
+                                                      [](FactionDinnerMemberCellView& row, int) { row.InitView(); });
     scheduleUpdate();
     return true;
 }
@@ -263,9 +263,8 @@ void FactionDinnerGameView::ShowResultEffect() {
     area.removeAllChildren();
     const auto* light =
         LightObjectView::CreateLightObject(SpecialEffect::DinnerSecond, &area, kEffectAt, {.type = ELightType::Kept});
-    const float seconds = light && light->getLightEffect()
-                              ? light->getLightEffect()->GetRunningSequenceTime("Animation2")
-                              : 0.0F;
+    const float seconds =
+        light && light->getLightEffect() ? light->getLightEffect()->GetRunningSequenceTime("Animation2") : 0.0F;
     runAction(act::sequence({act::delay(seconds), act::call([this] { JudgeResult(); })}));
 }
 

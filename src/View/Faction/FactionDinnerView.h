@@ -20,6 +20,7 @@ public:
     FactionDinnerView()
         : Screen({.name = "FactionDinnerView",
                   .type = eUITYPE::FactionDinner,
+                  .openStyle = UIStyle::None,
                   .stack = Stack::Back,
                   .closeSound = true}) {}
 
@@ -50,6 +51,7 @@ public:
     FactionDinnerGameView()
         : Screen({.name = "FactionDinnerGameView",
                   .type = eUITYPE::FactionDinnerGame,
+                  .openStyle = UIStyle::None,
                   .stack = Stack::Back,
                   .closeSound = true}) {}
 
