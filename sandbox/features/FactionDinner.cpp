@@ -143,6 +143,7 @@ void join(Role& role, const MSG_CW_FACTION_DINNER_JOIN_C2W&) {
         tellChange(role, desk, *guest);
     }
     std::vector<_tagCLIENT_FACTION_DINNERMEMBER_PACKET> records;
+    records.reserve(desk.guests.size());
     for (const auto& each : desk.guests) records.push_back(recordOf(role.world, faction->id, each));
     role.sendList(reply, records);
 }
