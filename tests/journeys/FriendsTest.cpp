@@ -265,4 +265,18 @@ TEST_F(Friends, ARemovalDropsTheRowOnBothSides) {
     closeFriends();
 }
 
+TEST_F(Friends, AFriendsChatButtonOpensAPrivateChatToThatFriend) {
+    WireClient second(server());
+    sandbox::Role& other = second.enter("second", "second1");
+    befriend(role(), other);
+    enterWorld();
+    openFriends();
+    waitUntil("a row", [&] { return count("SocialCellView") == 1; });
+    tap("SocialCellView", kFirst);
+    wait("ChatMsgView");
+    EXPECT_FALSE(isShowing(kScreen));
+    EXPECT_TRUE(sees(other.name)) << "the receiver's name stands in its field";
+    shot("friend-private-chat");
+}
+
 }  // namespace

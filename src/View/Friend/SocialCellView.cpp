@@ -5,6 +5,8 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Social.h"
 #include "Model/Requests/PackSend.h"
+#include "View/Chat/ChatMsgView.h"
+#include "View/Chat/GuiMgrChat.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Friend/SocialView.h"
 #include "View/Player/PlayerInfoView.h"
@@ -57,8 +59,13 @@ void SocialCellView::OnTap(int tag) {
 void SocialCellView::OnEventChat() {
     const Friend* chosen = Player::singleton()->FindFriendByID(m_friendId);
     if (!chosen) return;
+    const uint32_t friendId = m_friendId;
+    const std::string name = chosen->GetName();
     CloseSocialView();
-    // TODO(wiring): open the chat on channel 2, with this friend's name and id as the receiver
+    if (ChatMsgView* chat = OpenChatMsgView()) {
+        chat->ShowChanel(eCHATMSG_TYPE::Private);
+        chat->SetReceiver(friendId, name);
+    }
 }
 
 void SocialCellView::AskToRemove() {
