@@ -4,8 +4,11 @@
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
 #include "Model/Friend/FriendManager.h"
+#include "Model/Mission/MissionManager.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Social.h"
+#include "View/Framework/GuiMgr.h"
+#include "View/Home/TitleUILayer.h"
 #include "View/Player/PlayerInfoView.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
@@ -23,6 +26,7 @@ enum ScreenTag {
     kClose = 4220,
     kFind = 4259,
     kRandom = 15685,
+    kGiftsMark = 4207,
     kGiveAll = 4326,
     kCount = 4255,
     kLimit = 4256,
@@ -226,6 +230,30 @@ TEST_F(Friends, AGiftOfStaminaGoesOnceADayAndIsTakenOnce) {
     run(3);
     tap("FriendSendExeCellView", kFirst);
     waitText(GetMSG(10777));
+}
+
+// The daily gift task stands far down the veteran's list; its way there ends on the gifts, where a gift counts for it.
+TEST_F(Friends, TheGiftTaskLeadsToTheGiftsWhereAGiftCountsForIt) {
+    constexpr int kGoto = 260;
+    constexpr uint16_t kGiftTask = 33001;
+    WireClient second(server());
+    sandbox::Role& other = second.enter("second", "second1");
+    befriend(role(), other);
+    enterWorld();
+    if (!GuiMgr::Find<TitleUILayer>()->IsRightBarVisible()) tap("TitleUILayer", TitleUILayer::kMenuButton);
+    tap("TitleUILayer", TitleUILayer::kDailyTasks);
+    wait("TaskView");
+    run(0.5F);
+    tap("TaskBar", kGoto, taskInSight("Friendly Gifts"));
+    wait(kScreen);
+    EXPECT_FALSE(isShowing("TaskView"));
+    EXPECT_TRUE(widget(kScreen, kGiftsMark).isShowing());
+    wait("FriendSendExeCellView");
+    tap("FriendSendExeCellView", kFirst);
+    waitText(GetMSG(10776));
+    const Mission* task = Player::singleton()->GetMisssionManager()->FindMission(kGiftTask);
+    ASSERT_NE(task, nullptr);
+    EXPECT_EQ(task->GetTargetRecentStatus(), 1U);
 }
 
 TEST_F(Friends, ARemovalDropsTheRowOnBothSides) {
