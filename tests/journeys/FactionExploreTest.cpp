@@ -278,6 +278,7 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     openExploration();
     EXPECT_EQ(count("FactionExploreCellView"), 2U) << "the mate's and the player's own";
     FactionExploreView& screen = *GuiMgr::Find<FactionExploreView>();
+    EXPECT_EQ(text(kScreen, kTimeLabel), "Time left 00:00") << "the player's own, not begun, is chosen first";
     // The mate's comes first: creators by level, the player's own last.
     tapInstance("FactionExploreCellView", 0);
     run(1);
@@ -285,6 +286,10 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     EXPECT_EQ(screen.Current()->GetCreateID(), mateId);
     EXPECT_FALSE(widget(kScreen, kCreatePanel).isShowing());
     EXPECT_FALSE(touchable(kInviteButton)) << "only the player's own takes invitations";
+    // The countdown is the player's own, which has not begun: it neither stands for the mate's nor ends it.
+    run(3);
+    EXPECT_FALSE(widget(kScreen, kTimeLabel).isShowing());
+    EXPECT_EQ(sent<MSG_CW_FACTION_EXPLORE_TIMEEND_C2W>(), 0U);
     shot("explore-others");
 
     // Crafted replies: unknown creators, houses 0 and 9, a removal of one never listed.

@@ -344,11 +344,13 @@ void FactionExploreView::update(float dt) {
     m_gathered += dt;
     if (m_gathered < 1) return;
     m_gathered -= 1;
-    const uint32_t left = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::ExploreCountdown);
-    SetWidgetVisible(kTimeLabel, true);
-    SetText(kTimeLabel, FormatMSG(kTimeLeft, left / 60, left % 60));
+    // The countdown is the player's own exploration's: another member's is neither timed nor ended by it.
     const FactionExploreInfo* current = Current();
-    if (left == 0 && current && !current->IsPlaceholder())
+    const bool own = !current || IsOwn(*current);
+    const uint32_t left = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::ExploreCountdown);
+    SetWidgetVisible(kTimeLabel, own);
+    if (own) SetText(kTimeLabel, FormatMSG(kTimeLeft, left / 60, left % 60));
+    if (own && left == 0 && current && !current->IsPlaceholder())
         PackSend::singleton()->SendExploreTimeEnd(current->GetCreateID());
     JudgePrizeHouse();
     JudgeExploreReceiveAllPrize();

@@ -58,7 +58,7 @@ enum Tag {
     kInvitation = 13932,
     kFirstRecharge = 2647691,
 };
-enum Text : uint32_t { kSevenDaysAllTaken = 10556, kClosedForNow = 90301 };
+enum Text : uint32_t { kSevenDaysAllTaken = 10556 };
 
 constexpr int kBackgroundStage = 1;
 constexpr int kSetUpStages = 9;
@@ -279,7 +279,6 @@ void HomePageView::EnterBuilding(BuildingTag building) {
     case kBuildingExplore: OpenFactionExploreView(); break;
     case kBuildingFriendCopy: OpenFriendCopyView(); break;
     case kBuildingMail: OpenMailBox(); break;
-    default: ShowTip(kClosedForNow); break;
     }
 }
 
