@@ -29,7 +29,7 @@ enum CentreTag {
 enum RowTag { kDescription = 137, kProgress = 140, kTarget = 143, kClaim = 161, kRecharge = 168 };
 enum StageTag { kInfoFight = 14, kTeamFight = 27, kLeaveWin = 6, kTitleBack = 61 };
 enum InvitationTag { kActivitiesButton = 13 };
-enum OfferTag { kOfferRecharge = 2649317 };
+enum OfferTag { kOfferClose = 1, kOfferRecharge = 2649317 };
 enum VipTag { kVipBack = 3 };
 enum UpgradeTag { kUpgradeClose = 72 };
 enum Activity : uint32_t {
@@ -254,6 +254,15 @@ TEST_F(ActivityCentre, WithActivitiesOffTheButtonsLeadToTheFirstRechargeOffer) {
     wait("ActivityMgrView");
     run(1);
     shot("first-recharge-offer");
+    // The back key passes the window by: it stays over the town until one of its buttons removes it.
+    back();
+    run(0.5F);
+    EXPECT_TRUE(isShowing("ActivityMgrView"));
+    EXPECT_TRUE(isShowing("HomePageView"));
+    tap("ActivityMgrView", kOfferClose);
+    waitGone("ActivityMgrView");
+    tap("HomePageView", kFirstRecharge);
+    wait("ActivityMgrView");
     tap("ActivityMgrView", kOfferRecharge);
     wait("VipView");
     EXPECT_FALSE(isShowing("ActivityMgrView"));

@@ -256,6 +256,9 @@ TEST_F(FirstHour, TheArrowsLeadFromRegisteringToTheEndOfTheFirstChapter) {
     EXPECT_GE(newcomer().level, 3U);
     EXPECT_EQ(newcomer().guideProgress(NEWBIE_GUIDE_TYPE_SKILL_UPGRADE), kSkillSteps);
     EXPECT_EQ(reports(NEWBIE_GUIDE_TYPE_SKILL_UPGRADE), EachStepOnce(kSkillSteps));
+    EXPECT_TRUE(guide().IsGuideFinished(NEWBIE_GUIDE_TYPE_EARLIER_STAGE));
+    EXPECT_TRUE(guide().IsGuideFinished(NEWBIE_GUIDE_TYPE_SKILL_UPGRADE));
+    EXPECT_EQ(guide().GetExecuteProgress().type, NEWBIE_GUIDE_TYPE_FUNCTION_OPEN) << "the new buildings' guide is next";
     for (uint32_t stage = kFirstStage; stage <= kLastStageOfChapter; ++stage)
         EXPECT_EQ(newcomer().stages.count(stage), 1U) << stage;
 }
