@@ -58,6 +58,7 @@ protected:
         run(1);  // the town scrolls to the building
         const Vec2 pointer = widget("NewbieGuideUI", kGuideArea).getWorldBox().center();
         EXPECT_TRUE(widget("HomePageView", building).getWorldBox().contains(pointer)) << screen;
+        shot("guide-to-" + std::string(screen));
         tap("NewbieGuideUI", kGuideArea);
         waitUntil(screen, [&] { return isShowing(screen) && !isShowing("TimeLostView"); });
     }
