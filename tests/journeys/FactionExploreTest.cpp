@@ -367,7 +367,7 @@ TEST_F(Exploring, TheExplorationGuidePointsAtTheBuildingWhoseTapOpensTheScreen) 
     shot("explore-guide");
     tap("NewbieGuideUI", kGuideArea);
     wait(kScreen);
-    EXPECT_GT(role().guideProgress(NEWBIE_GUIDE_TYPE_LOVESEA), 0);
+    EXPECT_EQ(role().guideProgress(NEWBIE_GUIDE_TYPE_LOVESEA), 1) << "its one step is done";
     EXPECT_FALSE(sees("Closed for now. Come back another day!"));
 }
 

@@ -151,7 +151,7 @@ TEST_F(Factions, TheGuildGuidePointsAtTheHallWhoseTapListsTheGuilds) {
     shot("faction-guide");
     tap("NewbieGuideUI", kGuideArea);
     wait("FactionListView");
-    EXPECT_GT(role().guideProgress(NEWBIE_GUIDE_TYPE_JIAZU), 0);
+    EXPECT_EQ(role().guideProgress(NEWBIE_GUIDE_TYPE_JIAZU), 1) << "its one step is done";
     EXPECT_FALSE(sees("Closed for now. Come back another day!"));
 }
 
