@@ -1,5 +1,5 @@
-// The guides that come after the first hour, followed by touch from a role that has just finished it: the new
-// buildings as the levels open them, the altar, the climb, the guild and the exploration.
+// The guides that come after the first hour's lessons, followed by touch from a role that has just finished them: the
+// new buildings as the levels open them, the altar, the climb, the guild and the exploration.
 
 #include "Data/GetMSG.h"
 #include "Model/Protocol/Guide.h"
@@ -26,7 +26,7 @@ class GuideChain : public testing_support::InWorld {
 protected:
     static NewbieGuide& guide() { return *NewbieGuide::singleton(); }
 
-    // A role as the first hour leaves it: the opening chain and the skill lesson done, every other guide untouched.
+    // A role past the first hour's lessons: the opening chain and the skill lesson done, no other guide begun.
     sandbox::Role& freshFromTheFirstHour(uint8_t level) {
         sandbox::Role& rookie = newRole();
         for (const auto value : {eUSERDWORDVAL_TYPE::GuideProgress0, eUSERDWORDVAL_TYPE::GuideProgress1,
