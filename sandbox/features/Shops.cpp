@@ -1,8 +1,9 @@
 // The six shops: goods drawn from each shop's table, new goods at set times or for a rising price, and the coin
-// exchange.
+// exchange. The guild's prize draw speaks the shops' requests too; FactionPrize.cpp answers them.
 
 #include "Model/Protocol/StoreRules.h"
 #include "sandbox/World.h"
+#include "sandbox/features/FactionPrize.h"
 
 #include <ctime>
 #include <map>
@@ -101,6 +102,7 @@ bool isOpenTo(Role& role, const MallKind& kind) {
 }
 
 void showGoods(Role& role, const MSG_CG_STORE_CAN_REFRESH_C2G& request) {
+    if (eTYPE_MALL_VIEW{request.mallType} == eTYPE_MALL_VIEW::Faction_CHOUJIANG) return showPrizeBoard(role);
     const MallKind* kind = FindMallKind(eTYPE_MALL_VIEW{request.mallType});
     if (!kind || !isOpenTo(role, *kind)) return;
     role.send(MSG_CG_STORE_CAN_REFRESH_G2C{.goods = packet(*kind, currentOffer(role, *kind))});
@@ -141,6 +143,7 @@ void buyGoods(Role& role, const MSG_CG_STORE_BUY_COMMODITY_C2G& request) {
 
 // The price is the server's; the client's is only checked against it.
 void refreshGoods(Role& role, const MSG_CG_STORE_REFRESH_C2G& request) {
+    if (eTYPE_MALL_VIEW{request.mallType} == eTYPE_MALL_VIEW::Faction_CHOUJIANG) return resetPrizeBoard(role);
     MSG_CG_STORE_REFRESH_ERO reply;
     reply.result = kMallRefreshRefused;
     reply.goods.mallType = request.mallType;

@@ -19,6 +19,7 @@
 #include "Scene/Stage.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Battle/GuiMgrFight.h"
+#include "View/Faction/FactionPrizeView.h"
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Growth/ItemFeteView.h"
@@ -85,6 +86,8 @@ const Screen kScreens[] = {
     {[] { return OpenTaskView(eMISSION_CLASSIFY_TYPE::Daily); }, [] { GuiMgr::Close<TaskView>(); }},
     {[] { return GuiMgr::Open<PlayerInfoView>([](PlayerInfoView& view) { view.UpdateData(); }) != nullptr; },
      [] { GuiMgr::Close<PlayerInfoView>(); }},
+    {[] { return GuiMgr::Open<FactionPrizeView>([](FactionPrizeView& view) { view.InitView({}); }) != nullptr; },
+     [] { GuiMgr::Close<FactionPrizeView>(); }},
 };
 
 // The game connection's end of a line, but for one thing: each body is a copy of its own, so that the address sanitizer

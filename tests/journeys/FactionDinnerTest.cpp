@@ -11,7 +11,7 @@
 #include "Widgets/EditBox.h"
 #include "sandbox/features/Faction.h"
 #include "sandbox/features/FactionDinner.h"
-#include "tests/support/InWorld.h"
+#include "tests/journeys/InGuild.h"
 #include "tests/support/WireClient.h"
 
 namespace {
@@ -32,25 +32,10 @@ enum GameTag {
 };
 enum RowTag { kRowName = 2669, kBigSign = 2670, kSmallSign = 2672 };
 enum TitleTag { kTitleBack = 61 };
-enum FoundTag { kFound = 553, kFoundIt = 21 };
 
-class FactionDinner : public testing_support::InWorld {
+class FactionDinner : public testing_support::InGuild {
 protected:
     uint16_t& dinnerLeft(sandbox::Role& of) { return of.value(eUSERWORDVAL_TYPE::FactionDinnerCountdown); }
-
-    void foundGuild() {
-        GuiMgr::Find<HomePageView>()->ScrollToRight();
-        tapText("Guild Hall");
-        wait("FactionListView");
-        tap("FactionListView", kFound);
-        wait("FactionCreateView");
-        tapField("FactionCreateView");
-        erase();
-        type("Emberwatch");
-        tap("FactionCreateView", kFoundIt);
-        wait("FactionHomePageView");
-        run(0.6F);
-    }
 
     // Seats the second player in the player's guild, as an accepted application does.
     void admit(sandbox::Role& other) {
@@ -88,7 +73,7 @@ TEST_F(FactionDinner, TwoGuestsAtOneDeskPlayARoundJudgedByTheServersDice) {
     role().diamonds = 5000;
     role().silver = 50000;
     enterWorld();
-    foundGuild();
+    foundEmberwatch();
 
     testing_support::WireClient second(server());
     sandbox::Role& b = second.enter("second", "second1");

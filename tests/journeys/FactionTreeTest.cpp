@@ -13,13 +13,12 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "sandbox/features/Faction.h"
-#include "tests/support/InWorld.h"
+#include "tests/journeys/InGuild.h"
 #include "tests/support/WireClient.h"
 
 namespace {
 
 enum HomeTag { kTreeButton = 95, kTreePoint = 102 };
-enum CreateTag { kFound = 553, kFoundIt = 21 };
 enum TreeTag {
     kSilverCasting = 300,
     kDiamondCasting = 4588,
@@ -42,22 +41,8 @@ enum RewardTag { kRewardOk = 3857, kRewardLabel1 = 3861, kRewardLabel3 = 3870 };
 enum PopTag { kPopOk = 13, kPopQuestion = 14 };
 enum TitleTag { kTitleBack = 61 };
 
-class FactionTree : public testing_support::InWorld {
+class FactionTree : public testing_support::InGuild {
 protected:
-    void foundEmberwatch() {
-        GuiMgr::Find<HomePageView>()->ScrollToRight();
-        tapText("Guild Hall");
-        wait("FactionListView");
-        tap("FactionListView", kFound);
-        wait("FactionCreateView");
-        tapField("FactionCreateView");
-        erase();
-        type("Emberwatch");
-        tap("FactionCreateView", kFoundIt);
-        wait("FactionHomePageView");
-        run(0.6F);
-    }
-
     void openTree() {
         tap("FactionHomePageView", kTreeButton);
         wait("FactionTreeView");

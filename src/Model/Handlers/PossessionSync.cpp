@@ -11,6 +11,7 @@
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"
 #include "View/Battle/FightSceneView.h"
+#include "View/Faction/FactionPrizeView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/GotHeroView.h"
 #include "View/Hero/HeroDetailedView.h"
@@ -30,8 +31,8 @@ void AnnounceNewHero(uint32_t heroId) {
         GotHeroView::OpenGotHeroView(result, heroId, false);
         return;
     }
-    // TODO(wiring): nor while the faction prize screen is open
-    if (GuiMgr::Find<ChestRewardView>()) return;
+    // The prize draw's own pop-up announces what a box held.
+    if (GuiMgr::Find<ChestRewardView>() || GuiMgr::Find<FactionPrizeView>()) return;
     if (FightSceneView* battle = GuiMgr::Find<FightSceneView>()) return battle->setDropHeroID(heroId);
     GotHeroView::OpenGotHeroView(gui, heroId, false);
 }

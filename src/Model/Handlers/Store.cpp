@@ -4,6 +4,8 @@
 #include "Model/Store/MallGoods.h"
 #include "Network/PacketHandler.h"
 #include "Platform/Analytics/DataAnalysis.h"
+#include "View/Faction/FactionPrizeView.h"
+#include "View/Faction/GuiMgrFaction.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Shop/CoinFetchingView.h"
 #include "View/Shop/GuiMgrShop.h"
@@ -58,16 +60,20 @@ void OnCG_STORE_RECHARGE_GIFT_GET_G2C(const Received<MSG_CG_STORE_RECHARGE_GIFT_
 void OnCG_STORE_NEW_COMMODITY_G2C(const Received<MSG_CG_STORE_NEW_COMMODITY_G2C>& push) {
     TimeLostView::CloseTimeLostView(push);
     if (MallView* mall = GuiMgr::Find<MallView>()) mall->UpdateGoodsState(*push);
-    // TODO(wiring): the faction prize draw's UpdateGoodsState
+    if (FactionPrizeView* prize = GuiMgr::Find<FactionPrizeView>()) prize->UpdateGoodsState(*push);
 }
 
 void OnCG_STORE_REFRESH_ERO(const Received<MSG_CG_STORE_REFRESH_ERO>& reply) {
+    const auto shop = eTYPE_MALL_VIEW{reply->goods.mallType};
+    FactionPrizeView* prize = shop == eTYPE_MALL_VIEW::Faction_CHOUJIANG ? GuiMgr::Find<FactionPrizeView>() : nullptr;
+    // A refused reset of the prize draw ends its wait too, rather than run it out as a lost reply.
+    if (prize) TimeLostView::CloseTimeLostView(reply);
     if (reply->result == kMallRefreshRefused) {
-        if (eTYPE_MALL_VIEW{reply->goods.mallType} == eTYPE_MALL_VIEW::Faction_BANGPAI) RestoreFactionContribution();
+        if (shop == eTYPE_MALL_VIEW::Faction_BANGPAI) RestoreFactionContribution();
         return;
     }
     if (MallView* mall = GuiMgr::Find<MallView>()) mall->RefreshGoods(*reply);
-    // TODO(wiring): the open faction prize draw ends its wait and takes the goods
+    if (prize) prize->RefreshGoods(*reply);
 }
 
 void OnCG_STORE_CAN_REFRESH_G2C(const Received<MSG_CG_STORE_CAN_REFRESH_G2C>& reply) {
@@ -75,7 +81,15 @@ void OnCG_STORE_CAN_REFRESH_G2C(const Received<MSG_CG_STORE_CAN_REFRESH_G2C>& re
     OpenMallView(*reply);
 }
 
-// TODO(wiring): the faction prize draw's two replies open its screens
+void OnCG_STORE_CAN_REFRESHCHOUJIANG_G2C(const Received<MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C>& reply) {
+    TimeLostView::CloseTimeLostView(reply);
+    OpenFactionPrizeView(*reply);
+}
+
+void OnCG_STORE_FACTIONCHOUJIANG_G2C(const Received<MSG_CG_STORE_FACTIONCHOUJIANG_G2C>& reply) {
+    TimeLostView::CloseTimeLostView(reply);
+    OpenFactionPrizeResultView(*reply);
+}
 
 void OnCG_STORE_BUY_EXECUTION_G2C(const Received<MSG_CG_STORE_BUY_EXECUTION_G2C>&) {
     RefreshTitleBar();
@@ -99,7 +113,8 @@ void OnCG_STORE_DIANSHI_G2C(const Received<MSG_CG_STORE_DIANSHI_G2C>& reply) {
 const bool kRegistered = PacketHandler::_ResisterHandler_CG<
     OnCG_STORE_BUY_DIAMOND_G2C, OnCG_STORE_CHK_PURCHASE_ERO, OnCG_STORE_CHK_PURCHASE_ERO_RETURN,
     OnCG_STORE_BUY_COMMODITY_ERO, OnCG_STORE_BUY_HERO_CARD_G2C, OnCG_STORE_RECHARGE_GIFT_GET_G2C,
-    OnCG_STORE_NEW_COMMODITY_G2C, OnCG_STORE_REFRESH_ERO, OnCG_STORE_CAN_REFRESH_G2C, OnCG_STORE_BUY_EXECUTION_G2C,
+    OnCG_STORE_NEW_COMMODITY_G2C, OnCG_STORE_REFRESH_ERO, OnCG_STORE_CAN_REFRESH_G2C,
+    OnCG_STORE_CAN_REFRESHCHOUJIANG_G2C, OnCG_STORE_FACTIONCHOUJIANG_G2C, OnCG_STORE_BUY_EXECUTION_G2C,
     OnCG_STORE_BUY_ARENAPKTIMES_G2C, OnCG_STORE_DIANSHI_G2C>();
 
 }  // namespace

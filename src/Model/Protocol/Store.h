@@ -146,3 +146,23 @@ static_assert(sizeof(MSG_CG_STORE_DIANSHI_G2C) == 7);
 
 struct [[gnu::packed]] MSG_CG_STORE_CHK_PURCHASE_ERO_RETURN : Message<MsgCategory::Store, 34> {};
 static_assert(sizeof(MSG_CG_STORE_CHK_PURCHASE_ERO_RETURN) == 2);
+
+// The prize draw's board: a shop's goods and sold flags, and which of the twelve boxes over them are opened.
+struct [[gnu::packed]] MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C : Message<MsgCategory::Store, 13> {
+    MallGoodsPacket goods;
+    WireArray<uint8_t, kMallGoodsSlots> opened;
+};
+static_assert(sizeof(MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C) == 78);
+WIRE_OFFSET(MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C, opened, 66);
+
+// What an opened box held. The prize's slot becomes sold and the box's slot opened; a hero that the role already had
+// comes as its soul stones, with the hero's id beside them.
+struct [[gnu::packed]] MSG_CG_STORE_FACTIONCHOUJIANG_G2C : Message<MsgCategory::Store, 15> {
+    uint32_t itemId = 0;
+    uint8_t soldSlot = 0;
+    uint8_t openedSlot = 0;
+    uint32_t count = 0;
+    uint32_t heroId = 0;
+};
+static_assert(sizeof(MSG_CG_STORE_FACTIONCHOUJIANG_G2C) == 16);
+WIRE_OFFSET(MSG_CG_STORE_FACTIONCHOUJIANG_G2C, count, 8);

@@ -65,7 +65,6 @@ enum Text : uint32_t {
     kNoBadgeOffice = 10922,
     kClockText = 10832,
     kDonationTitle = 10833,
-    kClosedForNow = 90301,
 };
 
 constexpr uint8_t kDonationsPerDay = 6;
@@ -278,8 +277,9 @@ void FactionHomePageView::OnTap(int tag) {
         if (Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::FactionTreeRewardWaiting) != 0)
             send.SendGetTreeReward();
         break;
-    case kPrize:  // TODO(wiring): ask for the prize board, whose reply opens the prize draw
-        ShowTip(kClosedForNow);
+    case kPrize:
+        TimeLostView::OpenTimeLostView({MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C::kKey});
+        send.SendMallCanRefresh(eTYPE_MALL_VIEW::Faction_CHOUJIANG);
         break;
     case kWar:
         TimeLostView::OpenTimeLostView({MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C::kKey});

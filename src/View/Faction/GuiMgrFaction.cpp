@@ -8,6 +8,8 @@
 #include "Model/Requests/PackSend.h"
 #include "View/Faction/FactionHomePageView.h"
 #include "View/Faction/FactionMemberView.h"
+#include "View/Faction/FactionPrizeResultView.h"
+#include "View/Faction/FactionPrizeView.h"
 #include "View/Faction/FactionRankingInfoView.h"
 #include "View/Faction/FactionSkillListView.h"
 #include "View/Faction/FactionTreeView.h"
@@ -83,4 +85,24 @@ void OpenFactionTreeView(const MSG_CW_FACTION_GET_TREE_INFO_W2C& reply,
     if (GuiMgr::Find<FactionTreeView>()) return;
     if (!GuiMgr::Open<FactionTreeView>([&](FactionTreeView& view) { view.InitData(&reply, stars); })) return;
     GuiMgr::singleton()->ReLoadTitleUI(false);
+}
+
+void OpenFactionPrizeView(const MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C& board) {
+    if (GuiMgr::Find<FactionPrizeView>()) return;
+    if (!GuiMgr::Open<FactionPrizeView>([&](FactionPrizeView& view) { view.InitView(board); })) return;
+    GuiMgr::singleton()->ReLoadTitleUI(false);
+}
+
+void OpenFactionPrizeResultView(const MSG_CG_STORE_FACTIONCHOUJIANG_G2C& reply) {
+    if (GuiMgr::Find<FactionPrizeResultView>()) return;
+    if (FactionPrizeView* board = GuiMgr::Find<FactionPrizeView>()) {
+        board->SetSaleFlag(reply.soldSlot, 1);
+        board->SetOpenFlag(reply.openedSlot, 1);
+    }
+    FactionPrizeResultView* result = GuiMgr::Open<FactionPrizeResultView>([&](FactionPrizeResultView& view) {
+        view.setITEM_ID(reply.itemId);
+        view.setITEM_NUM(reply.count);
+        view.setHEROID(reply.heroId);
+    });
+    if (result) result->OnShowBoxPopSpecialEnter(1);
 }

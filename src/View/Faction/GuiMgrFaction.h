@@ -7,6 +7,7 @@
 #include "Model/Protocol/FactionRecords.h"
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Protocol/Received.h"
+#include "Model/Protocol/Store.h"
 
 // The faction's openings that take steps of their own.
 
@@ -29,3 +30,7 @@ void OpenFactionSkillListView();
 // The guild's tree, unless it is open, with the title bar's way back.
 void OpenFactionTreeView(const MSG_CW_FACTION_GET_TREE_INFO_W2C& reply,
                          std::span<const _tagFACTION_TREE_STAR_PACKET> stars);
+// The guild's prize draw with the board of the reply, unless one is open, with the title bar's way back.
+void OpenFactionPrizeView(const MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C& board);
+// What a box held, unless its pop-up is open: the open board marks the reply's slots, to show at its next drawing.
+void OpenFactionPrizeResultView(const MSG_CG_STORE_FACTIONCHOUJIANG_G2C& reply);
