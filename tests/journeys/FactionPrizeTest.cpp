@@ -13,6 +13,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Hero/GotHeroView.h"
 #include "View/Widgets/Rewards.h"
+#include "View/Widgets/TimeLostView.h"
 #include "sandbox/features/FactionPrize.h"
 #include "tests/journeys/InGuild.h"
 
@@ -158,6 +159,7 @@ TEST_F(FactionPrize, FreeDrawsThenDiamondsRevealEveryPrizeAndResetsBringTwelveNe
     enterWorld();
     foundEmberwatch();
     EXPECT_TRUE(showing("FactionHomePageView", kPrizePoint));
+    run(2);  // the founding's tip fades
     openBoard();
     shot("faction-prize");
     expectBoardAgrees();
@@ -214,6 +216,38 @@ TEST_F(FactionPrize, FreeDrawsThenDiamondsRevealEveryPrizeAndResetsBringTwelveNe
     EXPECT_EQ(diamonds - role().diamonds, 20u);
     expectFreshBoard();
     shot("faction-prize-reset");
+
+    // Refusals end their waits at once. A refused box stays opened until the board is drawn from the server again.
+    server().withhold(MSG_CG_STORE_FACTIONCHOUJIANG_C2G::kKey);
+    tap("FactionPrizeView", kFirstBox);
+    run(0.3F);
+    role().diamonds = 0;
+    server().release();
+    run(0.5F);
+    EXPECT_FALSE(TimeLostView::IsWaiting());
+    EXPECT_FALSE(isShowing("FactionPrizeResultView"));
+    EXPECT_TRUE(board().IsOpened(0));
+    EXPECT_EQ(serverBoard().opened[0], 0);
+    server().clearRequests();
+    tap("FactionPrizeView", kFirstBox);
+    waitText("This box is already open.");
+    EXPECT_TRUE(server().requests<MSG_CG_STORE_FACTIONCHOUJIANG_C2G>().empty());
+
+    role().diamonds = 50;
+    server().world().update();
+    run(1);
+    server().withhold(MSG_CG_STORE_REFRESH_C2G::kKey);
+    reset("Reset the board for 20 diamonds? Twelve new prizes will take the place of these.");
+    role().diamonds = 0;
+    server().release();
+    run(0.5F);
+    EXPECT_FALSE(TimeLostView::IsWaiting());
+    EXPECT_EQ(role().value(eDAILYSTATE_TYPE::FactionPrizeResets), 2);
+    tap("PlayerHeadView", kTitleBack);
+    waitGone("FactionPrizeView");
+    run(0.5F);
+    openBoard();
+    expectBoardAgrees();
 
     // Short of diamonds, neither a draw nor a reset is asked for.
     role().diamonds = 10;
