@@ -1,5 +1,7 @@
 #include "View/Battle/Float_TextView.h"
 
+#include "Actions/Actions.h"
+
 #include "View/Framework/GuiMgr.h"
 
 namespace {
@@ -57,4 +59,16 @@ Float_TextView* ShowFloatInfo(Node* parent, Vec2 position, std::string text, Flo
     view->InitView(kind, std::move(text), "Animation1", font);
     view->setPosition(position - view->getContentSize().center());
     return (parent ? parent : GuiMgr::singleton())->addChild(view);
+}
+
+void ShowFloatInfosInTurn(Node& owner, Node& anchor, std::vector<std::string> texts,
+                          Float_TextView::TAG_FIGHTEFFECTFONTS kind, float gap) {
+    std::vector<Action*> steps;
+    for (size_t i = texts.size(); i-- > 0;) {
+        if (!steps.empty()) steps.push_back(act::delay(gap));
+        steps.push_back(act::call([anchor = &anchor, text = std::move(texts[i]), kind] {
+            ShowFloatInfo(anchor, {0, 0}, text, kind);
+        }));
+    }
+    if (!steps.empty()) owner.runAction(act::sequence(std::move(steps)));
 }

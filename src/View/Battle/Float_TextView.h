@@ -38,3 +38,8 @@ private:
 // Floats a text from a point of the parent, which is the view manager when null. Null when the layout is missing.
 Float_TextView* ShowFloatInfo(Node* parent, Vec2 position, std::string text, Float_TextView::TAG_FIGHTEFFECTFONTS kind,
                               std::string_view font = {});
+
+// Floats the texts from the middle of the anchor one after another, the last first, `gap` seconds apart. The owner
+// runs the sequence, so it ends with the owner; the anchor must be the owner or lie within it.
+void ShowFloatInfosInTurn(Node& owner, Node& anchor, std::vector<std::string> texts,
+                          Float_TextView::TAG_FIGHTEFFECTFONTS kind, float gap);

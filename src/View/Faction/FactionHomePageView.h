@@ -71,12 +71,10 @@ private:
     void OnEventAdd();
     void OnEventChangeHeadPic();
     void SendRequestBuildFaction();
-    void ShowEffctTextTipsCallBack();
 
     _tagCLIENT_FACTION_PART_PACKET m_info;
     FACTION_MEMBER_POWER_LEVEL m_powerLevel = FACTION_MEMBER_POWER_LEVEL::None;
     std::deque<_tagFactionDynamicClient> m_dynamics;
-    std::vector<std::string> m_pendingTexts;
     Ref<RowList<FactionDynamicCellView>> m_rows;
     float m_sinceRefresh = 0;
 };

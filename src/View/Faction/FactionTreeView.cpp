@@ -251,21 +251,7 @@ void FactionTreeView::OnEventClickRule() {
 }
 
 void FactionTreeView::ShowEffctTextTips(std::vector<std::string> texts) {
-    if (texts.empty()) return;
-    m_pendingTexts = std::move(texts);
-    std::vector<Action*> steps;
-    for (size_t i = 0; i < m_pendingTexts.size(); ++i) {
-        if (i > 0) steps.push_back(act::delay(kTextGap));
-        steps.push_back(act::call([this] { ShowEffctTextTipsCallBack(); }));
-    }
-    runAction(act::sequence(std::move(steps)));
-}
-
-void FactionTreeView::ShowEffctTextTipsCallBack() {
-    if (m_pendingTexts.empty()) return;
-    std::string text = std::move(m_pendingTexts.back());
-    m_pendingTexts.pop_back();
-    ShowFloatInfo(&Get(kFloatArea), {0, 0}, std::move(text), Float_TextView::kEquipment);
+    ShowFloatInfosInTurn(*this, Get(kFloatArea), std::move(texts), Float_TextView::kEquipment, kTextGap);
 }
 
 FactionTreeRewardView* FactionTreeRewardView::ShowObject(GameUILayer* parent,

@@ -40,11 +40,9 @@ private:
     void OnEventClickRule();
     void AddStarHeadImg(int panel, uint32_t headCode);
     void ShowEffect();
-    void ShowEffctTextTipsCallBack();
 
     FACTION_TREE_CASTING_TYPE m_type = FACTION_TREE_CASTING_TYPE::Silver;
     std::string m_barPicture;
-    std::vector<std::string> m_pendingTexts;
     float m_sinceTick = 0;
 };
 
