@@ -30,6 +30,7 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
     case eSceneType::Peach: gui.PopMemoryUI(eUITYPE::PeachActivity); break;
     case eSceneType::Tower: gui.PopMemoryUI(eUITYPE::TowerActivity); break;
     case eSceneType::ZorevEvadid: gui.PopMemoryUI(eUITYPE::ZorevEvadid); break;
+    // The guild's page was only put aside, and its news kept reaching it; the war's hall is asked for again.
     case eSceneType::FactionWar: ReturnFromFactionWarFight(); break;
     case eSceneType::Escort: OpenEscortView(); break;
     case eSceneType::Arena:
@@ -47,7 +48,6 @@ void RestoreOrigin(GuiMgr& gui, eSceneType type) {
         break;
     default: break;
     }
-    // TODO(wiring): refresh the faction home screen above
 }
 }  // namespace
 
