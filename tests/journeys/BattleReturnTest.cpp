@@ -20,7 +20,7 @@ namespace {
 using namespace town_routes;
 
 enum LineUpTag { kLineUpFight = 27 };
-enum WinTag { kLeaveWin = 6 };
+enum ResultTag { kLeaveWin = 6, kSkillUp = 2677374 };
 enum FriendArmyTag { kFightOn = 16275 };
 enum MapTag { kElite = 14, kPreviousChapter = 15 };
 enum ArenaTag { kFirstChallenge = 344 };
@@ -93,10 +93,11 @@ public:
         tap("TeamInfoView", kLineUpFight);
     }
 
-    // Between waves the player walks on; in a wave the foes fall at once.
-    void winBattle() {
+    // Between waves the player walks on; in a wave the foes fall at once, or the player's own heroes.
+    void endBattle(bool win) {
+        const char* result = win ? "FightWinView" : "FightLoseView";
         waitUntil("the battle", [this] { return isShowing("FightSceneView"); });
-        for (int frame = 0; !isShowing("FightWinView"); ++frame) {
+        for (int frame = 0; !isShowing(result); ++frame) {
             ASSERT_LT(frame, 300 * 40) << tree();
             const FightSceneView* battle = GuiMgr::Find<FightSceneView>();
             if (isShowing("FriendArmyFightingLoseView")) {
@@ -105,13 +106,17 @@ public:
                 tap("FightSceneView", FightTag::kGo);
             } else {
                 if (battle && battle->getSceneState() == ECLientSceneState::Fighting) {
-                    for (MoveObject* enemy : Scene::singleton()->GetLivingUnits(eCampType::Enemy))
-                        enemy->ChangeHP(eOPERATE::Set, 0);
+                    for (MoveObject* unit : Scene::singleton()->GetLivingUnits(win ? eCampType::Enemy : eCampType::Own))
+                        unit->ChangeHP(eOPERATE::Set, 0);
                 }
                 step();
             }
         }
         run(5);
+    }
+
+    void winBattle() {
+        endBattle(true);
         tap("FightWinView", kLeaveWin);
         waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
     }
@@ -361,6 +366,28 @@ TEST_P(BattleReturn, LandsWhereItBegan) {
         expectLanded(left > 1 ? expected[left - 2].c_str() : kTown);
         EXPECT_EQ(stacked(), std::vector(expected.begin(), expected.begin() + static_cast<ptrdiff_t>(left - 1)));
     }
+}
+
+// The lost battle's way to the heroes lays the hero list over the screen the battle began from.
+TEST_P(BattleReturn, ALossLeadsToTheHeroesAndBack) {
+    const BattleRow& row = GetParam();
+    row.prepare(*this);
+    enterWorld();
+    row.toBattle(*this);
+    endBattle(false);
+    tap("FightLoseView", kSkillUp);
+    waitUntil("the way back", [this] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); });
+    run(1);
+    wait("HeroListView");
+    std::vector<std::string> expected(row.stack.begin(), row.stack.end());
+    std::vector<std::string> withHeroes = expected;
+    withHeroes.emplace_back("HeroListView");
+    EXPECT_EQ(stacked(), withHeroes);
+
+    pressBack();
+    waitGone("HeroListView");
+    expectLanded(row.landing);
+    EXPECT_EQ(stacked(), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryBattleOrigin, BattleReturn, testing::ValuesIn(kOrigins),

@@ -36,7 +36,11 @@ void EnterFactionBuilding() {
 }
 
 void OpenFactionHomePageView(FACTION_MEMBER_POWER_LEVEL powerLevel, const _tagCLIENT_FACTION_PART_PACKET& record) {
-    if (GuiMgr::Find<FactionHomePageView>()) return;
+    if (FactionHomePageView* open = GuiMgr::Find<FactionHomePageView>()) {
+        open->InitData(record);
+        open->InitView(powerLevel);
+        return;
+    }
     const auto* page = GuiMgr::Open<FactionHomePageView>([&](FactionHomePageView& view) {
         view.InitData(record);
         view.InitView(powerLevel);
@@ -62,12 +66,16 @@ void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& r
 
 void LeaveFactionForPractice() {
     GuiMgr::Close<TeamInfoView>();
-    GuiMgr::Close<FactionMemberView>();
-    GuiMgr::Close<FactionHomePageView>();
+    GuiMgr::Hide<FactionHomePageView>();
+    GuiMgr::Hide<FactionMemberView>();
 }
 
+// The screens are back at once, so that what the result panel opens next lies over them; the answers refresh them.
 void ReturnFromPractice() {
     Scene::singleton()->Choices().duelist = nullptr;
+    GuiMgr& gui = *GuiMgr::singleton();
+    gui.Show<FactionHomePageView>();
+    gui.Show<FactionMemberView>();
     PackSend& send = *PackSend::singleton();
     TimeLostView::OpenTimeLostView({MSG_CW_FACTION_FIND_FACTION_W2C::kKey});
     send.SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::OpenScreen);

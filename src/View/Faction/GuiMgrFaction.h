@@ -15,15 +15,15 @@
 bool FactionLevelReached();
 // The town's faction building: the player's faction page, or the list of factions to join.
 void EnterFactionBuilding();
-// The page of the player's own faction, unless one is open; it then asks for the faction's news.
+// The page of the player's own faction, which then asks for the faction's news; an open one shows the record anew.
 void OpenFactionHomePageView(FACTION_MEMBER_POWER_LEVEL powerLevel, const _tagCLIENT_FACTION_PART_PACKET& record);
 // The card of the faction in that row of the faction ranking, over everything else.
 void OpenFactionRankingInfoView(size_t row);
 // The member list, with the title bar's way back.
 void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& reply);
-// As the practice fight begins: the line-up, the member list and the page leave.
+// As the practice fight begins: the line-up closes, and the page and the member list are put aside.
 void LeaveFactionForPractice();
-// After it: the duelist is forgotten, and the page and the member list come back from the server's answers.
+// After it: the duelist is forgotten, the page and the member list come back, and the server's answers refresh them.
 void ReturnFromPractice();
 // The guild's skills, with the title bar's way back.
 void OpenFactionSkillListView();
