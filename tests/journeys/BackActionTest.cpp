@@ -1,6 +1,7 @@
 // The back action, from every full screen of the game: each is opened by touch from the town, the title bar's back
 // button is pressed, and the player must land on the screen below, or in the town, and be able to touch it.
 
+#include "Model/Battle/Scene.h"
 #include "tests/journeys/TownRoutes.h"
 
 namespace {
@@ -13,6 +14,8 @@ struct BackRow {
     const char* landing;  // on top afterwards
     void (*prepare)(Routes&);
     void (*route)(Routes&);
+    // The kind of battle that the landing screen starts, set again by the back action.
+    std::optional<eSceneType> scene = {};
 };
 
 struct PopUpRow {
@@ -45,7 +48,7 @@ const BackRow kFullScreens[] = {
      [](Routes& j) {
          j.openArena();
          j.tap("ArenaView", kMirrorEntrance);
-     }},
+     }, eSceneType::Arena},
     {"Rankings", "RankingListView", kTown, Veteran,
      [](Routes& j) { j.tapBuilding(kBuildingRankings); }},
     {"Climb", "ZorevEvadidView", kTown, Veteran,
@@ -66,7 +69,7 @@ const BackRow kFullScreens[] = {
          j.tap("SocialCellInCopyView", kChooseFriend);
          j.run(0.5F);
          j.tap("FriendCopyView", kOpenStages);
-     }},
+     }, eSceneType::FriendCopy},
     {"Activities", "ActivityMainView", kTown, Nothing,
      [](Routes& j) { j.tap(kTown, kActivities); }},
     {"GuildPage", "FactionHomePageView", kTown, InGuild,
@@ -95,7 +98,7 @@ const BackRow kFullScreens[] = {
          j.run(0.5F);
          j.joinWar();
          j.tap("FactionFightHomePageView", kEnterMid);
-     }},
+     }, eSceneType::FactionWar},
     {"Exploration", "FactionExploreView", kTown, InGuildWithMates,
      [](Routes& j) {
          GuiMgr::Find<HomePageView>()->ScrollToRight();
@@ -104,13 +107,36 @@ const BackRow kFullScreens[] = {
      }},
     {"StageMap", "BattleManagerView", kTown, Nothing,
      [](Routes& j) { j.tapBuilding(kBuildingBattle); }},
+    // A task leads to the stage map from over another full screen.
+    {"StageMapOverArena", "BattleManagerView", "ArenaView", Veteran,
+     [](Routes& j) {
+         j.openArena();
+         j.openFromMenu(TitleUILayer::kDailyTasks);
+         j.wait("TaskView");
+         j.run(0.5F);
+         j.tap("TaskBar", kTaskGoto, j.taskInSight("Three Victories"));
+     }, eSceneType::Arena},
+    {"StageInfoOverArena", "FightInfoView", "BattleManagerView",
+     [](Routes& j) {
+         Veteran(j);
+         EarlyInTheCampaign(j);
+     },
+     [](Routes& j) {
+         j.openArena();
+         j.openFromMenu(TitleUILayer::kDailyTasks);
+         j.wait("TaskView");
+         j.run(0.5F);
+         j.tap("TaskBar", kTaskGoto, j.taskInSight("Three Victories"));
+         j.wait("BattleManagerView");
+         j.tapStage(kFirstCampaignStage);
+     }, eSceneType::Campaign},
     {"StageInfo", "FightInfoView", "BattleManagerView", EarlyInTheCampaign,
-     [](Routes& j) { j.openCampaignStage(); }},
+     [](Routes& j) { j.openCampaignStage(); }, eSceneType::Campaign},
     // Over an activity the stage's information gives way to the activity's stage choice.
     {"PeachStageInfo", "FightInfoView", "ActivityCheckPointView", Veteran,
-     [](Routes& j) { j.openStageInfo("PeachActivityView", kBuildingPeach, kFirstPanel); }},
+     [](Routes& j) { j.openStageInfo("PeachActivityView", kBuildingPeach, kFirstPanel); }, eSceneType::Peach},
     {"TowerStageInfo", "FightInfoView", "ActivityCheckPointView", Veteran,
-     [](Routes& j) { j.openStageInfo("TowerActivityView", kBuildingTower, kSecondPanel); }},
+     [](Routes& j) { j.openStageInfo("TowerActivityView", kBuildingTower, kSecondPanel); }, eSceneType::Tower},
 };
 // clang-format on
 
@@ -126,6 +152,7 @@ TEST_P(BackAction, LandsOnTheScreenBelow) {
     pressBack();
     waitGone(row.screen);
     expectLanded(row.landing);
+    if (row.scene) EXPECT_EQ(Scene::singleton()->getSceneType(), *row.scene);
     EXPECT_FALSE(GuiMgr::singleton()->GetBackUI() && GuiMgr::singleton()->GetBackUI()->GetClsName() == row.screen);
     // What was below the popped screen is still stacked, in its order.
     std::vector<std::string> after = stacked();

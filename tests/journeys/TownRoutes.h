@@ -46,6 +46,7 @@ enum FriendCopyTag { kOpenStages = 15921, kChooseFriend = 4223, kFriendCopyRules
 enum ActivityTag { kFirstPanel = 11, kSecondPanel = 12, kFirstStage = 11 };
 enum LineUpTag { kLineUpBack = 4, kLineUpConfirm = 28 };
 enum InfoTag { kInfoFight = 14 };
+enum TaskTag { kTaskGoto = 260 };
 enum PopTag { kPopOk = 13 };
 
 constexpr const char* kTown = "HomePageView";
@@ -55,6 +56,7 @@ class Routes : public testing_support::InWorld {
 public:
     using InWorld::newRole;
     using InWorld::role;
+    using InWorld::taskInSight;
 
     GuiMgr& gui() { return *GuiMgr::singleton(); }
 
@@ -172,8 +174,13 @@ public:
     void openCampaignStage() {
         tapBuilding(kBuildingBattle);
         wait("BattleManagerView");
+        tapStage(kFirstCampaignStage);
+    }
+
+    // A touch where the table puts the stage on the open map.
+    void tapStage(uint32_t stageId) {
         run(1);
-        const _tagRES_BATTLE* stage = FindStage(kFirstCampaignStage);
+        const _tagRES_BATTLE* stage = FindStage(stageId);
         ASSERT_NE(stage, nullptr);
         tap(stage->mapX, 640 - stage->mapY);
         wait("FightInfoView");

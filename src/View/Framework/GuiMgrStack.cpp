@@ -33,7 +33,8 @@ void GuiMgr::OnBackClicked() {
     // The result lies over the pray screen without being stacked.
     if (PrayResultView* result = Find<PrayResultView>()) return result->removeFromParent();
     GameUILayer* top = GetBackUI();
-    if (!top) {
+    const BattleManagerView* map = Find<BattleManagerView>();
+    if (!top || (map && map->LiesOver(top))) {
         BackWithoutStack();
         return;
     }
@@ -58,7 +59,11 @@ void GuiMgr::BackWithoutStack() {
         SoundMgr::singleton()->playEffect("ui_close.mp3");
         CloseBattleMgrView();
     }
-    if (UIOpendListEmpty()) ReLoadTitleUI(true);
+    if (UIOpendListEmpty()) return ReLoadTitleUI(true);
+    // The screen that the map lay over is on top again.
+    const ScreenTraits& traits = GetBackUI()->Traits();
+    if (traits.scene && traits.restoresScene) SetBattleSceneType(*traits.scene);
+    ReLoadTitleUI(false);
 }
 
 void GuiMgr::PushMemoryUI(GameUILayer* screen) {

@@ -25,6 +25,9 @@ public:
 
     // The stage that was opened last.
     uint32_t getCurFightIDClicked() const { return m_clickedId; }
+    // A task can open the map over a stacked screen. The map lies over it until another screen is stacked.
+    void SetOpenedOver(GameUILayer* top) { m_openedOver = top; }
+    bool LiesOver(const GameUILayer* top) const { return top && m_openedOver.get() == top; }
     void OpenFightInfoView();
 
     // After a stage's record has changed. A new one may turn to the next chapter.
@@ -63,4 +66,5 @@ private:
     Campaign m_campaign;
     uint32_t m_jumpTarget = 0;
     uint32_t m_clickedId = 0;
+    Weak<GameUILayer> m_openedOver;
 };

@@ -17,6 +17,7 @@ bool OpenBattleMgrView(uint32_t stageId, bool flag) {
     if (BattleManagerView* old = GuiMgr::Find<BattleManagerView>()) old->CloseWithStyle(true);
     BattleManagerView* map = GuiMgr::Open<BattleManagerView>();
     if (!map) return false;
+    map->SetOpenedOver(gui.GetBackUI());
     map->InitView(stageId, flag);
     gui.ReLoadTitleUI(false);
     gui.setisCloseHomePageView(true);
