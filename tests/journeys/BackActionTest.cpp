@@ -116,6 +116,15 @@ const BackRow kFullScreens[] = {
          j.run(0.5F);
          j.tap("TaskBar", kTaskGoto, j.taskInSight("Three Victories"));
      }, eSceneType::Arena},
+    {"ArenaOverStageMap", "ArenaView", "BattleManagerView", Veteran,
+     [](Routes& j) {
+         j.tapBuilding(kBuildingBattle);
+         j.wait("BattleManagerView");
+         j.openFromMenu(TitleUILayer::kDailyTasks);
+         j.wait("TaskView");
+         j.run(0.5F);
+         j.tap("TaskBar", kTaskGoto, j.taskInSight("Arena Contender"));
+     }, eSceneType::Campaign},
     {"StageInfoOverArena", "FightInfoView", "BattleManagerView",
      [](Routes& j) {
          Veteran(j);

@@ -19,7 +19,6 @@ namespace {
 
 using namespace town_routes;
 
-enum LineUpTag { kLineUpFight = 27 };
 enum ResultTag { kLeaveWin = 6, kSkillUp = 2677374 };
 enum FriendArmyTag { kFightOn = 16275 };
 enum MapTag { kElite = 14, kPreviousChapter = 15 };
@@ -346,9 +345,9 @@ TEST_P(BattleReturn, LandsWhereItBegan) {
     if (row.meanwhile) row.meanwhile(*this);
 
     winBattle();
-    Node& landing = wait(row.landing);
+    wait(row.landing);
     run(1);
-    EXPECT_EQ(drive::obstacleToScreen(landing), "");
+    expectLanded(row.landing);
     std::vector<std::string> expected(row.stack.begin(), row.stack.end());
     EXPECT_EQ(stacked(), expected);
     for (const char* closed : {"FightInfoView", "TeamInfoView", "FightSceneView"}) EXPECT_FALSE(isShowing(closed));

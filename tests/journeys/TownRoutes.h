@@ -32,7 +32,6 @@ enum FactionTag {
     kDinner = 94,
     kTree = 95,
     kWar = 2626677,
-    kEditNotice = 51,
 };
 enum WarTag { kWarTeams = 300, kAddTeam = 300, kTeamsOk = 2626739, kJoin = 2626720, kEnterMid = 2627078 };
 enum DinnerTag { kDesk1 = 2581 };
@@ -44,10 +43,9 @@ enum EscortTag { kEscortBuild = 358, kEscortRules = 364 };
 enum FriendCopyTag { kOpenStages = 15921, kChooseFriend = 4223, kFriendCopyRules = 15913 };
 // On the journeys' Wednesday the peach garden's first stage and the tower's second are open.
 enum ActivityTag { kFirstPanel = 11, kSecondPanel = 12, kFirstStage = 11 };
-enum LineUpTag { kLineUpBack = 4, kLineUpConfirm = 28 };
+enum LineUpTag { kLineUpFight = 27, kLineUpConfirm = 28 };
 enum InfoTag { kInfoFight = 14 };
 enum TaskTag { kTaskGoto = 260 };
-enum PopTag { kPopOk = 13 };
 
 constexpr const char* kTown = "HomePageView";
 constexpr uint32_t kFirstCampaignStage = 10101;
@@ -210,6 +208,10 @@ public:
     void expectLanded(const char* landing) {
         Node& below = wait(landing);
         EXPECT_EQ(drive::obstacleToScreen(below), "");
+        // Every landing here shows the title bar's counters, which some screens hide while they are open.
+        const TitleUILayer* title = GuiMgr::Find<TitleUILayer>();
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->getTitlePanel()->isVisible()) << "on " << landing;
         if (std::string_view(landing) == kTown) {
             EXPECT_TRUE(stacked().empty()) << testing::PrintToString(stacked());
             EXPECT_TRUE(widget("PlayerHeadView", kHeadName).isShowing());
