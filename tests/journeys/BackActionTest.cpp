@@ -49,6 +49,13 @@ const BackRow kFullScreens[] = {
          j.openArena();
          j.tap("ArenaView", kMirrorEntrance);
      }, eSceneType::Arena},
+    {"ClimbShop", "MallView", "ZorevEvadidView", Veteran,
+     [](Routes& j) {
+         j.tapBuilding(kBuildingClimb);
+         j.wait("ZorevEvadidView");
+         j.run(0.5F);
+         j.tap("ZorevEvadidView", kClimbShop);
+     }, eSceneType::ZorevEvadid},
     {"Rankings", "RankingListView", kTown, Veteran,
      [](Routes& j) { j.tapBuilding(kBuildingRankings); }},
     {"Climb", "ZorevEvadidView", kTown, Veteran,
@@ -249,6 +256,24 @@ const PopUpRow kPopUps[] = {
      [](Routes& j) { j.openWar(); j.run(0.5F); j.tap("FactionFightHomePageView", kWarRules); }},
     {"EscortConvoy", "EscortBuildView", "EscortView", kTown, Veteran,
      [](Routes& j) { j.openEscort(); j.tap("EscortView", kEscortBuild); }},
+    {"EscortEnemies", "EscortEnemyListView", "EscortView", kTown, Veteran,
+     [](Routes& j) {
+         j.openEscort();
+         j.tap("EscortView", kEscortEnemies);
+     }},
+    {"PrayPrices", "PrayPurchaseView", "PrayView", kTown, Nothing,
+     [](Routes& j) {
+         j.tapBuilding(kBuildingPray);
+         j.wait("PrayView");
+         j.run(1);
+         j.tap("PrayTitleView", kPrayCheck);
+     }},
+    {"MemberCard", "FactionMemberTeamInfoView", "FactionMemberView", "FactionHomePageView", InGuild,
+     [](Routes& j) {
+         j.openFromGuildPage(kMembers, "FactionMemberView");
+         j.run(0.5F);
+         j.tapInstance("FactionMemberCellView", 1);
+     }},
     {"EscortRules", "EscortRuleView", "EscortView", kTown, Veteran,
      [](Routes& j) { j.openEscort(); j.tap("EscortView", kEscortRules); }},
 };

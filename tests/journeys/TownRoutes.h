@@ -38,8 +38,9 @@ enum DinnerTag { kDesk1 = 2581 };
 enum WarHomeTag { kWarRules = 2626718 };
 enum ArenaTag { kArenaRules = 22, kArenaRanking = 23, kMirrorEntrance = 5892 };
 enum MirrorTag { kMirrorRanking = 76, kMirrorRules = 85 };
-enum ClimbTag { kClimbRules = 121 };
-enum EscortTag { kEscortBuild = 358, kEscortRules = 364 };
+enum ClimbTag { kClimbRules = 121, kClimbShop = 122 };
+enum EscortTag { kEscortEnemies = 340, kEscortBuild = 358, kEscortRules = 364 };
+enum PrayTag { kPrayCheck = 15 };
 enum FriendCopyTag { kOpenStages = 15921, kChooseFriend = 4223, kFriendCopyRules = 15913 };
 // On the journeys' Wednesday the peach garden's first stage and the tower's second are open.
 enum ActivityTag { kFirstPanel = 11, kSecondPanel = 12, kFirstStage = 11 };
