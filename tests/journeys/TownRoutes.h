@@ -195,7 +195,9 @@ public:
     // The classes of the screens on the back stack, bottom first.
     std::vector<std::string> stacked() {
         std::vector<std::string> names;
-        for (int i = 0; i < gui().GetUISize(); ++i) names.push_back(gui().GetUI(i)->GetClsName());
+        const int size = gui().GetUISize();
+        names.reserve(static_cast<size_t>(size));
+        for (int i = 0; i < size; ++i) names.push_back(gui().GetUI(i)->GetClsName());
         return names;
     }
 
