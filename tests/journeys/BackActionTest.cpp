@@ -89,6 +89,8 @@ const BackRow kFullScreens[] = {
      [](Routes& j) { j.openFromGuildPage(kGuildShop, "MallView"); }},
     {"GuildTree", "FactionTreeView", "FactionHomePageView", InGuild,
      [](Routes& j) { j.openFromGuildPage(kTree, "FactionTreeView"); }},
+    {"GuildPrizeDraw", "FactionPrizeView", "FactionHomePageView", InGuild,
+     [](Routes& j) { j.openFromGuildPage(kPrizeDraw, "FactionPrizeView"); }},
     {"GuildDinner", "FactionDinnerView", "FactionHomePageView", InGuildAtDinner,
      [](Routes& j) { j.openFromGuildPage(kDinner, "FactionDinnerView"); }},
     {"GuildDinnerDesk", "FactionDinnerGameView", "FactionDinnerView", InGuildAtDinner,

@@ -29,6 +29,7 @@ enum FactionTag {
     kMembers = 90,
     kSkills = 91,
     kGuildShop = 92,
+    kPrizeDraw = 93,
     kDinner = 94,
     kTree = 95,
     kWar = 2626677,
