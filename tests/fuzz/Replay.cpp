@@ -11,6 +11,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 extern "C" [[gnu::weak]] int LLVMFuzzerInitialize(int* argc, char*** argv);
+// A target's verdict on the whole replay, when it has one: non-zero fails it.
+extern "C" [[gnu::weak]] int FuzzReplayFinished();
 
 namespace {
 
@@ -43,5 +45,6 @@ int main(int argc, char** argv) {
         }
     }
     std::printf("%zu inputs ran\n", count);
-    return count > 0 ? 0 : 1;
+    if (count == 0) return 1;
+    return FuzzReplayFinished && FuzzReplayFinished() != 0 ? 1 : 0;
 }
