@@ -107,7 +107,15 @@ namespace fuzzing {
 namespace {
 
 // Tags of the widgets that lead to a screen.
-enum FactionHomeTag { kBadge = 31, kEditNotice = 51, kMembers = 90, kSkills = 91, kDinner = 94, kTree = 95 };
+enum FactionHomeTag {
+    kBadge = 31,
+    kEditNotice = 51,
+    kMembers = 90,
+    kSkills = 91,
+    kPrize = 93,
+    kDinner = 94,
+    kTree = 95,
+};
 enum FactionTag { kApplicants = 300, kDesk1 = 2581, kInvite = 18, kWar = 2626677, kEnterMid = 2627078 };
 enum EscortTag { kEnemies = 340, kBuild = 358, kFirstConvoy = 2000 };
 enum BattleTag { kBreak = 5 };
@@ -299,8 +307,6 @@ std::span<const ScreenRow> Screens() {
         Row<TaskView>([] { return OpenTaskView(eMISSION_CLASSIFY_TYPE::Daily); }),
         Row<PlayerInfoView>(
             [] { return GuiMgr::Open<PlayerInfoView>([](PlayerInfoView& view) { view.UpdateData(); }) != nullptr; }),
-        Row<FactionPrizeView>(
-            [] { return GuiMgr::Open<FactionPrizeView>([](FactionPrizeView& view) { view.InitView({}); }) != nullptr; }),
         Row<LaunchView1>([] {
             screen_hooks::BackToLaunchScreen();
             return Await<LaunchView1>();
@@ -489,6 +495,10 @@ std::span<const ScreenRow> Screens() {
                 GuiMgr::Close<FactionListView>();
                 RejoinFaction();
             }),
+        Row<FactionPrizeView>([] {
+            return EnterFaction<FactionHomePageView>() && Press<FactionHomePageView>(kPrize) &&
+                   Await<FactionPrizeView>();
+        }),
     };
     return rows;
 }
