@@ -171,7 +171,7 @@ bool EnterFaction() {
 }
 
 // The hero list, with the first hero's page over it, as a tap on the hero opens it.
-bool Row_HeroDetail() {
+bool OpenFirstHeroPage() {
     const auto& heroes = Player::singleton()->GetHeroList();
     if (heroes.empty() || !OpenHeroListView()) return false;
     HeroListView& list = *GuiMgr::Find<HeroListView>();
@@ -316,9 +316,9 @@ std::span<const ScreenRow> Screens() {
             [] { return AtLaunch(&LaunchView1::OpenRegisterAccountView) && GuiMgr::Find<RegisterView>(); }),
         Row<ChangeAccountView>(
             [] { return AtLaunch(&LaunchView1::OpenChangeAccountView) && GuiMgr::Find<ChangeAccountView>(); }),
-        Row<HeroDetailedView>([] { return Row_HeroDetail(); }),
+        Row<HeroDetailedView>([] { return OpenFirstHeroPage(); }),
         Row<EquipmentView>([] {
-            if (!Row_HeroDetail()) return false;
+            if (!OpenFirstHeroPage()) return false;
             HeroDetailedView& detail = *GuiMgr::Find<HeroDetailedView>();
             const Hero& hero = *Player::singleton()->GetHeroList().front();
             for (eEQUIP_POS_INDEX slot = 0; slot < kEquipSlots; ++slot) {
