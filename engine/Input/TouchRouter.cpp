@@ -23,19 +23,21 @@ bool TouchRouter::isListening(const Layer& layer) const {
 std::vector<Ref<Layer>> TouchRouter::listeners() const {
     struct Rank {
         Layer* layer;
+        int priority;                    // the lowest of its own and those of the layers that hold it
         std::vector<uint64_t> arrivals;  // of its ancestors from the root down, then its own
     };
     std::vector<Rank> ranks;
     for (Layer* layer : m_layers) {
         if (!layer) continue;
-        auto& arrivals = ranks.emplace_back(Rank{layer, {}}).arrivals;
-        for (const Node* node = layer; node; node = node->getParent())
-            arrivals.insert(arrivals.begin(), node->m_arrival);
+        Rank& rank = ranks.emplace_back(Rank{layer, layer->getTouchPriority(), {}});
+        for (const Node* node = layer; node; node = node->getParent()) {
+            rank.arrivals.insert(rank.arrivals.begin(), node->m_arrival);
+            if (const auto* holder = dynamic_cast<const Layer*>(node))
+                rank.priority = std::min(rank.priority, holder->getTouchPriority());
+        }
     }
     std::ranges::sort(ranks, [](const Rank& a, const Rank& b) {
-        const int first = a.layer->getTouchPriority();
-        const int second = b.layer->getTouchPriority();
-        return first != second ? first < second : a.arrivals > b.arrivals;
+        return a.priority != b.priority ? a.priority < b.priority : a.arrivals > b.arrivals;
     });
 
     std::vector<Ref<Layer>> layers;

@@ -16,7 +16,8 @@ public:
     bool isTouchEnabled() const { return m_touchEnabled; }
     virtual void setTouchEnabled(bool enabled);
     /// Lower numbers are asked first; among equals, the layer added last, each with all that it holds and after it.
-    /// So a row that is added to a screen later on stays behind a pop-up that opened over that screen.
+    /// So a row that is added to a screen later on stays behind a pop-up that opened over that screen. A layer inside
+    /// another is never asked after it, whichever priority was set first: it ranks by the lowest of its own and theirs.
     int getTouchPriority() const { return m_touchPriority; }
     virtual void setTouchPriority(int priority) { m_touchPriority = priority; }
     /// Whether a touch that this layer claims is kept from the layers after it. On at first.

@@ -297,6 +297,25 @@ TEST_F(Table, TapsReachCellsAndTheirWidgetsButDragsOnlyScroll) {
     EXPECT_THAT(events(), ElementsAre("dialog began", "dialog ended"));
 }
 
+// The screen's priority is set once the list inside it is already listening, as screens do after they open.
+TEST_F(Table, ADragBetweenRowsScrollsAListInsideAScreenThatIsAskedFirst) {
+    TouchGroup* screen = addGroup();
+    Panel* surface = addPad(screen, "screen", {0, 0, 400, 200});
+    const Ref<TableView> table = m_table;
+    table->detach();
+    surface->addNode(table.get());
+    screen->setTouchPriority(-10);
+    m_table->reload();
+
+    drag({100, 25}, {0, 60});
+    EXPECT_THAT(events(), ElementsAre("press 2", "release 2"));
+    EXPECT_NEAR(cornerOf(2).y, 60, 0.1);
+    tap({10, 85});
+    EXPECT_THAT(events(), ElementsAre("button began", "button ended"));
+    tap({300, 100});
+    EXPECT_THAT(events(), ElementsAre("screen began", "screen ended"));
+}
+
 TEST_F(Table, ADragGoesOnWhenTheRowThatItBeganOnIsReloaded) {
     m_table->reload();
     touch(TouchPhase::Began, {10, 25});

@@ -39,24 +39,17 @@ size_t InWorld::taskInSight(std::string_view name) {
     // A drag moves the list by about a row and a half, and the daily list is longer than eight rows past the screen.
     constexpr int kMostDrags = 24;
     constexpr float kDragLength = 200;
+    constexpr float kMiddle = kDesignHeight / 2;
     for (int drags = 0; drags < kMostDrags; ++drags) {
         bool below = true;
-        // A drag that begins between two rows does not move the list, so the finger takes the row nearest the middle.
-        float grip = kDesignHeight / 2;
-        float gripDistance = kDesignHeight;
         for (size_t nth = 0; nth < count("TaskBar"); ++nth) {
-            const engine::Node& label = widget("TaskBar", kTaskName, nth);
-            const float y = engine::Stage::instance().worldToSurface(drive::centreOf(label)).y;
-            if (label.isShowing() && std::abs(y - kDesignHeight / 2) < gripDistance) {
-                grip = y;
-                gripDistance = std::abs(y - kDesignHeight / 2);
-            }
             if (text("TaskBar", kTaskName, nth) != name) continue;
             const engine::Node& go = widget("TaskBar", kTaskGoto, nth);
             if (drive::obstacleTo(go).empty()) return nth;
-            below = drive::centreOf(go).y < kDesignHeight / 2;
+            below = drive::centreOf(go).y < kMiddle;
         }
-        drag(568, grip, 568, below ? grip - kDragLength : grip + kDragLength);
+        // From the middle of the list, wherever that falls between its rows.
+        drag(568, kMiddle, 568, below ? kMiddle - kDragLength : kMiddle + kDragLength);
         run(0.5F);
     }
     ADD_FAILURE() << "no task " << name << " in sight";
