@@ -85,6 +85,7 @@ TEST_F(FactionDinner, TwoGuestsAtOneDeskPlayARoundJudgedByTheServersDice) {
     tap("FactionHomePageView", kDinnerButton);
     EXPECT_TRUE(sees("There is no dinner now."));
     EXPECT_FALSE(isShowing("FactionDinnerView"));
+    waitGone("FloatMsgView");
 
     // The round that begins at 1199 s left bets until 11.
     startDinner(b, 1199);

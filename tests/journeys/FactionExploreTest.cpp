@@ -26,6 +26,7 @@ constexpr const char* kInvites = "FactionExploreInviteListView";
 constexpr const char* kInviteRow = "FactionExploreInviteCellView";
 constexpr const char* kGuard = "FactionExploreEnemyInfoView";
 constexpr const char* kChest = "FactionExplorePrizeView";
+constexpr const char* kRules = "FactionExploreRuleView";
 
 enum ScreenTag {
     kInviteButton = 18,
@@ -38,8 +39,10 @@ enum ScreenTag {
     kCreatePanel = 315,
     kKeyLabel = 319,
     kCreateButton = 322,
+    kRuleButton = 20,
 };
 enum InviteTag { kLeftLabel = 68, kCloseInvites = 27, kInviteRowButton = 39 };
+enum RulesTag { kCloseRules = 114 };
 enum GuardTag { kGuardFight = 30 };
 enum ChestTag { kTake = 137, kTakeDouble = 311, kDoubleLabel = 313 };
 enum LineUpTag { kLineUpFight = 27 };
@@ -144,7 +147,16 @@ TEST_F(Exploring, AKeyOpensAnExpeditionWhoseHousesAGuildMateAndTheCreatorWinForI
         EXPECT_NE(own->GetEnemyIDByHouseNo(house), 0U);
         EXPECT_NE(own->GetEnemyIDByHouseNo(house), role().id) << "guarded by another member";
     }
+    waitGone("FloatMsgView");
     shot("explore-houses");
+
+    tap(kScreen, kRuleButton);
+    wait(kRules);
+    run(0.5F);
+    waitGone("FloatMsgView");
+    shot("explore-rules");
+    tap(kRules, kCloseRules);
+    waitGone(kRules);
 
     // Inviting the guild mate leaves four invitations.
     testing_support::WireClient mate(server());

@@ -246,6 +246,7 @@ TEST_F(Factions, FoundingChecksNameAndPriceThenTheGuildIsTheFoundersAlone) {
     EXPECT_EQ(text("FactionHomePageView", kHomeNotice), "No notice yet. Officers may write one.");
     EXPECT_EQ(GuiMgr::Find<FactionHomePageView>()->GetFactionTag(), 101000u);
     EXPECT_EQ(text("FactionDynamicCellView", kEventText), role().name + " founded the guild.");
+    waitGone("FloatMsgView");
     shot("faction-home");
 
     const sandbox::FactionState* guild = sandbox::factionOf(server().world(), role().id);
@@ -441,6 +442,8 @@ TEST_F(Factions, DonationsBuildTheGuildUpAndItsOfficersWriteNoticeAndBadge) {
     const std::string notice = "Donate daily, dine at eight, and keep the tree watered. " + std::string(24, '!');
     ASSERT_EQ(notice.size(), 80u);
     typeInto("FactionNoticeView", notice);
+    waitGone("FloatMsgView");
+    shot("faction-notice-editor");
     // The editor closes before the answer comes: what was sent is still what is shown.
     server().withhold(MSG_CW_FACTION_MODIFY_NOTICE_C2W::kKey);
     tap("FactionNoticeView", kNoticeOk);
@@ -527,6 +530,7 @@ TEST_F(Factions, TheMasterAnswersAnApplicationAppointsDismissesFightsAndExpels) 
     EXPECT_TRUE(enabled("FactionMemberCellView", kAppoint, 1));
     EXPECT_FALSE(enabled("FactionMemberCellView", kDismiss, 1));
     EXPECT_TRUE(enabled("FactionMemberCellView", kExpel, 1));
+    waitGone("FloatMsgView");
     shot("faction-members");
 
     tap("FactionMemberCellView", kAppoint, 1);
@@ -773,6 +777,7 @@ TEST_F(Factions, SkillsRiseForGuildMeritUpToTheGuildsLevelAndOneOfThemIsActive) 
     EXPECT_EQ(text("FactionSkillListView", kActiveLevel), "2");
     EXPECT_EQ(text("FactionSkillListView", kActiveEffect), "Physical attack +10");
     EXPECT_EQ(FactionSkillManager::singleton()->GetWuliValue(), 10u);
+    waitGone("FloatMsgView");
     shot("faction-skills");
 
     // Another learned skill made active comes first, and is the only active one.

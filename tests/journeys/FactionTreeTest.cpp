@@ -76,6 +76,7 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     EXPECT_EQ(text("FactionTreeView", kLeft), "3");
     EXPECT_EQ(text("FactionTreeView", kPerDay), "3");
     EXPECT_TRUE(showing(kLeftPanel));
+    waitGone("FloatMsgView");
     shot("faction-tree");
 
     tap("FactionTreeView", kRule);
@@ -148,6 +149,7 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     wait("FactionTreeRewardView");
     EXPECT_EQ(text("FactionTreeRewardView", kRewardLabel1), "Berry Tonic*2");
     EXPECT_EQ(text("FactionTreeRewardView", kRewardLabel3), "Painted Vase*1");
+    waitGone("FloatMsgView");
     shot("faction-tree-gift");
     EXPECT_EQ(role().bag.at(3000002), tonics + 2);
     EXPECT_EQ(role().bag.at(3010002), vases + 1);

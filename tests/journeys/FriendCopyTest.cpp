@@ -126,6 +126,7 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
     EXPECT_TRUE(role().state<sandbox::Friendships>().armyServed.contains(friendB.id));
     EXPECT_FALSE(widget(kStage, kLocked).isShowing());
     EXPECT_TRUE(widget(kStage, kLocked, 1).isShowing());
+    waitGone("FloatMsgView");
     shot("friendcopy-stages");
 
     const uint32_t stamina = role().stamina;

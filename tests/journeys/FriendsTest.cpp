@@ -164,6 +164,7 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
     EXPECT_EQ(Player::singleton()->GetFriendNum(), 2);
     tap(kScreen, kListTab);
     waitUntil("two rows", [&] { return count("SocialCellView") == 2; });
+    waitGone("FloatMsgView");
     shot("friends-list");
 
     // A refusal travels as 7, which no server reads as agreement.
