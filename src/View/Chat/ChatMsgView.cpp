@@ -30,6 +30,7 @@ enum Tag {
     kClose = 16,
     kNameCaption = 17,
     kTableHost = 556,
+    kEmptyHint = 5560,
     kWideBox = 121,
     kMessageBox = 122,
     kNameBox = 123,
@@ -199,6 +200,7 @@ void ChatMsgView::ShowChanel(eCHATMSG_TYPE channel) {
 void ChatMsgView::Refresh() {
     if (!m_table) return;
     m_table->reload();
+    SetWidgetVisible(kEmptyHint, ShownLines().empty());
     const float view = m_table->getContentSize().height;
     const float content = m_table->getInnerSize().height;
     m_table->scrollTo({0, view > content ? view - content : 0});
