@@ -100,6 +100,7 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
               std::to_string(Scene::singleton()->Choices().helper->GetFriendFightValue()));
     EXPECT_GT(Scene::singleton()->Choices().helper->GetFriendFightValue(), 0u);
     EXPECT_EQ(count("HeroHeadView"), 10u) << "five of the player's own, five of the friend's";
+    waitGone("FloatMsgView");
     shot("friendcopy");
 
     // A touch on the row shows the friend's line-up; any touch closes it.

@@ -32,7 +32,6 @@ constexpr float kRuleFontSize = 22;
 constexpr int kRuleGap = 10;
 constexpr float kMaskedHeadScale = 0.5F;
 constexpr float kTeamHeroScale = 0.58F;
-constexpr Vec2 kTeamHeroOffset{-25, -25};
 constexpr float kStarScale = 1.5F;
 constexpr float kStarShift = -5;
 }  // namespace
@@ -93,8 +92,8 @@ void FriendTeamInfoView::InitTeamInfo(Friend* shown) {
         if (!hero || hero->GetID() == 0) continue;
         if (HeroHeadView* view = HeroHeadView::AddHeroHead(HeroLook(*hero), Node::kNoTag, kTeamHeroScale)) {
             view->ScaleStar(kStarScale, kStarShift);
+            // Centred in its socket.
             Place(kTeamHeroLast - static_cast<int>(position), view);
-            view->setPosition(view->getPosition() + kTeamHeroOffset);
         }
     }
 }
