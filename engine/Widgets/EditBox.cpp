@@ -11,6 +11,14 @@ constexpr float kPadding = 12;
 constexpr float kCaretWidth = 2;
 constexpr uint64_t kBlinkFrames = 20;
 constexpr uint8_t kPlaceholderOpacity = 130;
+constexpr float kLightTextOutline = 2;
+constexpr Color4 kLightTextEdge{58, 27, 6, 255};
+
+/// Light letters on a light field would vanish, so they get a dark edge, as the themes' labels do.
+bool isLight(Color3 color) {
+    constexpr int kLightAbove = 190;
+    return (color.r * 3 + color.g * 6 + color.b) / 10 > kLightAbove;
+}
 
 bool continuesCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
@@ -49,12 +57,25 @@ void EditBox::setPassword(bool password) {
 }
 
 void EditBox::setFont(std::string font) {
-    m_shown->setStyle({.font = std::move(font), .size = m_shown->getStyle().size});
+    TextStyle style = m_shown->getStyle();
+    style.font = std::move(font);
+    m_shown->setStyle(std::move(style));
     refresh();
 }
 
 void EditBox::setFontSize(float size) {
-    m_shown->setStyle({.font = m_shown->getStyle().font, .size = size});
+    TextStyle style = m_shown->getStyle();
+    style.size = size;
+    m_shown->setStyle(std::move(style));
+    refresh();
+}
+
+void EditBox::setFontColor(Color3 color) {
+    m_fontColor = color;
+    TextStyle style = m_shown->getStyle();
+    style.outline = isLight(color) ? kLightTextOutline : 0;
+    style.outlineColor = kLightTextEdge;
+    m_shown->setStyle(std::move(style));
     refresh();
 }
 

@@ -33,7 +33,8 @@ public:
     void setPassword(bool password);
     void setFont(std::string font);
     void setFontSize(float size);
-    void setFontColor(Color3 color) { m_fontColor = color; }
+    /// Light colours are drawn with a dark edge, so that they read on any field.
+    void setFontColor(Color3 color);
     ReturnKey getReturnKey() const { return m_returnKey; }
     void setReturnKey(ReturnKey key) { m_returnKey = key; }
     void setListener(Listener listener) { m_listener = std::move(listener); }

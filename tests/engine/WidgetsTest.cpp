@@ -366,6 +366,29 @@ TEST_F(Widgets, AnEditBoxKeepsWholeCharactersAndAlwaysReturns) {
     EXPECT_FALSE(keys.focused());
 }
 
+TEST_F(Widgets, LightTextInAnEditBoxKeepsAnEdgeOnALightField) {
+    const Color3 cream{250, 240, 215};
+    Panel* field = root()->addChild(make<Panel>(Size{300, 60}));
+    field->setBackgroundColor(cream);
+    field->setBackgroundOpacity(255);
+    EditBox* box = field->addNode(make<EditBox>(Size{300, 60}, ""));
+    box->setPosition({150, 30});
+    box->setFontSize(30);
+    box->setText("WWWW");
+    const auto darkPixels = [&](Color3 color) {
+        box->setFontColor(color);
+        render();
+        int dark = 0;
+        for (int y = 0; y < 60; ++y) {
+            for (int x = 0; x < 300; ++x) dark += pixel(x, y).r < 120 ? 1 : 0;
+        }
+        return dark;
+    };
+    EXPECT_GT(darkPixels(kWhite), 40) << "white letters have a dark edge";
+    box->setFontSize(20);
+    EXPECT_GT(darkPixels(kWhite), 20) << "the edge outlives a change of size";
+}
+
 TEST_F(Widgets, TheSheetScrollsTypesPagesAndPlays) {
     auto* sheet = root()->addChild(make<WidgetSheet>());
     const auto center = [&](int tag) { return sheet->widget(tag)->getWorldBox().center(); };
