@@ -182,6 +182,7 @@ TEST_F(Mirror, TwoPlayersFightMirrorsOnceEachAndAreRankedByDamage) {
 
     tap(kMirror, kRules);
     wait("ArenaMirrorRuleView");
+    waitGone("FloatMsgView");
     shot("mirror-rules");
     tap("ArenaMirrorRuleView", kRuleClose);
     waitGone("ArenaMirrorRuleView");

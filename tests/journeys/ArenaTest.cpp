@@ -170,6 +170,7 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     shot("arena-records");
     tap("ArenaRecordCellView", kShare, 1);
     wait("ArenaShareView");
+    run(0.5F);
     shot("arena-share");
     tap("ArenaShareView", kWorld);
     waitGone("ArenaShareView");
@@ -290,6 +291,7 @@ TEST_F(Arena, TheRankingListsAHundredPlacesWithEachTeamAndTheRulesShowTheOwnBand
     EXPECT_EQ(text("ArenaInformation", kFirstAmount), "280");
     EXPECT_EQ(text("ArenaInformation", kFirstAmount + 2), "14000");
     EXPECT_EQ(text("ArenaInformation", kFirstAmount + 4), "180");
+    run(0.5F);
     shot("arena-rules");
     tap("ArenaInformation", kRulesClose);
     waitGone("ArenaInformation");
