@@ -434,6 +434,7 @@ TEST_F(Escorting, RobberiesUsedUpAnArrivedConvoyAndAnEmptyDefenceAreRefusedOnScr
 
     tap(kRoad, kRuleButton);
     wait("EscortRuleView");
+    waitGone("FloatMsgView");
     shot("escort-rules");
     tap("EscortRuleView", kRuleClose);
     waitGone("EscortRuleView");

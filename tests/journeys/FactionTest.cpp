@@ -129,6 +129,7 @@ TEST_F(Factions, TheHallOpensAtSeventeenAndListsTheWorldsGuildsMostBuiltFirst) {
     EXPECT_EQ(text("FactionListCellView", kName), first.name);
     EXPECT_EQ(text("FactionListCellView", kLevel), std::to_string(first.level));
     EXPECT_EQ(text("FactionListCellView", kMembers), std::to_string(first.members.size()));
+    waitGone("FloatMsgView");
     shot("faction-list");
 
     typeInto("FactionListView", "zzz");
@@ -341,6 +342,7 @@ TEST_F(Factions, ASecondPlayersApplicationReachesTheFoundersListAndIsAnswered) {
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(text("FactionApplyCellView", kApplicantName), shown.front().name.str());
     run(0.6F);
+    waitGone("FloatMsgView");
     shot("faction-applicants");
     const size_t before = shown.size();
     size_t row = 0;
@@ -563,6 +565,7 @@ TEST_F(Factions, TheMasterAnswersAnApplicationAppointsDismissesFightsAndExpels) 
     tapInstance("FactionMemberCellView", 1);
     wait("FactionMemberTeamInfoView");
     run(0.6F);
+    waitGone("FloatMsgView");
     shot("faction-member-card");
     EXPECT_EQ(count("HeroHeadView"), static_cast<size_t>(std::ranges::count_if(b.lineUps[TEAM_TYPE::Defence],
                                                                                [](uint32_t id) { return id != 0; })));

@@ -427,6 +427,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     EXPECT_EQ(role().silver, silver + (winner ? 50000u : 20000u));
     EXPECT_EQ(role().diamonds, diamonds + (winner ? 50u : 0u));
     EXPECT_EQ(Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::FactionWarWorship), 1);
+    waitGone("FloatMsgView");
     shot("war-reward");
     tap("SignSuccessView", kCloseReward);
     run(0.5F);
