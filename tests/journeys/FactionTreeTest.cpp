@@ -81,6 +81,7 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
 
     tap("FactionTreeView", kRule);
     wait("FactionTreeRuleView");
+    waitGone("FloatMsgView");
     shot("faction-tree-rules");
     tap("FactionTreeRuleView", 1);
     run(0.3F);

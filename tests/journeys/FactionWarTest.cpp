@@ -453,7 +453,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     run(0.5F);
     for (const int tag : {kWorship, kJoin, kEnterMid, kRanking, kEnemies, kAttackPanel})
         EXPECT_FALSE(shown(kHome, tag)) << tag;
-    EXPECT_EQ(text(kHome, kNameMid), "");
+    EXPECT_FALSE(widget(kHome, kNameMid).isShowing()) << "no empty plate under a hall";
     shot("war-closed");
 }
 

@@ -111,6 +111,8 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
     findByName(other.name);
     wait("AddFriendView");
     EXPECT_EQ(text("AddFriendView", kCardName), other.name);
+    waitGone("FloatMsgView");
+    run(0.5F);
     shot("friends-card");
     tap("AddFriendView", kCardOk);
     waitText(GetMSG(10771));

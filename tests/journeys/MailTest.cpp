@@ -133,6 +133,7 @@ TEST_F(Mailing, ARechargeBringsAReceiptAndAnOpenListShowsThePushedOne) {
     tapInstance(kRow, 0);
     wait(kOpen);
     EXPECT_TRUE(sees("Your recharge of 6480 diamonds has arrived."));
+    waitGone("FloatMsgView");
     shot("mail-receipt");
     tap(kOpen, 1);
     waitGone(kOpen);

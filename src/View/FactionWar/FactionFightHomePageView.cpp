@@ -52,8 +52,15 @@ void FactionFightHomePageView::ShowButton(int tag, bool shown) {
     EnableWidgt(tag, shown);
 }
 
+void FactionFightHomePageView::ShowNamePlates(bool shown) {
+    for (const int tag : {kNameMid, kNameLeft, kNameRight}) {
+        if (Node* plate = Get(tag).getParent()) plate->setVisible(shown);
+    }
+}
+
 void FactionFightHomePageView::ShowBlank() {
     for (const int tag : {kNameMid, kNameLeft, kNameRight}) SetText(tag, "");
+    ShowNamePlates(false);
     for (const int tag : {kWorship, kJoin, kEnterLeft, kEnterRight, kEnterMid, kRankList, kAttackOther})
         ShowButton(tag, false);
     SetWidgetVisible(kAttackPanel, false);
@@ -67,6 +74,7 @@ bool FactionFightHomePageView::InitData(const Received<MSG_CG_FACTION_GET_FACTIO
     }
     switch (reply->state) {
     case FactionWarState::Decided:
+        ShowNamePlates(true);
         SetText(kNameMid, reply->holders[0].str());
         SetText(kNameLeft, reply->holders[1].str());
         SetText(kNameRight, reply->holders[2].str());
@@ -92,6 +100,7 @@ void FactionFightHomePageView::ShowOpenWar(std::span<const _tagCLIENT_FACTION_TE
         FactionFightTeamCellView::AddFactionFightTeamCellView(&panel, &*m_attackTeam, 0,
                                                               FactionFightTeamCellView::BUTTON_TYPE::AttackAfterJoin);
     }
+    ShowNamePlates(true);
     SetText(kNameMid, GetMSG(kMidRoom));
     SetText(kNameLeft, GetMSG(kLeftRoom));
     SetText(kNameRight, GetMSG(kRightRoom));

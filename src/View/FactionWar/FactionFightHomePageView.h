@@ -33,6 +33,8 @@ private:
     void ShowBlank();
     void ShowOpenWar(std::span<const _tagCLIENT_FACTION_TEAM_INFO_PACKET> teams);
     void ShowButton(int tag, bool shown);
+    // The plates under the halls, which hold their names.
+    void ShowNamePlates(bool shown);
     void OnEventWorShip();
     void OnEventTeam();
     void OnEventFight();
