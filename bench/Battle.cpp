@@ -7,6 +7,7 @@
 #include "Platform/Entry.h"
 #include "Render/Picture.h"
 #include "Render/Renderer.h"
+#include "Render/Sprite.h"
 #include "Scene/Stage.h"
 #include "Services/Files.h"
 #include "View/Battle/FightSceneView.h"
@@ -133,5 +134,29 @@ void BattleFrame(benchmark::State& state) {
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
+
+// The least that a frame costs on this surface: one blended picture over the whole of it, measured as BattleFrame is.
+void BlendedLayer(benchmark::State& state) {
+    const auto window = GlWindow::open(GlWindow::Kind::Offscreen, melquin::kDesignWidth, melquin::kDesignHeight);
+    if (!window) return state.SkipWithError("no GL context");
+    Renderer renderer;
+    Stage& stage = Stage::instance();
+    auto* layer = make<Sprite>(make<Texture>(Image(melquin::kDesignWidth, melquin::kDesignHeight, {90, 60, 30, 160})));
+    layer->setAnchor({});
+    stage.root().addChild(layer);
+    std::chrono::duration<double, std::micro> submitting{};
+    for ([[maybe_unused]] auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        stage.step();
+        renderer.render(stage);
+        submitting += std::chrono::steady_clock::now() - start;
+        glFinish();
+    }
+    state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = renderer.drawCalls();
+    state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
+    Stage::shutDown();
+}
+BENCHMARK(BlendedLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 }  // namespace

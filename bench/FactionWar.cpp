@@ -14,24 +14,26 @@
 namespace {
 
 constexpr uint32_t kHeroes[] = {238000, 212000, 205000, 225000, 206000};
+constexpr uint32_t kRoomsOpened = 10;
 
-/// The war's three rooms, one after the other, each with five held strongholds.
+/// Ten rooms, one after the other, each with five held strongholds: the war's three in turn, with other defenders
+/// each time.
 void OpenFactionWarRooms(benchmark::State& state) {
     Files::instance().setContentDirectory(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "../content");
     Stage::instance().root().addChild(GuiMgr::singleton());
 
     std::vector<std::vector<uint8_t>> rooms;
-    for (uint32_t room = 1; room <= kWarRooms; ++room) {
+    for (uint32_t opened = 0; opened < kRoomsOpened; ++opened) {
         MSG_CG_FACTION_FIGHT_GET_ROOM_INFO_G2C reply;
         reply.count = kWarStrongholds;
-        reply.room = static_cast<FACTION_FIGHT_TYPE>(room);
+        reply.room = static_cast<FACTION_FIGHT_TYPE>(1 + opened % kWarRooms);
         MessageBuilder message(reply);
         for (uint32_t i = 0; i < kWarStrongholds; ++i) {
-            message.Append(_tagFACTION_ROOM_INFO_PACKET{.roleId = 1000 + 10 * room + i,
+            message.Append(_tagFACTION_ROOM_INFO_PACKET{.roleId = 1000 + 10 * opened + i,
                                                         .name = "Defender",
                                                         .factionName = "Ironroot",
                                                         .level = 40,
-                                                        .heroId = kHeroes[i],
+                                                        .heroId = kHeroes[(i + opened) % std::size(kHeroes)],
                                                         .hpPercent = 100.0F - 10.0F * static_cast<float>(i),
                                                         .teamId = i + 1});
         }

@@ -22,7 +22,7 @@ std::optional<Rect> readFrame(const Value& value, Size bounds) {
 
 Picture Picture::named(std::string_view name) {
     if (Picture frame = SpriteSheets::instance().frame(name)) return frame;
-    return TextureCache::instance().load(name);
+    return TextureCache::instance().picture(name);
 }
 
 bool Picture::exists(std::string_view name) {

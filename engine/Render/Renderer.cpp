@@ -5,6 +5,8 @@
 
 #include <GLES2/gl2.h>
 
+#include <cstddef>
+
 namespace engine {
 
 namespace {
@@ -126,7 +128,6 @@ void Renderer::createDeviceObjects() {
     m_plain = build("plain", kPlainFragment);
     m_grey = build(kGreyShader, kGreyFragment);
 
-    m_vertices.resize(kMaxQuads * 4);
     std::vector<GLushort> indices;
     indices.reserve(kMaxQuads * 6);
     for (size_t quad = 0; quad < kMaxQuads; ++quad) {
@@ -138,11 +139,12 @@ void Renderer::createDeviceObjects() {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)), indices.data(),
                  GL_STATIC_DRAW);
 
-    // Each batch is copied here to be drawn, so GL reads the vertices where they are.
-    const Vertex& first = m_vertices.front();
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.texel);
+    glGenBuffers(1, &m_vertexBuffer);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, texel)));
     for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -166,12 +168,14 @@ void Renderer::beginFrame(Size surface, const Rect& viewport, Size design) {
                          std::round(viewport.height)};
     m_target.design = design;
     m_target.clips.clear();
+    m_bound = {};
     bindTarget();
     clearTo(1);
 }
 
 void Renderer::endFrame() {
     flush();
+    submit();
 }
 
 Image Renderer::capture() const {
@@ -183,11 +187,12 @@ Image Renderer::capture() const {
     return image;
 }
 
-void Renderer::bindTarget() const {
+void Renderer::bindTarget() {
     glBindFramebuffer(GL_FRAMEBUFFER, m_target.framebuffer);
     const Rect& view = m_target.viewport;
     glViewport(whole(view.x), whole(view.y), whole(view.width), whole(view.height));
-    applyClip();
+    glDisable(GL_SCISSOR_TEST);
+    m_bound.scissor.reset();
 }
 
 void Renderer::upload(Texture& texture) {
@@ -196,6 +201,7 @@ void Renderer::upload(Texture& texture) {
     const int staleRows = std::exchange(texture.m_staleEnd, 0) - texture.m_staleBegin;
     if (known) {
         glBindTexture(GL_TEXTURE_2D, texture.m_name);
+        m_bound.texture = texture.m_name;
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleBegin, image.width(), staleRows, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.row(texture.m_staleBegin));
         return;
@@ -204,6 +210,7 @@ void Renderer::upload(Texture& texture) {
     texture.m_context = m_context;
     glGenTextures(1, &texture.m_name);
     glBindTexture(GL_TEXTURE_2D, texture.m_name);
+    m_bound.texture = texture.m_name;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -215,6 +222,11 @@ void Renderer::upload(Texture& texture) {
 
 void Renderer::paint(Texture& texture) {
     flush();
+    submit();
+    // Software GL remembers the target of each of its command batches until it reuses that batch. A texture painted
+    // while an earlier batch is still being drawn lands in a batch that later frames may never reuse, and each frame
+    // that shows the texture would then wait for the drawing to finish. Waiting here, once, keeps that from happening.
+    glFinish();
     Target outer = std::exchange(m_target, Target{0, texture.size(), Rect({}, texture.size()), texture.size(), {}});
     glGenFramebuffers(1, &m_target.framebuffer);
     bindTarget();
@@ -223,6 +235,7 @@ void Renderer::paint(Texture& texture) {
         clearTo(0);
         texture.paint(*this);
         flush();
+        submit();
     }
     glDeleteFramebuffers(1, &m_target.framebuffer);
     m_target = std::move(outer);
@@ -285,19 +298,64 @@ void Renderer::addQuad(const DrawState& state, Texture& texture, Blend blend, co
 }
 
 void Renderer::flush() {
-    for (size_t i = 0; i < m_pending; ++i) draw(m_batches[i]);
+    const std::optional<Rect> clip = currentClip();
+    for (size_t i = 0; i < m_pending; ++i) {
+        const Batch& batch = m_batches[i];
+        const auto quads = static_cast<uint32_t>(batch.vertices.size() / 4);
+        // The indices are 16-bit, so the store holds as many quads as they reach.
+        if (m_vertices.size() / 4 + quads > kMaxQuads) submit();
+        m_draws.push_back({batch.material, static_cast<uint32_t>(m_vertices.size() / 4), quads, clip.has_value(),
+                           clip.value_or(Rect())});
+        m_vertices.insert(m_vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    }
     m_pending = 0;
 }
 
-void Renderer::draw(const Batch& batch) {
-    const Program& program = batch.material.grey ? m_grey : m_plain;
-    glUseProgram(program.name);
-    glUniform2f(program.projection, 2 / m_target.design.width, 2 / m_target.design.height);
-    glBindTexture(GL_TEXTURE_2D, batch.material.texture);
-    applyBlend(batch.material.blend);
-    std::copy(batch.vertices.begin(), batch.vertices.end(), m_vertices.begin());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.vertices.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
-    ++m_drawCalls;
+void Renderer::submit() {
+    if (m_draws.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vertices.size() * sizeof(Vertex)), m_vertices.data(),
+                 GL_STREAM_DRAW);
+    for (const Draw& draw : m_draws) {
+        bind(draw);
+        const size_t firstIndex = static_cast<size_t>(draw.firstQuad) * 6;
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.quads * 6), GL_UNSIGNED_SHORT,
+                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+        ++m_drawCalls;
+    }
+    m_draws.clear();
+    m_vertices.clear();
+}
+
+void Renderer::bind(const Draw& draw) {
+    Program& program = draw.material.grey ? m_grey : m_plain;
+    if (m_bound.program != &program) {
+        glUseProgram(program.name);
+        m_bound.program = &program;
+    }
+    const Vec2 projection{2 / m_target.design.width, 2 / m_target.design.height};
+    if (program.projected != projection) {
+        glUniform2f(program.projection, projection.x, projection.y);
+        program.projected = projection;
+    }
+    if (m_bound.texture != draw.material.texture) {
+        glBindTexture(GL_TEXTURE_2D, draw.material.texture);
+        m_bound.texture = draw.material.texture;
+    }
+    if (m_bound.blend != draw.material.blend) {
+        applyBlend(draw.material.blend);
+        m_bound.blend = draw.material.blend;
+    }
+    const std::optional<Rect> scissor = draw.clipped ? std::optional(draw.scissor) : std::nullopt;
+    if (m_bound.scissor != scissor) {
+        if (scissor) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(whole(scissor->x), whole(scissor->y), whole(scissor->width), whole(scissor->height));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        m_bound.scissor = scissor;
+    }
 }
 
 Rect Renderer::toPixels(const Rect& area) const {
@@ -317,24 +375,16 @@ void Renderer::pushClip(const Affine& transform, const Rect& area) {
     flush();
     const Rect outer = m_target.clips.empty() ? m_target.viewport : m_target.clips.back();
     m_target.clips.push_back(outer.intersection(toPixels(transform.bounds(area))));
-    applyClip();
 }
 
 void Renderer::popClip() {
     if (!ENGINE_CHECK(!m_target.clips.empty())) return;
     flush();
     m_target.clips.pop_back();
-    applyClip();
 }
 
-void Renderer::applyClip() const {
-    if (m_target.clips.empty()) {
-        glDisable(GL_SCISSOR_TEST);
-        return;
-    }
-    const Rect& clip = m_target.clips.back();
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(whole(clip.x), whole(clip.y), whole(clip.width), whole(clip.height));
+std::optional<Rect> Renderer::currentClip() const {
+    return m_target.clips.empty() ? std::nullopt : std::optional(m_target.clips.back());
 }
 
 }  // namespace engine

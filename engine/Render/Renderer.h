@@ -5,6 +5,7 @@
 #include "Scene/Node.h"
 
 #include <array>
+#include <optional>
 
 namespace engine {
 
@@ -12,7 +13,9 @@ class Stage;
 
 /// Draws through OpenGL ES 2. Quads of one texture, blend and shader go out in one draw call: consecutive ones, and
 /// also a later one whose batch is among the last few, when it overlaps none of the quads drawn since that batch.
-/// Making one needs no GL; everything from beginFrame() on needs the context to be current.
+/// The draw calls wait for the end of the frame (or for a texture to be painted), so that the vertices of all of them
+/// reach GL in one upload and no state is set twice. Making one needs no GL; everything from beginFrame() on needs the
+/// context to be current.
 class Renderer {
 public:
     /// The key of the shader that nodes set to grey are drawn with.
@@ -72,6 +75,22 @@ private:
     struct Program {
         unsigned name = 0;
         int projection = -1;
+        Vec2 projected;  ///< the value last given to `projection`
+    };
+    /// A draw call waiting for submit(): quads of the frame's vertex store, in the scissor box of its time.
+    struct Draw {
+        Material material;
+        uint32_t firstQuad = 0;
+        uint32_t quads = 0;
+        bool clipped = false;
+        Rect scissor;  ///< in pixels
+    };
+    /// What GL was last told, so that submit() leaves out what would change nothing.
+    struct Bound {
+        const Program* program = nullptr;
+        unsigned texture = 0;
+        std::optional<Blend> blend;
+        std::optional<Rect> scissor;  ///< empty: scissor test off
     };
     /// The surface, or a texture while it is painted.
     struct Target {
@@ -85,21 +104,27 @@ private:
     void createDeviceObjects();
     void upload(Texture& texture);
     void paint(Texture& texture);
-    void bindTarget() const;
-    void applyClip() const;
+    void bindTarget();
+    /// The box that drawing is clipped to now, if any.
+    std::optional<Rect> currentClip() const;
     Rect toPixels(const Rect& area) const;
     void addQuad(const DrawState& state, Texture& texture, Blend blend, const std::array<Vec2, 4>& corners,
                  const Rect& texels, Color4 color);
-    /// Draws the pending batches in order.
+    /// Queues the pending batches as draw calls, in order.
     void flush();
-    void draw(const Batch& batch);
+    /// Uploads the queued vertices and makes the draw calls.
+    void submit();
+    void bind(const Draw& draw);
 
     std::shared_ptr<TextureNames> m_context;  ///< null until the first frame in a context
     Program m_plain;
     Program m_grey;
     Ref<Texture> m_white;
     Target m_target;
-    std::vector<Vertex> m_vertices;  ///< what GL draws from
+    unsigned m_vertexBuffer = 0;
+    std::vector<Vertex> m_vertices;  ///< of the queued draw calls
+    std::vector<Draw> m_draws;
+    Bound m_bound;
     std::vector<Batch> m_batches;
     size_t m_pending = 0;  ///< the first batches, in drawing order
     int m_drawCalls = 0;

@@ -28,7 +28,12 @@ Texture* TextureCache::find(std::string_view name) const {
 
 Texture* TextureCache::load(std::string_view name) {
     if (Texture* cached = find(name)) return cached;
+    std::optional<Image> image = decode(name);
+    if (!image) return nullptr;
+    return m_textures.emplace(name, makeRef<Texture>(std::move(*image))).first->second;
+}
 
+std::optional<Image> TextureCache::decode(std::string_view name) {
     std::optional<Image> image;
     if (const auto decoding = m_decoding.find(name); decoding != m_decoding.end()) {
         image = decoding->second.get();
@@ -39,9 +44,33 @@ Texture* TextureCache::load(std::string_view name) {
     if (!image) {
         logError("The picture \"%s\" is %s", std::string(name).c_str(),
                  Files::instance().exists(name) ? "damaged" : "missing");
-        return nullptr;
     }
-    return m_textures.emplace(name, makeRef<Texture>(std::move(*image))).first->second;
+    return image;
+}
+
+Picture TextureCache::picture(std::string_view name) {
+    PictureAtlas* atlas = gathering();
+    if (!atlas) return load(name);
+    if (Picture gathered = atlas->find(name)) return gathered;
+    // A file that another screen already holds whole is copied from memory.
+    if (Texture* cached = find(name)) {
+        Picture gathered = atlas->add(name, cached->image());
+        return gathered ? gathered : Picture(cached);
+    }
+    std::optional<Image> image = decode(name);
+    if (!image) return {};
+    if (Picture gathered = atlas->add(name, *image)) return gathered;
+    return m_textures.emplace(name, makeRef<Texture>(std::move(*image))).first->second.get();
+}
+
+void TextureCache::gatherInto(PictureAtlas* atlas) {
+    std::erase_if(m_atlases, [](const Weak<PictureAtlas>& earlier) { return !earlier; });
+    m_atlases.emplace_back(atlas);
+}
+
+PictureAtlas* TextureCache::gathering() {
+    while (!m_atlases.empty() && !m_atlases.back()) m_atlases.pop_back();
+    return m_atlases.empty() ? nullptr : m_atlases.back().get();
 }
 
 void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)> done) {
@@ -54,6 +83,9 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)
 
 void TextureCache::remove(std::string_view name) {
     if (const auto found = m_textures.find(name); found != m_textures.end()) m_textures.erase(found);
+    for (PictureAtlas* atlas : m_atlases) {
+        if (atlas) atlas->forget(name);
+    }
 }
 
 void TextureCache::removeUnused() {
@@ -68,6 +100,7 @@ void TextureCache::removeUnused() {
 
 void TextureCache::clear() {
     m_textures.clear();
+    m_atlases.clear();
     m_decoding.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Render/PictureAtlas.h"
 #include "Render/Texture.h"
 
 #include <functional>
@@ -21,6 +22,13 @@ public:
     /// Null unless the file is in the cache.
     Texture* find(std::string_view name) const;
 
+    /// The picture file as a picture: while an atlas gathers, a copy on its pages (unless it is larger than a page),
+    /// else the whole texture that load() gives.
+    Picture picture(std::string_view name);
+    /// From now on, and until it goes or a later one begins, picture() gathers into `atlas`. When it goes, the one that
+    /// gathered before it takes over again, if it is still alive.
+    void gatherInto(PictureAtlas* atlas);
+
     // Whoever holds a removed texture can go on using it.
     void remove(std::string_view name);
     /// Drops the textures that only the cache holds.
@@ -28,7 +36,12 @@ public:
     void clear();
 
 private:
+    /// The decoded file, from a decoder thread when one has it; nothing for a missing or damaged file, logged.
+    std::optional<Image> decode(std::string_view name);
+    PictureAtlas* gathering();
+
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
+    std::vector<Weak<PictureAtlas>> m_atlases;  ///< the last one alive gathers
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> m_decoding;
 };
 

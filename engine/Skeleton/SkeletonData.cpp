@@ -81,7 +81,7 @@ Vec2 pair(const Json& value) {
     return {number(numbers[0]), number(numbers[1])};
 }
 
-BoneData readBone(const Json& json, const SkeletonData& data, Texture* texture) {
+BoneData readBone(const Json& json, const SkeletonData& data, const Picture& skin) {
     BoneData bone;
     bone.name = text(member(json, "name"));
     if (const Json* parent = find(json, "parent")) bone.parent = static_cast<int>(boneIndex(*parent, data));
@@ -89,7 +89,12 @@ BoneData readBone(const Json& json, const SkeletonData& data, Texture* texture) 
         bone.rest.values[channel] = numberOr(json, kChannelNames[channel].data(), bone.rest.values[channel]);
     if (const Json* picture = find(json, "picture")) {
         const auto box = list(*picture, 4);
-        bone.picture = {texture, {number(box[0]), number(box[1]), number(box[2]), number(box[3])}};
+        const Rect area(number(box[0]), number(box[1]), number(box[2]), number(box[3]));
+        // The skin may be one picture among others on a shared page.
+        const Size bounds = skin.size();
+        require(!skin || (area.x >= 0 && area.y >= 0 && area.maxX() <= bounds.width && area.maxY() <= bounds.height),
+                "a bone's picture lies outside the texture");
+        bone.picture = skin.part(area);
         const Json* pivot = find(json, "pivot");
         bone.area = {-bone.picture.size().at(pivot ? pair(*pivot) : kAnchorCenter), bone.picture.size()};
     }
@@ -120,13 +125,13 @@ Movement readMovement(const Json& json, const SkeletonData& data) {
     return movement;
 }
 
-SkeletonData readSkeleton(const Json& json, Texture* texture) {
+SkeletonData readSkeleton(const Json& json, const Picture& skin) {
     SkeletonData data;
     const Vec2 size = pair(member(json, "size"));
     data.size = {size.x, size.y};
     std::vector<float> depths;
     for (const Json& bone : list(member(json, "bones"))) {
-        data.bones.push_back(readBone(bone, data, texture));
+        data.bones.push_back(readBone(bone, data, skin));
         depths.push_back(numberOr(bone, "z", 0));
     }
     data.drawOrder.resize(depths.size());
@@ -166,12 +171,12 @@ std::shared_ptr<const SkeletonData> SkeletonData::read(std::string_view file) {
         rapidjson::Document json;
         json.Parse<rapidjson::kParseIterativeFlag>(bytes->data(), bytes->size());
         require(!json.HasParseError(), "the file is not JSON");
-        Texture* texture = nullptr;
+        Picture skin;
         if (const Json* name = find(json, "texture")) {
-            texture = TextureCache::instance().load(fileBeside(file, text(*name)));
-            if (!texture) return nullptr;  // the cache has logged it
+            skin = TextureCache::instance().picture(fileBeside(file, text(*name)));
+            if (!skin) return nullptr;  // the cache has logged it
         }
-        return std::make_shared<const SkeletonData>(readSkeleton(json, texture));
+        return std::make_shared<const SkeletonData>(readSkeleton(json, skin));
     } catch (const std::invalid_argument& problem) {
         logError("skeleton %s: %s", std::string(file).c_str(), problem.what());
         return nullptr;

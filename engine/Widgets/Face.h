@@ -24,6 +24,10 @@ public:
     explicit operator bool() const { return static_cast<bool>(m_picture); }
 
     void draw(Renderer& renderer, DrawState state, const Rect& box, const Fit& fit = {}, bool mirrored = false) const;
+    /// What draw() shows without a slice, but only inside `within`: the picture is cut rather than clipped, so the
+    /// quad can join the others in one draw call.
+    void drawWithin(Renderer& renderer, const DrawState& state, const Rect& box, const Rect& within,
+                    const Fit& fit = {}) const;
 
 private:
     std::string m_name;

@@ -26,8 +26,7 @@ void ProgressBar::draw(Renderer& renderer, const DrawState& state) {
 
     // A nine-slice keeps its rounded end at any length; a plain picture is cut.
     if (m_look.fit.slice) return m_look.filling.draw(renderer, state, filled, m_look.fit);
-    const ClipScope clip(renderer, state.transform, filled);
-    m_look.filling.draw(renderer, state, box, m_look.fit);
+    m_look.filling.drawWithin(renderer, state, box, filled, m_look.fit);
 }
 
 Widget* ProgressBar::cloneSelf() const {

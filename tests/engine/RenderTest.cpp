@@ -1,5 +1,6 @@
 #include "Render/ColorLayer.h"
 #include "Render/NineSlice.h"
+#include "Render/PictureAtlas.h"
 #include "Render/Polygon.h"
 #include "Render/RenderTexture.h"
 #include "Render/Sprite.h"
@@ -106,6 +107,74 @@ TEST_F(Render, AQuadJoinsAnEarlierBatchOfItsTextureOnlyOverWhatIsDrawnBetween) {
         EXPECT_THAT(pixel(5, 5), IsColor(kRed)) << shift;
         EXPECT_THAT(pixel(52, 5), IsColor(kGreen)) << shift;
     }
+}
+
+TEST_F(Render, PicturesGatheredOnASharedPageLookAsOnTheirOwnAndDrawInOneCall) {
+    writePicture("quarters.png", quarters());
+    writePicture("red.png", tiles({{kRed}}));
+    writePicture("green.png", tiles({{kGreen}}));
+    // Overlapping, scaled and turned, so that filtering reads the pictures' edges.
+    const auto scene = [&] {
+        root()->removeAllChildren();
+        for (const char* name : {"red.png", "quarters.png", "green.png", "red.png"}) {
+            Sprite* sprite = place(Sprite::create(name), {static_cast<float>(30 * root()->getChildren().size()), 20});
+            sprite->setScale(2.7F);
+            sprite->setRotation(static_cast<float>(10 * root()->getChildren().size()));
+        }
+        return render();
+    };
+    const Image alone = scene();
+    EXPECT_EQ(renderer().drawCalls(), 4);
+
+    const Ref<PictureAtlas> atlas = PictureAtlas::begin();
+    const Image gathered = scene();
+    EXPECT_EQ(renderer().drawCalls(), 1);
+    EXPECT_EQ(atlas->pageCount(), 1U);
+    int different = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+        for (int x = 0; x < alone.width(); ++x) {
+            const Color4 a = alone.at(x, y), b = gathered.at(x, y);
+            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+    const Picture red = Picture::named("red.png");
+    EXPECT_EQ(red.texture.get(), Picture::named("quarters.png").texture.get());
+    EXPECT_EQ(red.size(), (Size{10, 10}));
+}
+
+TEST_F(Render, TheAtlasBegunLastGathersUntilItGoesAndTooLargeOrRemovedPicturesAreLoadedAnew) {
+    writePicture("red.png", tiles({{kRed}}));
+    writePicture("green.png", tiles({{kGreen}}));
+    writePicture("long.png", Image(PictureAtlas::kPageSide, 4, kBlue));
+    TextureCache& cache = TextureCache::instance();
+    const auto onPageOf = [](const Ref<PictureAtlas>& atlas, const Picture& picture) {
+        return atlas->find("red.png").texture == picture.texture;
+    };
+
+    const Ref<PictureAtlas> outer = PictureAtlas::begin();
+    const Picture red = Picture::named("red.png");
+    EXPECT_TRUE(onPageOf(outer, red));
+    Ref<PictureAtlas> inner = PictureAtlas::begin();
+    EXPECT_FALSE(onPageOf(outer, Picture::named("green.png")));
+    EXPECT_TRUE(inner->find("green.png"));
+    const Picture kept = inner->find("green.png");
+    inner = nullptr;
+    EXPECT_TRUE(onPageOf(outer, Picture::named("green.png")));
+    EXPECT_THAT(kept.texture->image().at(static_cast<int>(kept.rect.x), static_cast<int>(kept.rect.y)),
+                IsColor(kGreen));
+
+    const Picture wide = Picture::named("long.png");
+    EXPECT_EQ(wide.texture.get(), cache.find("long.png"));
+    EXPECT_EQ(wide.rect, Rect(0, 0, PictureAtlas::kPageSide, 4));
+
+    cache.remove("red.png");
+    EXPECT_FALSE(outer->find("red.png"));
+    const Picture again = Picture::named("red.png");
+    EXPECT_NE(again.rect, red.rect);
+    EXPECT_EQ(again.texture.get(), red.texture.get());
+    render();  // what was handed out before still draws
+    EXPECT_TRUE(m_log.errors.empty());
 }
 
 TEST_F(Render, GreyCoversASubtreeAndKeepsAlpha) {

@@ -138,6 +138,17 @@ TEST_F(Skeleton, DrawsTintedAfterItsFileIsUnloadedAndShowsAReplacedPicture) {
     EXPECT_EQ(doll->getBone("foot"), nullptr);
 }
 
+TEST_F(Skeleton, ASkinOnASharedPageShowsOnlyItsOwnPictures) {
+    const Ref<PictureAtlas> atlas = PictureAtlas::begin();
+    writePicture("blue.png", Image(30, 30, kBlue));
+    ASSERT_TRUE(Picture::named("blue.png"));  // first on the page, so that the skin lies elsewhere
+    add("doll", {200, 200});
+    render();
+    EXPECT_THAT(pixel(300, 200), IsColor(kRed));
+    EXPECT_THAT(pixel(311, 200), IsColor(kBlack));
+    EXPECT_EQ(atlas->pageCount(), 1U);
+}
+
 TEST_F(Skeleton, BadInputGivesOneErrorLineAndNoCrash) {
     const std::pair<std::string_view, std::string_view> damages[] = {
         {"]}]}]}", ""},
@@ -147,6 +158,7 @@ TEST_F(Skeleton, BadInputGivesOneErrorLineAndNoCrash) {
         {R"([[0, 200, "linear"]])", "[]"},
         {"[1, 180,", "[-1, 180,"},
         {"[0, 0, 20, 20]", "[0, 0]"},
+        {"[0, 0, 20, 20]", "[0, 0, 20, 21]"},
         {R"({"name": "arm"})", "7"},
     };
     for (const auto& [good, bad] : damages) {

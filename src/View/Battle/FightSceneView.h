@@ -5,6 +5,8 @@
 #include "View/Framework/GameUILayer.h"
 #include "View/Framework/ScreenSlot.h"
 
+#include "Render/PictureAtlas.h"
+
 #include <array>
 #include <optional>
 #include <set>
@@ -208,6 +210,8 @@ private:
     uint32_t m_dropHero = 0;
     uint32_t m_dropHeroSoul = 0;
 
+    // The battle's pictures (its units, effects, map and buttons) share pages, so that it draws in few calls.
+    Ref<PictureAtlas> m_atlas = PictureAtlas::begin();
     Ref<Panel> m_field;
     Ref<FieldTexts> m_texts;
     Ref<ImageBox> m_map;

@@ -137,6 +137,8 @@ void HomePageView::onExit() {
 
 void HomePageView::update(float) {
     if (m_setUpStage < kSetUpStages) InitAsycn(m_setUpStage++);
+    // The town is up; what loads from now on belongs to the screens over it, which close sooner.
+    if (m_setUpStage == kSetUpStages) m_atlas = nullptr;
     UpdateRedPoints();
     TriggerGuides();
 }

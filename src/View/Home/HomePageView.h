@@ -3,6 +3,8 @@
 #include "View/Framework/GameUILayer.h"
 #include "View/Home/TownBuildings.h"
 
+#include "Render/PictureAtlas.h"
+
 // The town: four parallax layers with a building for each feature. It also opens a new player's story.
 class HomePageView : public Screen<HomePageView> {
 public:
@@ -80,6 +82,8 @@ private:
     void playComic();
 
     static inline bool s_bFirstCreate = false;
+    // The town's pictures share pages, so that it draws in few calls.
+    Ref<PictureAtlas> m_atlas = PictureAtlas::begin();
     int m_setUpStage = 0;
     Weak<Widget> m_litLight;
     Weak<Node> m_blackLayer;
