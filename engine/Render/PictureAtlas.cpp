@@ -28,15 +28,16 @@ Image withBorder(const Image& image, int border) {
     return framed;
 }
 
-Ref<PictureAtlas> PictureAtlas::begin() {
-    Ref<PictureAtlas> atlas = makeRef<PictureAtlas>();
-    TextureCache::instance().gatherInto(atlas);
-    return atlas;
+Ref<PictureAtlas::Gathering> PictureAtlas::begin(std::string_view name) {
+    TextureCache& cache = TextureCache::instance();
+    Ref<Gathering> gathering = makeRef<Gathering>(cache.atlas(name));
+    cache.gatherInto(gathering);
+    return gathering;
 }
 
 Picture PictureAtlas::find(std::string_view name) const {
     const auto found = m_pictures.find(name);
-    return found == m_pictures.end() ? Picture() : found->second;
+    return found == m_pictures.end() ? Picture() : Picture(found->second.page, found->second.rect);
 }
 
 Picture PictureAtlas::add(std::string_view name, const Image& image) {
@@ -59,10 +60,23 @@ Picture PictureAtlas::add(std::string_view name, const Image& image) {
     }
     const auto [x, y] = *corner;
     page->texture->write(x, y, withBorder(image, kBorder));
-    const Picture picture(page->texture, Rect(static_cast<float>(x + kBorder), static_cast<float>(y + kBorder),
-                                              static_cast<float>(image.width()), static_cast<float>(image.height())));
-    m_pictures.insert_or_assign(std::string(name), picture);
-    return picture;
+    const Placed placed{page->texture, Rect(static_cast<float>(x + kBorder), static_cast<float>(y + kBorder),
+                                            static_cast<float>(image.width()), static_cast<float>(image.height()))};
+    m_pictures.insert_or_assign(std::string(name), placed);
+    return {placed.page, placed.rect};
+}
+
+void PictureAtlas::dropUnusedPages() {
+    std::erase_if(m_pages, [&](Page& page) {
+        // Let go, and take back what somebody else kept alive.
+        const Weak<Texture> watched = page.texture;
+        Texture* const texture = page.texture;
+        page.texture = nullptr;
+        page.texture = watched.get();
+        if (page.texture) return false;
+        std::erase_if(m_pictures, [&](const auto& entry) { return entry.second.page == texture; });
+        return true;
+    });
 }
 
 void PictureAtlas::forget(std::string_view name) {

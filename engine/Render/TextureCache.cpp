@@ -63,14 +63,20 @@ Picture TextureCache::picture(std::string_view name) {
     return m_textures.emplace(name, makeRef<Texture>(std::move(*image))).first->second.get();
 }
 
-void TextureCache::gatherInto(PictureAtlas* atlas) {
-    std::erase_if(m_atlases, [](const Weak<PictureAtlas>& earlier) { return !earlier; });
-    m_atlases.emplace_back(atlas);
+PictureAtlas* TextureCache::atlas(std::string_view name) {
+    auto found = m_atlases.find(name);
+    if (found == m_atlases.end()) found = m_atlases.emplace(name, makeRef<PictureAtlas>()).first;
+    return found->second;
+}
+
+void TextureCache::gatherInto(PictureAtlas::Gathering* gathering) {
+    std::erase_if(m_gatherings, [](const Weak<PictureAtlas::Gathering>& earlier) { return !earlier; });
+    m_gatherings.emplace_back(gathering);
 }
 
 PictureAtlas* TextureCache::gathering() {
-    while (!m_atlases.empty() && !m_atlases.back()) m_atlases.pop_back();
-    return m_atlases.empty() ? nullptr : m_atlases.back().get();
+    while (!m_gatherings.empty() && !m_gatherings.back()) m_gatherings.pop_back();
+    return m_gatherings.empty() ? nullptr : m_gatherings.back()->atlas();
 }
 
 void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)> done) {
@@ -83,9 +89,7 @@ void TextureCache::loadAsync(std::string_view name, std::function<void(Texture*)
 
 void TextureCache::remove(std::string_view name) {
     if (const auto found = m_textures.find(name); found != m_textures.end()) m_textures.erase(found);
-    for (PictureAtlas* atlas : m_atlases) {
-        if (atlas) atlas->forget(name);
-    }
+    for (const auto& [atlasName, atlas] : m_atlases) atlas->forget(name);
 }
 
 void TextureCache::removeUnused() {
@@ -96,11 +100,16 @@ void TextureCache::removeUnused() {
         entry->second = watched.get();
         entry = entry->second ? std::next(entry) : m_textures.erase(entry);
     }
+    std::erase_if(m_atlases, [](const auto& entry) {
+        entry.second->dropUnusedPages();
+        return entry.second->pageCount() == 0;
+    });
 }
 
 void TextureCache::clear() {
     m_textures.clear();
     m_atlases.clear();
+    m_gatherings.clear();
     m_decoding.clear();
 }
 

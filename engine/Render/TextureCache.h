@@ -25,13 +25,15 @@ public:
     /// The picture file as a picture: while an atlas gathers, a copy on its pages (unless it is larger than a page),
     /// else the whole texture that load() gives.
     Picture picture(std::string_view name);
-    /// From now on, and until it goes or a later one begins, picture() gathers into `atlas`. When it goes, the one that
-    /// gathered before it takes over again, if it is still alive.
-    void gatherInto(PictureAtlas* atlas);
+    /// The kept atlas of that name, or a new one.
+    PictureAtlas* atlas(std::string_view name);
+    /// From now on, and until it goes or a later one begins, picture() gathers into the atlas of `gathering`. When it
+    /// goes, the one that gathered before it takes over again, if it is still held.
+    void gatherInto(PictureAtlas::Gathering* gathering);
 
     // Whoever holds a removed texture can go on using it.
     void remove(std::string_view name);
-    /// Drops the textures that only the cache holds.
+    /// Drops the textures and atlas pages that only the cache holds.
     void removeUnused();
     void clear();
 
@@ -41,7 +43,8 @@ private:
     PictureAtlas* gathering();
 
     std::map<std::string, Ref<Texture>, std::less<>> m_textures;
-    std::vector<Weak<PictureAtlas>> m_atlases;  ///< the last one alive gathers
+    std::map<std::string, Ref<PictureAtlas>, std::less<>> m_atlases;
+    std::vector<Weak<PictureAtlas::Gathering>> m_gatherings;  ///< the last one alive gathers
     std::map<std::string, std::future<std::optional<Image>>, std::less<>> m_decoding;
 };
 

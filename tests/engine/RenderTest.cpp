@@ -126,10 +126,10 @@ TEST_F(Render, PicturesGatheredOnASharedPageLookAsOnTheirOwnAndDrawInOneCall) {
     const Image alone = scene();
     EXPECT_EQ(renderer().drawCalls(), 4);
 
-    const Ref<PictureAtlas> atlas = PictureAtlas::begin();
+    const Ref<PictureAtlas::Gathering> gathering = PictureAtlas::begin("screen");
     const Image gathered = scene();
     EXPECT_EQ(renderer().drawCalls(), 1);
-    EXPECT_EQ(atlas->pageCount(), 1U);
+    EXPECT_EQ(gathering->atlas()->pageCount(), 1U);
     int different = 0;
     for (int y = 0; y < alone.height(); ++y) {
         for (int x = 0; x < alone.width(); ++x) {
@@ -143,37 +143,46 @@ TEST_F(Render, PicturesGatheredOnASharedPageLookAsOnTheirOwnAndDrawInOneCall) {
     EXPECT_EQ(red.size(), (Size{10, 10}));
 }
 
-TEST_F(Render, TheAtlasBegunLastGathersUntilItGoesAndTooLargeOrRemovedPicturesAreLoadedAnew) {
+TEST_F(Render, TheAtlasBegunLastGathersAndTheCacheKeepsAtlasesUntilTheirPagesAreUnused) {
     writePicture("red.png", tiles({{kRed}}));
     writePicture("green.png", tiles({{kGreen}}));
     writePicture("long.png", Image(PictureAtlas::kPageSide, 4, kBlue));
     TextureCache& cache = TextureCache::instance();
-    const auto onPageOf = [](const Ref<PictureAtlas>& atlas, const Picture& picture) {
-        return atlas->find("red.png").texture == picture.texture;
-    };
+    using Gathering = Ref<PictureAtlas::Gathering>;
 
-    const Ref<PictureAtlas> outer = PictureAtlas::begin();
-    const Picture red = Picture::named("red.png");
-    EXPECT_TRUE(onPageOf(outer, red));
-    Ref<PictureAtlas> inner = PictureAtlas::begin();
-    EXPECT_FALSE(onPageOf(outer, Picture::named("green.png")));
-    EXPECT_TRUE(inner->find("green.png"));
-    const Picture kept = inner->find("green.png");
-    inner = nullptr;
-    EXPECT_TRUE(onPageOf(outer, Picture::named("green.png")));
-    EXPECT_THAT(kept.texture->image().at(static_cast<int>(kept.rect.x), static_cast<int>(kept.rect.y)),
+    const Gathering outer = PictureAtlas::begin("outer");
+    Picture red = Picture::named("red.png");
+    EXPECT_EQ(outer->atlas()->find("red.png").texture.get(), red.texture.get());
+    Gathering inner = PictureAtlas::begin("inner");
+    Picture green = Picture::named("green.png");
+    EXPECT_NE(green.texture.get(), red.texture.get());
+    EXPECT_THAT(green.texture->image().at(static_cast<int>(green.rect.x), static_cast<int>(green.rect.y)),
                 IsColor(kGreen));
+    inner = nullptr;
+    EXPECT_EQ(Picture::named("green.png").texture.get(), red.texture.get()) << "the outer atlas gathers again";
 
+    // Too large for a page: a texture of its own.
     const Picture wide = Picture::named("long.png");
     EXPECT_EQ(wide.texture.get(), cache.find("long.png"));
     EXPECT_EQ(wide.rect, Rect(0, 0, PictureAtlas::kPageSide, 4));
 
+    // Removed: loaded anew, in another place on the page.
     cache.remove("red.png");
-    EXPECT_FALSE(outer->find("red.png"));
+    EXPECT_FALSE(outer->atlas()->find("red.png"));
     const Picture again = Picture::named("red.png");
     EXPECT_NE(again.rect, red.rect);
     EXPECT_EQ(again.texture.get(), red.texture.get());
-    render();  // what was handed out before still draws
+
+    // A screen that comes back finds its pictures where they were, until nothing shows them.
+    inner = PictureAtlas::begin("inner");
+    EXPECT_EQ(Picture::named("green.png").rect, green.rect);
+    inner = nullptr;
+    cache.removeUnused();
+    EXPECT_EQ(cache.atlas("inner")->find("green.png").rect, green.rect) << "still shown";
+    green = {};
+    cache.removeUnused();
+    EXPECT_FALSE(cache.atlas("inner")->find("green.png"));
+    EXPECT_EQ(outer->atlas()->pageCount(), 1U) << "still shown";
     EXPECT_TRUE(m_log.errors.empty());
 }
 

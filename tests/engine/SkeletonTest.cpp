@@ -139,14 +139,14 @@ TEST_F(Skeleton, DrawsTintedAfterItsFileIsUnloadedAndShowsAReplacedPicture) {
 }
 
 TEST_F(Skeleton, ASkinOnASharedPageShowsOnlyItsOwnPictures) {
-    const Ref<PictureAtlas> atlas = PictureAtlas::begin();
+    const Ref<PictureAtlas::Gathering> gathering = PictureAtlas::begin("dolls");
     writePicture("blue.png", Image(30, 30, kBlue));
     ASSERT_TRUE(Picture::named("blue.png"));  // first on the page, so that the skin lies elsewhere
     add("doll", {200, 200});
     render();
     EXPECT_THAT(pixel(300, 200), IsColor(kRed));
     EXPECT_THAT(pixel(311, 200), IsColor(kBlack));
-    EXPECT_EQ(atlas->pageCount(), 1U);
+    EXPECT_EQ(gathering->atlas()->pageCount(), 1U);
 }
 
 TEST_F(Skeleton, BadInputGivesOneErrorLineAndNoCrash) {

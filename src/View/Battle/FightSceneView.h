@@ -211,7 +211,7 @@ private:
     uint32_t m_dropHeroSoul = 0;
 
     // The battle's pictures (its units, effects, map and buttons) share pages, so that it draws in few calls.
-    Ref<PictureAtlas> m_atlas = PictureAtlas::begin();
+    Ref<PictureAtlas::Gathering> m_atlas = PictureAtlas::begin("battle");
     Ref<Panel> m_field;
     Ref<FieldTexts> m_texts;
     Ref<ImageBox> m_map;

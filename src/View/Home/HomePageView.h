@@ -83,7 +83,7 @@ private:
 
     static inline bool s_bFirstCreate = false;
     // The town's pictures share pages, so that it draws in few calls.
-    Ref<PictureAtlas> m_atlas = PictureAtlas::begin();
+    Ref<PictureAtlas::Gathering> m_atlas = PictureAtlas::begin("town");
     int m_setUpStage = 0;
     Weak<Widget> m_litLight;
     Weak<Node> m_blackLayer;
