@@ -43,7 +43,7 @@ Picture PictureAtlas::find(std::string_view name) const {
 Picture PictureAtlas::add(std::string_view name, const Image& image) {
     const int width = image.width() + 2 * kBorder;
     const int height = image.height() + 2 * kBorder;
-    if (image.empty() || width > kPageSide || height > kPageSide) return {};
+    if (image.empty() || image.width() > kLargestSide || image.height() > kLargestSide) return {};
 
     std::optional<std::pair<int, int>> corner;
     Page* page = nullptr;

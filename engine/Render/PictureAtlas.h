@@ -12,6 +12,9 @@ namespace engine {
 class PictureAtlas : public Object {
 public:
     static constexpr int kPageSide = 2048;
+    /// Larger pictures (backdrops, whole scenes) keep a texture of their own. They lie at the back, so they break no
+    /// batch, and a screen that drops them by name to save memory frees them.
+    static constexpr int kLargestSide = 1024;
     /// Each picture's edge pixels are repeated this far around it, so that filtering near its edges reads what it would
     /// read on a texture of its own.
     static constexpr int kBorder = 2;
@@ -31,7 +34,8 @@ public:
 
     /// Empty unless a picture of that name was added.
     Picture find(std::string_view name) const;
-    /// A copy of `image` on a page, found by that name from now on. Empty for an empty image or one larger than a page.
+    /// A copy of `image` on a page, found by that name from now on. Empty for an empty image or one with a side longer
+    /// than kLargestSide.
     Picture add(std::string_view name, const Image& image);
     /// The page keeps the pixels, but the name is no longer found.
     void forget(std::string_view name);

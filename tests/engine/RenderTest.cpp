@@ -146,7 +146,7 @@ TEST_F(Render, PicturesGatheredOnASharedPageLookAsOnTheirOwnAndDrawInOneCall) {
 TEST_F(Render, TheAtlasBegunLastGathersAndTheCacheKeepsAtlasesUntilTheirPagesAreUnused) {
     writePicture("red.png", tiles({{kRed}}));
     writePicture("green.png", tiles({{kGreen}}));
-    writePicture("long.png", Image(PictureAtlas::kPageSide, 4, kBlue));
+    writePicture("long.png", Image(PictureAtlas::kLargestSide + 1, 4, kBlue));
     TextureCache& cache = TextureCache::instance();
     using Gathering = Ref<PictureAtlas::Gathering>;
 
@@ -161,10 +161,10 @@ TEST_F(Render, TheAtlasBegunLastGathersAndTheCacheKeepsAtlasesUntilTheirPagesAre
     inner = nullptr;
     EXPECT_EQ(Picture::named("green.png").texture.get(), red.texture.get()) << "the outer atlas gathers again";
 
-    // Too large for a page: a texture of its own.
+    // Too large: a texture of its own.
     const Picture wide = Picture::named("long.png");
     EXPECT_EQ(wide.texture.get(), cache.find("long.png"));
-    EXPECT_EQ(wide.rect, Rect(0, 0, PictureAtlas::kPageSide, 4));
+    EXPECT_EQ(wide.rect, Rect(0, 0, PictureAtlas::kLargestSide + 1, 4));
 
     // Removed: loaded anew, in another place on the page.
     cache.remove("red.png");
