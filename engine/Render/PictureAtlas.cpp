@@ -48,7 +48,8 @@ Picture PictureAtlas::add(std::string_view name, const Image& image) {
     std::optional<std::pair<int, int>> corner;
     Page* page = nullptr;
     for (Page& candidate : m_pages) {
-        if ((corner = take(candidate, width, height))) {
+        corner = take(candidate, width, height);
+        if (corner) {
             page = &candidate;
             break;
         }

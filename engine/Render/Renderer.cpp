@@ -18,6 +18,11 @@ constexpr size_t kLookBack = 16;
 
 enum Attribute : GLuint { kPosition, kColor, kTexCoord };
 
+/// GL takes an offset into the bound buffer in the place of a pointer.
+const void* bufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
+
 constexpr const char* kVertexShader = R"(
 attribute vec2 a_position;
 attribute vec4 a_color;
@@ -141,10 +146,9 @@ void Renderer::createDeviceObjects() {
 
     glGenBuffers(1, &m_vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertexBuffer);
-    const auto offset = [](size_t bytes) { return reinterpret_cast<const void*>(bytes); };
-    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, position)));
-    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), offset(offsetof(Vertex, color)));
-    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), offset(offsetof(Vertex, texel)));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, position)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), bufferOffset(offsetof(Vertex, color)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), bufferOffset(offsetof(Vertex, texel)));
     for (const GLuint attribute : {kPosition, kColor, kTexCoord}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_DITHER);
@@ -320,7 +324,7 @@ void Renderer::submit() {
         bind(draw);
         const size_t firstIndex = static_cast<size_t>(draw.firstQuad) * 6;
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.quads * 6), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(firstIndex * sizeof(GLushort)));
+                       bufferOffset(firstIndex * sizeof(GLushort)));
         ++m_drawCalls;
     }
     m_draws.clear();
