@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 #include "sandbox/Sandbox.h"
 #include "sandbox/WebServer.h"
@@ -14,8 +15,10 @@ void stopServing(int) {
     if (sandbox::Sandbox* running = g_running) running->stop();
 }
 
-void serve(const sandbox::Options& options, uint16_t httpPort, const std::string& updateDirectory) {
+void serve(const sandbox::Options& options, uint16_t httpPort, const std::string& updateDirectory,
+           std::optional<int64_t> clock) {
     sandbox::Sandbox servers(options);
+    if (clock) servers.setTime(*clock);
     const sandbox::WebServer web(httpPort, updateDirectory);
     servers.settings().newestPackage = web.newestPackage();
     g_running = &servers;
@@ -39,6 +42,7 @@ int main(int argc, char** argv) {
         options.settings.liveWorld = true;
         uint16_t httpPort = 14080;
         std::string updateDirectory = "build/updates";
+        std::optional<int64_t> clock;
 
         CLI::App app("Melquin's login, game and HTTP servers, on loopback. A port of 0 takes a free one.");
         app.option_defaults()->always_capture_default();
@@ -49,12 +53,13 @@ int main(int argc, char** argv) {
         app.add_option("--login-port", options.loginPort);
         app.add_option("--game-port", options.gamePort);
         app.add_option("--http-port", httpPort);
+        app.add_option("--clock", clock, "Seconds since 1970 at which the world's clock starts; it runs on from there");
         CLI11_PARSE(app, argc, argv);
 
         if (!std::filesystem::is_directory(options.tableDirectory)) {
             throw std::runtime_error("there is no packed content in " + options.tableDirectory);
         }
-        serve(options, httpPort, updateDirectory);
+        serve(options, httpPort, updateDirectory, clock);
     } catch (const std::exception& error) {
         std::cerr << "melquin-sandbox: " << error.what() << '\n';
         return 1;

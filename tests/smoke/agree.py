@@ -1,0 +1,85 @@
+"""Compares the sandbox's saved world with what each client showed at the end of a two-player run.
+
+Usage: agree.py DATABASE REPORT.json... Each report names its account; prints every disagreement and exits 1 on any.
+"""
+
+import json
+import sqlite3
+import sys
+
+
+def number(value):
+    return int(value) if value not in (None, "") else 0
+
+
+def ids(values):
+    return sorted(number(value) for value in values)
+
+
+def load(database):
+    connection = sqlite3.connect(f"file:{database}?mode=ro", uri=True)
+    accounts = dict(connection.execute("SELECT name, id FROM accounts"))
+    documents = dict(connection.execute("SELECT name, json FROM documents"))
+    connection.close()
+    world = json.loads(documents["world"])
+    roles = {}
+    for name, text in documents.items():
+        if name.startswith("role "):
+            role = json.loads(text)
+            roles[number(role.get("accountId"))] = role
+    return accounts, world, roles
+
+
+def saved(account, accounts, world, roles):
+    """What the database holds for the account's role, in the reports' terms."""
+    role = roles[accounts[account]]
+    role_id = number(role["id"])
+    features = role.get("features", {})
+    guild, office, members = 0, 0, []
+    for faction_id, faction in world.get("factions", {}).get("byId", {}).items():
+        posts = {number(member["roleId"]): number(member["post"]) for member in faction.get("members", [])}
+        if role_id in posts:
+            guild, office, members = number(faction_id), posts[role_id], sorted(posts)
+    seats = [number(seat) for seat in world.get("arena ladder", {}).get("seats", [])]
+    return {
+        "id": role_id,
+        "silver": number(role["silver"]),
+        "diamonds": number(role["diamonds"]),
+        "stamina": number(role["stamina"]),
+        "friends": ids(features.get("friends", {}).get("friends", [])),
+        "guild": guild,
+        "office": office,
+        "members": members,
+        "mails": ids(features.get("mail", {}).get("mails", {}).keys()),
+        "arenaPlace": str(seats.index(role_id) + 1) if role_id in seats else "",
+    }
+
+
+def shown(report):
+    values = dict(report)
+    for key in ("friends", "members", "mails"):
+        values[key] = sorted(values[key])
+    return values
+
+
+def main(database, reports):
+    accounts, world, roles = load(database)
+    disagreements = 0
+    for path in reports:
+        with open(path, encoding="utf-8") as file:
+            report = shown(json.load(file))
+        account = report["account"]
+        stored = saved(account, accounts, world, roles)
+        for key, value in stored.items():
+            # The member list is known to a client only when it is in a guild.
+            if key == "members" and report["guild"] == 0:
+                continue
+            if report[key] != value:
+                disagreements += 1
+                print(f"{account}: {key} is {report[key]} on the client and {value} in the database")
+        print(f"{account}: {json.dumps(stored)}")
+    return 1 if disagreements else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1], sys.argv[2:]))
