@@ -67,7 +67,7 @@ struct Settings {
     std::string account, password, rival, guild;
     bool founder = false;  // founds the guild and sends out convoys; the other applies and robs
     uint32_t seed = 1;
-    int64_t until = 0;      // seconds since 1970, real time: the last action starts before it
+    int64_t until = 0;        // seconds since 1970, real time: the last action starts before it
     int64_t clockOffset = 0;  // the sandbox's clock minus the real one
     fs::path done, rivalDone, report, shots;
 };
@@ -94,7 +94,8 @@ public:
             returnToTown();
         }
         std::ofstream(m_settings.done) << "done\n";
-        idleUntil("the rival to finish", [&] { return fs::exists(m_settings.rivalDone); }, 900);
+        idleUntil(
+            "the rival to finish", [&] { return fs::exists(m_settings.rivalDone); }, 900);
         idle(5);  // what the rival did last reaches this client
         look();
         idle(3);
@@ -113,7 +114,8 @@ private:
     }
     void idle(float seconds) {
         const auto end = Clock::now() + std::chrono::milliseconds(static_cast<int64_t>(seconds * 1000));
-        idleUntil("a pause", [&] { return Clock::now() >= end; }, seconds * 2 + 5);
+        idleUntil(
+            "a pause", [&] { return Clock::now() >= end; }, seconds * 2 + 5);
     }
 
     // Looking
@@ -182,19 +184,19 @@ private:
             } else if (pick < 22) {
                 action = "private chat";
                 privateChat();
-            } else if (pick < 34) {
+            } else if (pick < 36) {
                 action = "friends";
                 friends();
-            } else if (pick < 50) {
+            } else if (pick < 48) {
                 action = "guild";
                 guild();
-            } else if (pick < 62) {
+            } else if (pick < 56) {
                 action = "dinner";
                 dinner();
-            } else if (pick < 74) {
+            } else if (pick < 70) {
                 action = "arena";
                 arena();
-            } else if (pick < 86) {
+            } else if (pick < 84) {
                 action = "escort";
                 escort();
             } else {
@@ -237,7 +239,8 @@ private:
     }
     // The chat lets a line go two seconds after the last.
     void send() {
-        idleUntil("the chat's pause", [&] { return Clock::now() >= m_lastLine + std::chrono::milliseconds(2200); }, 10);
+        idleUntil(
+            "the chat's pause", [&] { return Clock::now() >= m_lastLine + std::chrono::milliseconds(2200); }, 10);
         tap("ChatMsgView", kSend);
         m_lastLine = Clock::now();
     }
@@ -330,7 +333,11 @@ private:
         if (shown == "FactionListView") {
             m_settings.founder ? foundGuild() : applyToGuild();
         } else if (shown == "FactionHomePageView") {
-            std::bernoulli_distribution(0.5)(m_random) ? answerApplications() : dinnerFromHome();
+            switch (std::uniform_int_distribution(0, 3)(m_random)) {
+            case 0 ... 1: answerApplications(); break;
+            case 2: dinnerFromHome(); break;
+            default: idle(1);  // a look at the page
+            }
         }
     }
 
@@ -375,7 +382,7 @@ private:
         if (isShowing("FactionApplyListView")) tap("FactionApplyListView", kApplicantsClose);
     }
 
-    // The dinner: seated at the first desk, a stake and a side, and a round or so of the dice.
+    // The dinner: seated at the first desk, a stake and a side, and most of a round of the dice.
 
     void dinner() {
         if (FactionManager::singleton()->GetFactionID() == 0) return guild();
@@ -390,17 +397,14 @@ private:
         tap("FactionDinnerView", kDesk1);
         wait("FactionDinnerGameView");
         done("seated at dinner");
-        const int rounds = std::uniform_int_distribution(1, 2)(m_random);
-        for (int round = 0; round < rounds && isShowing("FactionDinnerGameView"); ++round) {
-            const int stake = kStakes[std::uniform_int_distribution<size_t>(0, std::size(kStakes) - 1)(m_random)];
-            if (reachable("FactionDinnerGameView", stake)) tap("FactionDinnerGameView", stake);
-            const int side = std::bernoulli_distribution(0.5)(m_random) ? kBig : kSmall;
-            if (reachable("FactionDinnerGameView", side)) {
-                tap("FactionDinnerGameView", side);
-                done("dinner stake");
-            }
-            idle(std::uniform_real_distribution<float>(20, 42)(m_random));
+        const int stake = kStakes[std::uniform_int_distribution<size_t>(0, std::size(kStakes) - 1)(m_random)];
+        if (reachable("FactionDinnerGameView", stake)) tap("FactionDinnerGameView", stake);
+        const int side = std::bernoulli_distribution(0.5)(m_random) ? kBig : kSmall;
+        if (reachable("FactionDinnerGameView", side)) {
+            tap("FactionDinnerGameView", side);
+            done("dinner stake");
         }
+        idle(std::uniform_real_distribution<float>(15, 42)(m_random));  // a round is 40 seconds
     }
 
     // The arena: the rival is challenged whenever it is on offer.
@@ -430,14 +434,16 @@ private:
 
     // Plays a battle out at the game's own pace and leaves its result.
     void fight() {
-        idleUntil("the battle", [&] { return isShowing("FightSceneView"); }, 30);
+        idleUntil(
+            "the battle", [&] { return isShowing("FightSceneView"); }, 30);
         for (float played = 0; !isShowing("FightWinView") && !isShowing("FightLoseView"); played += 1) {
             if (played > kBattleLimit) throw Failure("the battle did not end");
             run(1);  // a battle asks nothing of the server while it runs
         }
         idle(0.5F);
         isShowing("FightWinView") ? tap("FightWinView", kLeaveWin) : tap("FightLoseView", kLeaveLoss);
-        idleUntil("the way back", [&] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); }, 30);
+        idleUntil(
+            "the way back", [&] { return !isShowing("FightSceneView") && !isShowing("LoadingView"); }, 30);
     }
 
     // The escort: the founder keeps a convoy on the road, the other robs it.

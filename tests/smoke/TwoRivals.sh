@@ -33,9 +33,9 @@ heroes='"heroes": {
     "lineUps": {"0": [212000, 205000, 225000, 0, 0], "1": [212000, 205000, 225000, 0, 0]}'
 cat >"$work/seeds/rivals.json" <<SEEDS
 {
-    "amberrival": {"password": "amber1234", "vip": 5, "role": {"name": "Amber", "level": 40, "silver": 300000,
+    "amberrival": {"password": "amber1234", "vip": 5, "role": {"name": "Amber", "level": 50, "silver": 300000,
         "diamonds": 6000, "stamina": 120, $heroes}},
-    "cobaltrival": {"password": "cobalt1234", "vip": 5, "role": {"name": "Cobalt", "level": 40, "silver": 300000,
+    "cobaltrival": {"password": "cobalt1234", "vip": 5, "role": {"name": "Cobalt", "level": 50, "silver": 300000,
         "diamonds": 6000, "stamina": 120, $heroes}}
 }
 SEEDS
@@ -68,9 +68,15 @@ player amberrival amber1234 Cobalt amber cobalt --founder
 seed=$((seed + 1000))
 player cobaltrival cobalt1234 Amber cobalt amber
 
+# Each waits for the other's mark before it looks: one that ends early, for whatever reason, leaves its mark here.
 failed=0
-for client in 1 2; do
-    wait "${started[$client]}" || failed=1
+declare -A mark=(["${started[1]}"]=amber ["${started[2]}"]=cobalt)
+for _ in 1 2; do
+    status=0
+    wait -n -p ended "${!mark[@]}" || status=$?
+    [[ $status == 0 ]] || failed=1
+    touch "$work/${mark[$ended]}.done"
+    unset "mark[$ended]"
 done
 kill -TERM "$sandbox_pid"
 wait "$sandbox_pid" || failed=1

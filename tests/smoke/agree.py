@@ -66,8 +66,13 @@ def main(database, reports):
     accounts, world, roles = load(database)
     disagreements = 0
     for path in reports:
-        with open(path, encoding="utf-8") as file:
-            report = shown(json.load(file))
+        try:
+            with open(path, encoding="utf-8") as file:
+                report = shown(json.load(file))
+        except OSError:
+            print(f"{path}: the client wrote no report")
+            disagreements += 1
+            continue
         account = report["account"]
         stored = saved(account, accounts, world, roles)
         for key, value in stored.items():
