@@ -26,7 +26,6 @@
 #include <iostream>
 #include <map>
 #include <random>
-#include <thread>
 
 namespace {
 
@@ -38,15 +37,16 @@ enum LaunchTag { kAccountButton = 11, kEnterButton = 13 };
 enum AccountTag { kLogIn = 106 };
 enum HomeTag { kChatButton = 19, kFriendsButton = 13813 };
 enum TitleTag { kTitleBack = 61 };
+enum TitleBarTag { kTitleSilver = 21, kTitleStamina = 23, kTitleDiamonds = 25 };
 enum ChatTag { kChooser = 18, kPrivateChannel = 13, kSend = 14, kChatClose = 16 };
-enum SocialTag { kAddingTab = 4203, kGiftsTab = 4206, kSocialClose = 4220, kFind = 4259 };
+enum SocialTag { kFriendCount = 4255, kAddingTab = 4203, kGiftsTab = 4206, kSocialClose = 4220, kFind = 4259 };
 enum SocialRowTag { kRowName = 14, kRowFirst = 4223, kRowSecond = 4229 };
 enum AddFriendTag { kAddOk = 103 };
 enum FactionListTag { kSearch = 545, kFound = 553, kListClose = 1744 };
 enum FactionCellTag { kCellName = 2255, kApply = 2262 };
 enum FactionCreateTag { kFoundIt = 21 };
 enum FactionHomeTag { kHomeMembers = 90, kDinner = 94 };
-enum FactionMemberTag { kAnswer = 300 };
+enum FactionMemberTag { kMemberCount = 200, kAnswer = 300 };
 enum ApplicantTag { kApplicantName = 531, kAccept = 535, kApplicantsClose = 878 };
 enum DinnerTag { kDesk1 = 2581, kBig = 2639, kSmall = 2641 };
 constexpr int kStakes[] = {2642, 2644, 2647};  // free, 1000 and 10000 silver
@@ -568,11 +568,12 @@ private:
         wait("ArenaView");
         waitGone("TimeLostView");
         idle(1);
-        m_arenaPlace = text("ArenaView", kPlace);
+        m_shown["arenaPlace"] = text("ArenaView", kPlace);
         returnToTown();
         tap("HomePageView", kFriendsButton);
         wait("SocialView");
         idle(1);
+        m_shown["friends"] = text("SocialView", kFriendCount);
         tap("SocialView", kSocialClose);
         if (FactionManager::singleton()->GetFactionID() != 0) {
             openBuilding(kBuildingFaction);
@@ -581,8 +582,12 @@ private:
             tap("FactionHomePageView", kHomeMembers);
             wait("FactionMemberView");
             idle(1);
+            m_shown["members"] = text("FactionMemberView", kMemberCount);
         }
         returnToTown();
+        m_shown["silver"] = text("TitleUILayer", kTitleSilver);
+        m_shown["diamonds"] = text("TitleUILayer", kTitleDiamonds);
+        m_shown["stamina"] = text("TitleUILayer", kTitleStamina);
         noteErrors("the last look");
     }
 
@@ -611,7 +616,11 @@ private:
             << "  \"office\": " << static_cast<int>(faction.GetPowerLevel()) << ",\n"
             << "  \"members\": " << list(members) << ",\n"
             << "  \"mails\": " << list(mails) << ",\n"
-            << "  \"arenaPlace\": \"" << m_arenaPlace << "\",\n"
+            << "  \"shown\": {";
+        for (const auto& [name, value] : m_shown) {
+            out << (name == m_shown.begin()->first ? "" : ", ") << '"' << name << "\": \"" << value << '"';
+        }
+        out << "},\n"
             << "  \"findings\": " << m_findings << "\n"
             << "}\n";
     }
@@ -623,7 +632,7 @@ private:
     int m_lines = 0;
     int m_givenUp = 0;
     Clock::time_point m_lastLine;
-    std::string m_arenaPlace;
+    std::map<std::string, std::string> m_shown;  // the texts that the screens show at the end
 };
 
 }  // namespace

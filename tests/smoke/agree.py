@@ -1,6 +1,7 @@
 """Compares the sandbox's saved world with what each client showed at the end of a two-player run.
 
-Usage: agree.py DATABASE REPORT.json... Each report names its account; prints every disagreement and exits 1 on any.
+Usage: agree.py DATABASE REPORT.json... Each report names its account and holds what its model held and its screens
+showed; prints every disagreement and exits 1 on any.
 """
 
 import json
@@ -51,11 +52,23 @@ def saved(account, accounts, world, roles):
         "office": office,
         "members": members,
         "mails": ids(features.get("mail", {}).get("mails", {}).keys()),
-        "arenaPlace": str(seats.index(role_id) + 1) if role_id in seats else "",
+        "arenaPlace": seats.index(role_id) + 1 if role_id in seats else 0,
     }
 
 
-def shown(report):
+def texts(stored):
+    """What the screens should show for the saved values."""
+    return {
+        "silver": str(stored["silver"]),
+        "diamonds": str(stored["diamonds"]),
+        "stamina": str(stored["stamina"]),  # before the limit, as in "120/99"
+        "friends": str(len(stored["friends"])),
+        "members": str(len(stored["members"])),
+        "arenaPlace": str(stored["arenaPlace"]),
+    }
+
+
+def held(report):
     values = dict(report)
     for key in ("friends", "members", "mails"):
         values[key] = sorted(values[key])
@@ -68,20 +81,30 @@ def main(database, reports):
     for path in reports:
         try:
             with open(path, encoding="utf-8") as file:
-                report = shown(json.load(file))
+                report = held(json.load(file))
         except OSError:
             print(f"{path}: the client wrote no report")
             disagreements += 1
             continue
         account = report["account"]
         stored = saved(account, accounts, world, roles)
+        # A client knows its guild's members only while it is in one.
+        in_guild = report["guild"] != 0
         for key, value in stored.items():
-            # The member list is known to a client only when it is in a guild.
-            if key == "members" and report["guild"] == 0:
+            if key == "arenaPlace" or (key == "members" and not in_guild):
                 continue
             if report[key] != value:
                 disagreements += 1
-                print(f"{account}: {key} is {report[key]} on the client and {value} in the database")
+                print(f"{account}: {key} is {report[key]} in the client's model and {value} in the database")
+        for key, value in texts(stored).items():
+            text = report["shown"].get(key, "")
+            if key == "stamina":
+                text = text.split("/")[0]
+            if key == "members" and not in_guild:
+                continue
+            if text != value:
+                disagreements += 1
+                print(f"{account}: the screen shows {key} {text!r}, the database holds {value!r}")
         print(f"{account}: {json.dumps(stored)}")
     return 1 if disagreements else 0
 
