@@ -480,7 +480,7 @@ private:
             }
             tap("TeamInfoView", kFight);
             fight();
-            done("convoy robbed");
+            done("robbery fought");
             return;
         }
     }
