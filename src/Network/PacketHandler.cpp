@@ -16,14 +16,24 @@ std::vector<MsgKey> PacketHandler::GetKeys() const {
     return keys;
 }
 
-void PacketHandler::LogWrongSize(ByteView body) {
-    engine::logWarning("Message %s ignored: it cannot be %zu bytes long", DescribeMsgKey(KeyOf(body)).c_str(),
-                       body.size());
+const MessageLayout* PacketHandler::GetLayout(MsgKey key) const {
+    const auto found = m_handlers.find(key);
+    return found == m_handlers.end() ? nullptr : &found->second.layout;
 }
 
-bool PacketHandler::Add(MsgKey key, Handler handler) {
-    const auto [found, added] = m_handlers.try_emplace(key, handler);
-    if (!added && found->second != handler) m_conflicts.push_back(key);
+void PacketHandler::LogRefused(ByteView body, BodyFault fault, const MessageLayout& layout) {
+    const std::string key = DescribeMsgKey(KeyOf(body));
+    if (fault == BodyFault::RecordsMissing) {
+        engine::logWarning("Message %s ignored: its %zu bytes hold fewer records of %zu bytes than it announces",
+                           key.c_str(), body.size(), layout.recordSize);
+    } else {
+        engine::logWarning("Message %s ignored: it cannot be %zu bytes long", key.c_str(), body.size());
+    }
+}
+
+bool PacketHandler::Add(MsgKey key, Handler handler, const MessageLayout& layout) {
+    const auto [found, added] = m_handlers.try_emplace(key, Entry{handler, layout});
+    if (!added && found->second.handler != handler) m_conflicts.push_back(key);
     return true;
 }
 
@@ -41,5 +51,5 @@ void PacketHandler::Dispatch(ByteView body) const {
         return;
     }
     const auto found = m_handlers.find(KeyOf(body));
-    if (found != m_handlers.end()) found->second(body);
+    if (found != m_handlers.end()) found->second.handler(body);
 }

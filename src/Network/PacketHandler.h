@@ -25,27 +25,33 @@ public:
 
     template <auto... Handlers>
     static bool _ResisterHandler_CL() {
-        return (singleton()->_AddHandler_CL(KeyFor(Handlers), &CheckAndCall<Handlers>) && ...);
+        return (singleton()->Add(KeyFor(Handlers), &CheckAndCall<Handlers>, LayoutFor(Handlers)) && ...);
     }
     template <auto... Handlers>
     static bool _ResisterHandler_CG() {
-        return (singleton()->_AddHandler_CG(KeyFor(Handlers), &CheckAndCall<Handlers>) && ...);
+        return (singleton()->Add(KeyFor(Handlers), &CheckAndCall<Handlers>, LayoutFor(Handlers)) && ...);
     }
 
     // The two servers' categories do not overlap, so they share one table. A key keeps its first handler; a second,
     // different one is a mistake, which ReportConflicts names.
-    bool _AddHandler_CL(MsgKey key, Handler handler) { return Add(key, handler); }
-    bool _AddHandler_CG(MsgKey key, Handler handler) { return Add(key, handler); }
+    bool _AddHandler_CL(MsgKey key, Handler handler, const MessageLayout& layout = {}) {
+        return Add(key, handler, layout);
+    }
+    bool _AddHandler_CG(MsgKey key, Handler handler, const MessageLayout& layout = {}) {
+        return Add(key, handler, layout);
+    }
     // Logs an error for each key that was given a second, different handler since the last call. Registration runs
     // before anything can hear the log, so the game calls this as it starts.
     void ReportConflicts();
 
-    // An empty body, or one without a handler, is dropped without a word; one byte, or too few for the handler's
-    // message, with a warning.
+    // An empty body, or one without a handler, is dropped without a word; one byte, too few for the handler's
+    // message or for the records it announces, with one warning.
     void ParsePacket_CL(ByteView body) const { Dispatch(body); }
     void ParsePacket_CG(ByteView body) const { Dispatch(body); }
 
     std::vector<MsgKey> GetKeys() const;
+    // What the handler of the key takes; null without one.
+    const MessageLayout* GetLayout(MsgKey key) const;
 
 private:
     template <class T>
@@ -53,23 +59,33 @@ private:
         return T::kKey;
     }
 
+    template <class T>
+    static constexpr MessageLayout LayoutFor(void (*)(const Received<T>&)) {
+        return Received<T>::kLayout;
+    }
+
     template <auto Function>
     static void CheckAndCall(ByteView body) {
         [body]<class T>(void (*function)(const Received<T>&)) {
-            const Received<T> message(body);
-            if (message) {
-                function(message);
+            const BodyFault fault = Received<T>::Inspect(body);
+            if (fault == BodyFault::None) {
+                function(Received<T>(body));
             } else {
-                LogWrongSize(body);
+                LogRefused(body, fault, Received<T>::kLayout);
             }
         }(Function);
     }
 
-    static void LogWrongSize(ByteView body);
-    bool Add(MsgKey key, Handler handler);
+    struct Entry {
+        Handler handler;
+        MessageLayout layout;
+    };
+
+    static void LogRefused(ByteView body, BodyFault fault, const MessageLayout& layout);
+    bool Add(MsgKey key, Handler handler, const MessageLayout& layout);
     void Dispatch(ByteView body) const;
 
-    std::map<MsgKey, Handler> m_handlers;
+    std::map<MsgKey, Entry> m_handlers;
     std::vector<MsgKey> m_conflicts;
 };
 

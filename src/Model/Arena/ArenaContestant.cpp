@@ -1,9 +1,25 @@
 #include "Model/Arena/ArenaContestant.h"
 
+#include "Core/Log.h"
 #include "Data/ParserManager.h"
 #include "Model/Lookup.h"
 
 namespace {
+
+// A hero that no table knows could neither be drawn nor fight: its place stays empty, and the log says so once.
+void LeaveOutUnknownHeroes(ArenaContestant& contestant) {
+    bool unknown = false;
+    for (size_t position = 0; position < kTeamSize; ++position) {
+        const uint32_t heroId = contestant.heroIds[position];
+        if (heroId == 0 || ParserManager::singleton()->Get_RES_HERO_Data(heroId)) continue;
+        contestant.heroIds.set(position, 0);
+        contestant.heroLevels.set(position, 0);
+        contestant.heroes[position] = {};
+        unknown = true;
+    }
+    if (unknown)
+        engine::logWarning("Arena contestant %u names heroes that no table holds; they are left out", contestant.id);
+}
 
 void TakeNpcValues(ArenaContestant& contestant) {
     const auto* row =
@@ -33,12 +49,14 @@ ArenaContestant::ArenaContestant(const ArenaContestantPacket& packet)
             heroes[position] =
                 ValueOrZero(FindFirst(packet.heroes, [heroId](const auto& hero) { return hero.id == heroId; }));
     }
+    LeaveOutUnknownHeroes(*this);
     TakeNpcValues(*this);
 }
 
 ArenaContestant::ArenaContestant(const ArenaRankingPacket& packet)
     : id(packet.id), rank(packet.rank), roleId(packet.roleId), headCode(packet.headCode), level(packet.level),
       name(packet.name.str()), heroIds(packet.heroIds), heroLevels(packet.heroLevels) {
+    LeaveOutUnknownHeroes(*this);
     TakeNpcValues(*this);
 }
 

@@ -1,6 +1,7 @@
 // The arena mirror: three other players' line-ups, fought once each for damage, and the ranking by damage.
 
 #include "Model/Protocol/ArenaMirror.h"
+#include "Model/Handlers/OutOfRange.h"
 
 #include "Core/Log.h"
 #include "Model/Arena/ArenaManager.h"
@@ -23,6 +24,7 @@ void OnCG_ARENAMIRROR_GETMIRRORINFO_G2C(const Received<MSG_CG_ARENAMIRROR_GETMIR
     TimeLostView::CloseTimeLostView(reply);
     ArenaManager& arena = *ArenaManager::singleton();
     const size_t mirror = reply->index;
+    if (mirror >= kArenaMirrors) return LogOutOfRange(reply->kKey, "mirror", mirror);
     arena.SerializirrorInfoByID(mirror, reply->roleId, reply->level, reply->name.str());
     for (size_t slot = 0; slot < kTeamSize; ++slot) {
         arena.SerializeMirrorTeamInfoByID(

@@ -4,6 +4,7 @@
 #include "Common/Msg.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Handlers/Faction.h"
+#include "Model/Handlers/OutOfRange.h"
 #include "Model/Player/Player.h"
 #include "Model/Requests/PackSend.h"
 #include "Network/PacketHandler.h"
@@ -130,14 +131,16 @@ void OnCG_FACTION_INVITER_G2C(const Received<MSG_CG_FACTION_INVITER_G2C>& reply)
 
 void OnCG_FACTION_EXPLORHOUSEEPRIZEINDEX_G2C(const Received<MSG_CG_FACTION_EXPLORHOUSEEPRIZEINDEX_G2C>& reply) {
     FactionExploreInfo* exploration = Factions().FindExploreByCreateID(reply->creatorId);
-    if (!exploration || reply->house == 0) return;
+    if (reply->house == 0 || reply->house > kExploreHouses) return LogOutOfRange(reply->kKey, "house", reply->house);
+    if (!exploration) return;
     exploration->SetHousePrizeIndex(reply->house - 1U, reply->prizeIndex);
 }
 
 void OnCG_FACTION_EXPLOREPRIZE_G2C(const Received<MSG_CG_FACTION_EXPLOREPRIZE_G2C>& reply) {
     if (reply->result != 0) return;
     FactionExploreInfo* exploration = Factions().FindExploreByCreateID(reply->creatorId);
-    if (!exploration || reply->house == 0) return;
+    if (reply->house == 0 || reply->house > kExploreHouses) return LogOutOfRange(reply->kKey, "house", reply->house);
+    if (!exploration) return;
     exploration->SetHousePrizeReceive(reply->house - 1U);
 }
 
@@ -182,8 +185,9 @@ void OnCG_FACTION_EXPLORE_TIMEEND_G2C(const Received<MSG_CG_FACTION_EXPLORE_TIME
 }
 
 void OnCG_FACTION_EXPLORE_CHANGEFIGHTFLAG_G2C(const Received<MSG_CG_FACTION_EXPLORE_CHANGEFIGHTFLAG_G2C>& reply) {
+    if (reply->house == 0 || reply->house > kExploreHouses) return LogOutOfRange(reply->kKey, "house", reply->house);
     FactionExploreInfo* exploration = Factions().FindExploreByCreateID(reply->creatorId);
-    if (exploration && reply->house != 0) {
+    if (exploration) {
         exploration->ChangeChallengeFlag(reply->house - 1U, reply->cleared, reply->prizeState);
         if (DropIfCleared(*exploration)) exploration = nullptr;
     }

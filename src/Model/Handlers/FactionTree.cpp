@@ -3,6 +3,7 @@
 #include "Common/Msg.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Handlers/Faction.h"
+#include "Model/Handlers/OutOfRange.h"
 #include "Model/Protocol/FactionReplies.h"
 #include "Network/PacketHandler.h"
 #include "View/Faction/FactionHomePageView.h"
@@ -68,7 +69,8 @@ void OnCG_FACTION_TREE_CASTING_G2C(const Received<MSG_CG_FACTION_TREE_CASTING_G2
     if (auto* home = GuiMgr::Find<FactionHomePageView>()) home->RefrshShowTreePoint();
 
     // The star index names one of the tree's three stars; any other is ignored.
-    if (!tree || reply->starIndex < 1 || reply->starIndex > 3) return;
+    if (reply->starIndex < 1 || reply->starIndex > 3) return LogOutOfRange(reply->kKey, "star", reply->starIndex);
+    if (!tree) return;
     for (const auto& star : reply.Records<_tagFACTION_TREE_STAR_PACKET>(reply->starCount))
         tree->SetStar(reply->starIndex, star.name.str(), star.headCode);
 }

@@ -260,7 +260,8 @@ const bool kHandlersRegistered =
         OnCL_EXPLORE_SERVERLISTOVER_L2C, OnCL_ACCOUNT_SERVERMAINTAIN_L2C, OnCL_ACCOUNT_REGISTER_L2C,
         OnCL_ACCOUNT_REGISTER_ERO, OnCL_ACCOUNT_LOGIN_L2C, OnCL_SDK_ACCOUNT_LOGIN_ERO,
         OnCL_SDK_ACCOUNT_LOGIN_QIHU_USERNAME, OnCL_SDK_ACCOUNT_IS_EXIST_DB_L2C>() &&
-    PacketHandler::singleton()->_AddHandler_CL(MSG_CL_ACCOUNT_LOGIN_ERO::kKey, OnCL_ACCOUNT_LOGIN_ERO);
+    PacketHandler::singleton()->_AddHandler_CL(MSG_CL_ACCOUNT_LOGIN_ERO::kKey, OnCL_ACCOUNT_LOGIN_ERO,
+                                               Received<MSG_CL_ACCOUNT_LOGIN_ERO>::kLayout);
 
 }  // namespace
 }  // namespace HandlerFromLoginServer

@@ -102,6 +102,7 @@ struct [[gnu::packed]] MSG_CW_ARENA_RANKINGLIST_W2C : Message<MsgCategory::World
     uint32_t count = 0;  // ArenaRankingPackets follow
 };
 static_assert(sizeof(MSG_CW_ARENA_RANKINGLIST_W2C) == 10);
+WIRE_RECORDS(MSG_CW_ARENA_RANKINGLIST_W2C, count, ArenaRankingPacket);
 
 enum class ArenaPkResult : uint32_t { Fight = 0, Refused = 1, Gone = 4, Nothing = 5, Busy = 7 };
 
@@ -131,6 +132,7 @@ struct [[gnu::packed]] MSG_CW_ARENA_PKREPORT_W2C : Message<MsgCategory::WorldAre
     uint32_t count = 0;  // reports follow
 };
 static_assert(sizeof(MSG_CW_ARENA_PKREPORT_W2C) == 10);
+WIRE_RECORDS(MSG_CW_ARENA_PKREPORT_W2C, count, _tagCLIENT_PKREPORT_INFO_PACKET);
 
 enum class ArenaTeamKind : uint8_t { Ranking = 0, Arena = 1 };
 

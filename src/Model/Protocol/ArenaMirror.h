@@ -116,6 +116,7 @@ struct [[gnu::packed]] MSG_CW_ARENAMIRROR_RANKINGLIST_W2C : Message<MsgCategory:
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CW_ARENAMIRROR_RANKINGLIST_W2C) == 10);
+WIRE_RECORDS(MSG_CW_ARENAMIRROR_RANKINGLIST_W2C, count, MirrorRankingPacket);
 
 struct [[gnu::packed]] MSG_CW_ARENAMIRROR_CREATE_W2C : Message<MsgCategory::WorldArena, 29> {
     Padding<4> relayed;

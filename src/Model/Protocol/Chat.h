@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Protocol/Message.h"
+#include "Model/Protocol/SocialRecords.h"
 
 struct [[gnu::packed]] MSG_CG_MSG_NUM_C2G : Message<MsgCategory::Msg, 0> {};
 static_assert(sizeof(MSG_CG_MSG_NUM_C2G) == 2);
@@ -41,6 +42,7 @@ struct [[gnu::packed]] MSG_CG_MSG_LOAD_G2C : Message<MsgCategory::Msg, 3> {
     uint8_t count = 0;  // _tagMSG_ITEM_PACKET records follow
 };
 static_assert(sizeof(MSG_CG_MSG_LOAD_G2C) == 3);
+WIRE_RECORDS(MSG_CG_MSG_LOAD_G2C, count, _tagMSG_ITEM_PACKET);
 
 // A line said on a channel, or a notice.
 struct [[gnu::packed]] MSG_CG_MSG_CHAT_RECEIVE_G2C : Message<MsgCategory::Msg, 9> {

@@ -40,6 +40,7 @@ struct [[gnu::packed]] MSG_CW_FACTION_DINNER_JOIN_W2C : WorldFactionReply<44> {
     Padding<8> unused2;
 };
 static_assert(sizeof(MSG_CW_FACTION_DINNER_JOIN_W2C) == 22);
+WIRE_RECORDS(MSG_CW_FACTION_DINNER_JOIN_W2C, count, _tagCLIENT_FACTION_DINNERMEMBER_PACKET);
 
 // How the server judged a round: 20 no choice, 21 won, 22 lost.
 struct [[gnu::packed]] MSG_CG_FACTION_DINNER_RESULT_G2C : Message<MsgCategory::Faction, 21> {

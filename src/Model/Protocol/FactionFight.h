@@ -127,6 +127,7 @@ struct [[gnu::packed]] MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C : FactionWarLis
     uint32_t winnerId = 0;
 };
 static_assert(sizeof(MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C) == 93);
+WIRE_RECORDS(MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C, count, _tagCLIENT_FACTION_TEAM_INFO_PACKET);
 WIRE_OFFSET(MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C, winnerId, 89);
 
 struct [[gnu::packed]] MSG_CG_FACTION_WORSHIP_G2C : FactionWarReply<44> {};
@@ -138,10 +139,12 @@ static_assert(sizeof(MSG_CG_FACTION_FIGHT_RECV_G2C) == 6);
 // War teams follow.
 struct [[gnu::packed]] MSG_CG_FACTION_GET_ALL_TEAM_G2C : FactionWarListReply<48> {};
 static_assert(sizeof(MSG_CG_FACTION_GET_ALL_TEAM_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_GET_ALL_TEAM_G2C, count, _tagCLIENT_FACTION_TEAM_INFO_PACKET);
 
 // The created team follows.
 struct [[gnu::packed]] MSG_CG_FACTION_CREATE_TEAM_G2C : FactionWarListReply<51> {};
 static_assert(sizeof(MSG_CG_FACTION_CREATE_TEAM_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_CREATE_TEAM_G2C, count, _tagCLIENT_FACTION_TEAM_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_FACTION_REMOVE_TEAM_G2C : FactionWarReply<55> {
     uint32_t teamId = 0;
@@ -156,14 +159,17 @@ static_assert(sizeof(MSG_CG_FACTION_SET_ATTACKT_TEAM_G2C) == 10);
 // War teams follow.
 struct [[gnu::packed]] MSG_CG_FACTION_JOIN_FIGHT_G2C : FactionWarListReply<59> {};
 static_assert(sizeof(MSG_CG_FACTION_JOIN_FIGHT_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_JOIN_FIGHT_G2C, count, _tagCLIENT_FACTION_TEAM_INFO_PACKET);
 
 // Ranking rows follow.
 struct [[gnu::packed]] MSG_CG_FACTION_GET_RANK_LIST_G2C : FactionWarListReply<61> {};
 static_assert(sizeof(MSG_CG_FACTION_GET_RANK_LIST_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_GET_RANK_LIST_G2C, count, _tagFACTION_FIGHT_RANK_PACKET);
 
 // Random enemies follow.
 struct [[gnu::packed]] MSG_CG_FACTION_GET_RAND_ENEMY_G2C : FactionWarListReply<63> {};
 static_assert(sizeof(MSG_CG_FACTION_GET_RAND_ENEMY_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_GET_RAND_ENEMY_G2C, count, _tagCLIENT_FACTION_ENEMY_TEAM_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_FACTION_LOOK_ENEMY_TEAM_G2C : FactionWarListReply<65> {
     uint32_t roleId = 0;
@@ -191,7 +197,9 @@ struct [[gnu::packed]] MSG_CG_FACTION_FIGHT_GET_ROOM_INFO_G2C : FactionWarListRe
     FACTION_FIGHT_TYPE room = FACTION_FIGHT_TYPE::Mid;
 };
 static_assert(sizeof(MSG_CG_FACTION_FIGHT_GET_ROOM_INFO_G2C) == 14);
+WIRE_RECORDS(MSG_CG_FACTION_FIGHT_GET_ROOM_INFO_G2C, count, _tagFACTION_ROOM_INFO_PACKET);
 
 // Strongholds follow.
 struct [[gnu::packed]] MSG_CG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C : FactionWarListReply<73> {};
 static_assert(sizeof(MSG_CG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C, count, _tagFACTION_ROOM_INFO_PACKET);

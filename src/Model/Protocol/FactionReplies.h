@@ -45,12 +45,14 @@ struct [[gnu::packed]] MSG_CW_FACTION_FIND_FACTION_W2C : WorldFactionReply<5> {
     FACTION_MEMBER_POWER_LEVEL powerLevel = FACTION_MEMBER_POWER_LEVEL::None;
 };
 static_assert(sizeof(MSG_CW_FACTION_FIND_FACTION_W2C) == 26);
+WIRE_RECORDS(MSG_CW_FACTION_FIND_FACTION_W2C, count, _tagCLIENT_FACTION_PART_PACKET);
 
 // Faction records follow.
 struct [[gnu::packed]] MSG_CW_FACTION_SEARCH_FACTION_W2C : WorldFactionReply<9> {
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_SEARCH_FACTION_W2C) == 14);
+WIRE_RECORDS(MSG_CW_FACTION_SEARCH_FACTION_W2C, count, _tagCLIENT_FACTION_PART_PACKET);
 
 // Member records follow.
 struct [[gnu::packed]] MSG_CW_FACTION_FIND_ALL_MEMBER_W2C : WorldFactionReply<11> {
@@ -58,12 +60,14 @@ struct [[gnu::packed]] MSG_CW_FACTION_FIND_ALL_MEMBER_W2C : WorldFactionReply<11
     uint8_t forInvitation = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_FIND_ALL_MEMBER_W2C) == 15);
+WIRE_RECORDS(MSG_CW_FACTION_FIND_ALL_MEMBER_W2C, count, _tagCLIENT_FACTION_MEMBER_PART_PACKET);
 
 // Applicant records follow.
 struct [[gnu::packed]] MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C : WorldFactionReply<13> {
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C) == 14);
+WIRE_RECORDS(MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C, count, _tagCLIENT_FACTION_MEMBER_PART_PACKET);
 
 struct [[gnu::packed]] MSG_CW_FACTION_APPLY_JOIN_FACTION_W2C : WorldFactionTargetReply<14> {};
 static_assert(sizeof(MSG_CW_FACTION_APPLY_JOIN_FACTION_W2C) == 18);
@@ -104,6 +108,7 @@ struct [[gnu::packed]] MSG_CW_FACTION_GET_ALL_DYNAMIC_W2C : WorldFactionReply<35
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_GET_ALL_DYNAMIC_W2C) == 14);
+WIRE_RECORDS(MSG_CW_FACTION_GET_ALL_DYNAMIC_W2C, count, _tagFACTION_DYNAMIC_PART_PACKET);
 
 // With `present`, one event record follows.
 struct [[gnu::packed]] MSG_CW_FACTION_ADD_DYNAMIC_W2C : WorldFactionReply<36> {
@@ -118,18 +123,21 @@ struct [[gnu::packed]] MSG_CW_FACTION_GET_FACTION_SKILLS_W2C : WorldFactionReply
     uint8_t openScreen = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_GET_FACTION_SKILLS_W2C) == 19);
+WIRE_RECORDS(MSG_CW_FACTION_GET_FACTION_SKILLS_W2C, count, _tagFACTION_SKILL_PART_PACKET);
 
 // Skill records follow.
 struct [[gnu::packed]] MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C : WorldFactionReply<40> {
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C) == 14);
+WIRE_RECORDS(MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C, count, _tagFACTION_SKILL_PART_PACKET);
 
 // Skill records follow.
 struct [[gnu::packed]] MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C : WorldFactionReply<48> {
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C) == 14);
+WIRE_RECORDS(MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C, count, _tagFACTION_SKILL_PART_PACKET);
 
 struct [[gnu::packed]] MSG_CW_FACTION_MEMBER_CONTRIBUTION_INFO_W2C : WorldFactionReply<46> {
     uint32_t contribution = 0;
@@ -177,6 +185,7 @@ struct [[gnu::packed]] MSG_CW_FACTION_GET_TREE_INFO_W2C : WorldFactionReply<42> 
     uint32_t experience = 0;
 };
 static_assert(sizeof(MSG_CW_FACTION_GET_TREE_INFO_W2C) == 18);
+WIRE_RECORDS(MSG_CW_FACTION_GET_TREE_INFO_W2C, starCount, _tagFACTION_TREE_STAR_PACKET);
 
 // A casting's outcome; with a blessing, every gain is multiplied. Star records follow.
 struct [[gnu::packed]] MSG_CG_FACTION_TREE_CASTING_G2C : Message<MsgCategory::Faction, 38> {
@@ -192,6 +201,7 @@ struct [[gnu::packed]] MSG_CG_FACTION_TREE_CASTING_G2C : Message<MsgCategory::Fa
     uint32_t blessing = 0;
 };
 static_assert(sizeof(MSG_CG_FACTION_TREE_CASTING_G2C) == 39);
+WIRE_RECORDS(MSG_CG_FACTION_TREE_CASTING_G2C, starCount, _tagFACTION_TREE_STAR_PACKET);
 
 // One item of the tree's reward.
 struct [[gnu::packed]] _tagFACTION_TREE_REWARD_PACKET {
@@ -206,3 +216,4 @@ struct [[gnu::packed]] MSG_CG_FACTION_GET_TREE_REWARD_G2C : Message<MsgCategory:
     uint32_t count = 0;
 };
 static_assert(sizeof(MSG_CG_FACTION_GET_TREE_REWARD_G2C) == 10);
+WIRE_RECORDS(MSG_CG_FACTION_GET_TREE_REWARD_G2C, count, _tagFACTION_TREE_REWARD_PACKET);

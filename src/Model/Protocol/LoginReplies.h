@@ -3,6 +3,7 @@
 // What the login server sends.
 
 #include "Model/Protocol/Message.h"
+#include "Model/Protocol/RoleRecords.h"
 #include "Model/Protocol/ServerConstants.h"
 
 struct [[gnu::packed]] MSG_CL_ACCOUNT_LOGIN_L2C : Message<MsgCategory::Account, 1> {
@@ -86,11 +87,13 @@ struct [[gnu::packed]] MSG_CL_EXPLORE_STATUS_L2C : Message<MsgCategory::Explore,
     uint8_t count = 0;  // _tagCLIENT_SERVER_STATUS_PACKET records follow
 };
 static_assert(sizeof(MSG_CL_EXPLORE_STATUS_L2C) == 3);
+WIRE_RECORDS(MSG_CL_EXPLORE_STATUS_L2C, count, _tagCLIENT_SERVER_STATUS_PACKET);
 
 struct [[gnu::packed]] MSG_CL_EXPLORE_STATUS_L2C_CMD : Message<MsgCategory::Explore, 5> {
     uint8_t count = 0;  // _tagCLIENT_SERVER_STATUS_PACKET records follow
 };
 static_assert(sizeof(MSG_CL_EXPLORE_STATUS_L2C_CMD) == 3);
+WIRE_RECORDS(MSG_CL_EXPLORE_STATUS_L2C_CMD, count, _tagCLIENT_SERVER_STATUS_PACKET);
 
 struct [[gnu::packed]] MSG_CL_EXPLORE_STATUS_ERO : Message<MsgCategory::Explore, 6> {};
 
@@ -117,6 +120,7 @@ struct [[gnu::packed]] MSG_CL_EXPLORE_SERVERLIST_L2C : Message<MsgCategory::Expl
     uint32_t count = 0;  // ServerListEntry records follow
 };
 static_assert(sizeof(MSG_CL_EXPLORE_SERVERLIST_L2C) == 6);
+WIRE_RECORDS(MSG_CL_EXPLORE_SERVERLIST_L2C, count, ServerListEntry);
 
 struct [[gnu::packed]] MSG_CL_EXPLORE_SERVERLISTOVER_L2C : Message<MsgCategory::Explore, 13> {
     uint16_t channelId = 0;  // the payment callback address follows, as text

@@ -30,3 +30,4 @@ struct [[gnu::packed]] MSG_CG_MAIL_REFRESH_G2C : Message<MsgCategory::Mail, 4> {
     uint32_t count = 0;  // _tagCLIENT_MAIL_INFO_PACKET records follow
 };
 static_assert(sizeof(MSG_CG_MAIL_REFRESH_G2C) == 6);
+WIRE_RECORDS(MSG_CG_MAIL_REFRESH_G2C, count, _tagCLIENT_MAIL_INFO_PACKET);

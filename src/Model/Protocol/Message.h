@@ -204,3 +204,19 @@ template <size_t N>
 struct [[gnu::packed]] Padding {
     uint8_t bytes[N] = {};
 };
+
+// The records that follow a message, as many as one of its fields announces. A message without a declaration has
+// none that the checked view counts.
+template <class T>
+struct AnnouncedRecords {};
+
+// Declares that `field` of message Type announces how many records of type Record follow it; the checked view then
+// refuses a body that holds fewer. Put it after the message's static_assert.
+#define WIRE_RECORDS(Type, field, Record)                                                                              \
+    template <>                                                                                                        \
+    struct AnnouncedRecords<Type> {                                                                                    \
+        using RecordType = Record;                                                                                     \
+        _Pragma("GCC diagnostic push") _Pragma(                                                                        \
+            "GCC diagnostic ignored \"-Winvalid-offsetof\"") static constexpr size_t kCountAt = offsetof(Type, field); \
+        _Pragma("GCC diagnostic pop") static constexpr size_t kCountSize = sizeof(Type::field);                        \
+    }

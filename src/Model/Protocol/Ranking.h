@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Model/Protocol/ArenaRecords.h"
+#include "Model/Protocol/FactionRecords.h"
 #include "Model/Protocol/RoleMessage.h"
 
 struct [[gnu::packed]] MSG_CW_RANKINGLIST_C2W : Message<MsgCategory::WorldRankingList, 0> {
@@ -37,6 +38,7 @@ struct [[gnu::packed]] MSG_CW_RANKINGLIST_W2C : Message<MsgCategory::WorldRankin
     RankingList_Type listType = RankingList_Type::Arena;  // RankingListPackets follow
 };
 static_assert(sizeof(MSG_CW_RANKINGLIST_W2C) == 11);
+WIRE_RECORDS(MSG_CW_RANKINGLIST_W2C, count, RankingListPacket);
 
 struct [[gnu::packed]] MSG_CW_RANKINGLIST_INFO_W2C : Message<MsgCategory::WorldRankingList, 3> {
     Padding<4> unused;
@@ -57,3 +59,4 @@ struct [[gnu::packed]] MSG_CW_RANKINGLIST_FACTION_W2C : Message<MsgCategory::Wor
     uint32_t count = 0;  // _tagCLIENT_FACTION_RANKINFO_PART_PACKETs follow
 };
 static_assert(sizeof(MSG_CW_RANKINGLIST_FACTION_W2C) == 10);
+WIRE_RECORDS(MSG_CW_RANKINGLIST_FACTION_W2C, count, _tagCLIENT_FACTION_RANKINFO_PART_PACKET);

@@ -28,6 +28,7 @@ struct [[gnu::packed]] MSG_CG_REWARD_LOAD_G2C : Message<MsgCategory::Reward, 5> 
     uint16_t count = 0;  // bag records follow
 };
 static_assert(sizeof(MSG_CG_REWARD_LOAD_G2C) == 6);
+WIRE_RECORDS(MSG_CG_REWARD_LOAD_G2C, count, _tagREWARD_BAG);
 
 struct [[gnu::packed]] MSG_CG_REWARD_OFFLINE_EXP_IN_VIEW_G2C : Message<MsgCategory::Reward, 7> {
     uint32_t exp = 0;

@@ -2,7 +2,9 @@
 
 // What the game server sends on the way into the world, and about the role itself.
 
+#include "Model/Protocol/HeroRecords.h"
 #include "Model/Protocol/Message.h"
+#include "Model/Protocol/SocialRecords.h"
 
 struct [[gnu::packed]] MSG_CG_HEARTBEAT_G2C : Message<MsgCategory::Heartbeat, 1> {
     uint32_t serverTime = 0;
@@ -13,6 +15,7 @@ struct [[gnu::packed]] MSG_CG_CONNECT_ENTERSERVER_G2C : Message<MsgCategory::Con
     uint8_t count = 0;  // _tagCLIENT_CHARACTER_PART_PACKET records follow
 };
 static_assert(sizeof(MSG_CG_CONNECT_ENTERSERVER_G2C) == 3);
+WIRE_RECORDS(MSG_CG_CONNECT_ENTERSERVER_G2C, count, _tagCLIENT_CHARACTER_PART_PACKET);
 
 enum class HandshakeCode : uint32_t { Resumed = 12, LogInAgain = 15 };
 
@@ -94,6 +97,7 @@ struct [[gnu::packed]] MSG_CG_CHARINFO_HERO_G2C_CMD : Message<MsgCategory::CharI
     Padding<1> unused;
 };
 static_assert(sizeof(MSG_CG_CHARINFO_HERO_G2C_CMD) == 4);
+WIRE_RECORDS(MSG_CG_CHARINFO_HERO_G2C_CMD, count, _tagCLIENT_HERO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_TEAM_G2C_CMD : Message<MsgCategory::CharInfo, 2> {
     uint32_t teamType = 0;
@@ -105,38 +109,45 @@ struct [[gnu::packed]] MSG_CG_CHARINFO_MISSION_G2C_CMD : Message<MsgCategory::Ch
     uint16_t count = 0;  // task records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_MISSION_G2C_CMD) == 4);
+WIRE_RECORDS(MSG_CG_CHARINFO_MISSION_G2C_CMD, count, _tagCLIENT_MISSION_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_ACTIVITY_G2C_CMD : Message<MsgCategory::CharInfo, 4> {
     uint16_t count = 0;  // activity records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_ACTIVITY_G2C_CMD) == 4);
+WIRE_RECORDS(MSG_CG_CHARINFO_ACTIVITY_G2C_CMD, count, _tagCLIENT_ACTIVITY_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_FRIENDIDLIST_G2C_CMD : Message<MsgCategory::CharInfo, 5> {
     Padding<2> unused;
     uint16_t count = 0;  // friend records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_FRIENDIDLIST_G2C_CMD) == 6);
+WIRE_RECORDS(MSG_CG_CHARINFO_FRIENDIDLIST_G2C_CMD, count, _tagCLIENT_FRIENDID_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_ITEM_G2C_CMD : Message<MsgCategory::CharInfo, 6> {
     uint16_t count = 0;  // _tagCLIENT_ITEM_INFO_PACKET records follow
     Padding<4> unused;
 };
 static_assert(sizeof(MSG_CG_CHARINFO_ITEM_G2C_CMD) == 8);
+WIRE_RECORDS(MSG_CG_CHARINFO_ITEM_G2C_CMD, count, _tagCLIENT_ITEM_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_STATUS_G2C_CMD : Message<MsgCategory::CharInfo, 7> {
     uint8_t count = 0;  // status records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_STATUS_G2C_CMD) == 3);
+WIRE_RECORDS(MSG_CG_CHARINFO_STATUS_G2C_CMD, count, _tagCLIENT_STATUS_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD : Message<MsgCategory::CharInfo, 8> {
     uint16_t count = 0;  // StageRecordPacket records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD) == 4);
+WIRE_RECORDS(MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD, count, StageRecordPacket);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_MAIL_G2C_CMD : Message<MsgCategory::CharInfo, 9> {
     uint32_t count = 0;  // mail records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_MAIL_G2C_CMD) == 6);
+WIRE_RECORDS(MSG_CG_CHARINFO_MAIL_G2C_CMD, count, _tagCLIENT_MAIL_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_CHARINFO_REQUEST_COMPENSATION_G2C : Message<MsgCategory::CharInfo, 11> {};
 
@@ -149,6 +160,7 @@ struct [[gnu::packed]] MSG_CG_CHARINFO_HERO_PICTORIAL_G2C_CMD : Message<MsgCateg
     uint16_t count = 0;  // pictorial records follow
 };
 static_assert(sizeof(MSG_CG_CHARINFO_HERO_PICTORIAL_G2C_CMD) == 4);
+WIRE_RECORDS(MSG_CG_CHARINFO_HERO_PICTORIAL_G2C_CMD, count, _tagCLIENT_PICTORIAL_INFO_PACKET);
 
 struct [[gnu::packed]] MSG_CG_STATUS_ATTACH_G2C_CMD : Message<MsgCategory::Status, 0> {
     uint32_t statusId = 0;

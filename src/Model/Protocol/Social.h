@@ -145,6 +145,7 @@ struct [[gnu::packed]] MSG_CG_SOCIAL_ADDLIST_G2C : Message<MsgCategory::Social, 
     uint8_t count = 0;  // tagFRIENDADDREQUESTION records follow
 };
 static_assert(sizeof(MSG_CG_SOCIAL_ADDLIST_G2C) == 4);
+WIRE_RECORDS(MSG_CG_SOCIAL_ADDLIST_G2C, count, tagFRIENDADDREQUESTION);
 
 struct [[gnu::packed]] MSG_CG_SOCIAL_EXTERNFRIENDLIMIT_G2C : Message<MsgCategory::Social, 20> {
     uint32_t result = 0;

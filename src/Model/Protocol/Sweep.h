@@ -30,6 +30,7 @@ struct [[gnu::packed]] MSG_CG_SCENE_SWEEP_G2C : Message<MsgCategory::Scene, 15> 
     uint16_t count = 0;  // SweepEntry records follow
 };
 static_assert(sizeof(MSG_CG_SCENE_SWEEP_G2C) == 8);
+WIRE_RECORDS(MSG_CG_SCENE_SWEEP_G2C, count, SweepEntry);
 
 struct [[gnu::packed]] MSG_CG_SOCIAL_SWEEP_G2C : Message<MsgCategory::Social, 44> {
     uint32_t heroExp = 0;

@@ -5,6 +5,8 @@
 #include "tests/support/Paths.h"
 #include "tests/support/RawServer.h"
 
+#include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <gmock/gmock.h>
 #include <set>
@@ -54,8 +56,38 @@ TEST_F(Handlers, AreRegisteredForKnownMessagesOnlyAndForEveryOneThatAsksNothing)
     const std::vector<MsgKey> registered = dispatcher.GetKeys();
     for (const MsgKey key : registered)
         EXPECT_TRUE(keys.contains(key)) << DescribeMsgKey(key) << " is no known message";
+    // Every known message has its handler, but for the guild's prize draw, which the README lists as missing.
+    const std::set<MsgKey> notYetTaken = {MakeMsgKey(MsgCategory::Store, 13), MakeMsgKey(MsgCategory::Store, 15)};
     for (const KnownMessage& message : known) {
-        if (message.ignored) EXPECT_THAT(registered, testing::Contains(message.key)) << message.handler;
+        if (message.ignored || !notYetTaken.contains(message.key))
+            EXPECT_THAT(registered, testing::Contains(message.key)) << message.handler;
+    }
+}
+
+TEST_F(Handlers, RefuseABodyWhoseCountPromisesMoreRecordsThanItHoldsWithOneLine) {
+    const MessageLayout* mail = dispatcher.GetLayout(MakeMsgKey(MsgCategory::Mail, 4));
+    ASSERT_NE(mail, nullptr);
+    EXPECT_EQ(mail->fixed, 6u);
+    EXPECT_EQ(mail->countAt, 2u);
+    EXPECT_EQ(mail->countSize, 4u);
+    ASSERT_GT(mail->recordSize, 1u);
+
+    const struct {
+        uint32_t count;
+        size_t records;
+        size_t lines;
+    } cases[] = {{0, 0, 0}, {1, 1, 0}, {1, 0, 1}, {2, 1, 1}, {0xFFFFFFFF, 1, 1}};
+    for (const auto& [count, records, lines] : cases) {
+        Bytes body(mail->fixed + records * mail->recordSize + (lines > 0 ? mail->recordSize - 1 : 0), 0);
+        body[0] = 24;
+        body[1] = 4;
+        std::memcpy(body.data() + 2, &count, sizeof count);
+        const testing_support::LogCapture log;
+        dispatcher.ParsePacket_CG(body);
+        // A body that is taken goes on to the mail screen, which this program has no layout for.
+        const auto refusals = std::ranges::count_if(
+            log.lines, [](const std::string& line) { return line.find("ignored") != std::string::npos; });
+        EXPECT_EQ(static_cast<size_t>(refusals), lines) << count << " announced, " << records << " held";
     }
 }
 
