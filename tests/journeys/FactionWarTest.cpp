@@ -466,9 +466,9 @@ TEST_F(FactionWar, BrokenWarRepliesShowNothingWrong) {
     wait(kRoom);
     run(0.5F);
 
-    // A room whose count runs past its body, with a NaN and an enormous HP, and a stronghold reply cut short.
+    // A room with a NaN and an enormous HP is shown clamped; one whose count runs past its body is refused whole.
     MSG_CG_FACTION_FIGHT_GET_ROOM_INFO_G2C room;
-    room.count = 1000;
+    room.count = 2;
     _tagFACTION_ROOM_INFO_PACKET nan;
     nan.roleId = 77;
     nan.name = "Nan";
@@ -484,6 +484,8 @@ TEST_F(FactionWar, BrokenWarRepliesShowNothingWrong) {
     EXPECT_EQ(records[1].hpPercent, 100.0F);
     EXPECT_EQ(count("FactionFightRoomRoleInfoView"), 2u);
     EXPECT_EQ(dynamic_cast<ProgressBar&>(widget("FactionFightRoomRoleInfoView", kHp, 0)).getPercent(), 0);
+    room.count = 1000;
+    role().send(MessageBuilder(room).Append(huge).Bytes());
 
     const MSG_CG_FACTION_FIGHT_ATTACK_EMPYT_STRONGHOLD_G2C cut;
     role().send(BytesOf(cut).first(5));
@@ -498,9 +500,14 @@ TEST_F(FactionWar, BrokenWarRepliesShowNothingWrong) {
     role().send(joined);
     run(1);
     EXPECT_EQ(GuiMgr::Find<FactionFightRoomView>()->GetRecords().size(), 2u);
-    EXPECT_TRUE(GuiMgr::Find<FactionFightRandEnemyView>()->GetRecords().empty());
-    EXPECT_TRUE(GuiMgr::Find<FactionFightRankListView>()->GetRows().empty());
+    EXPECT_EQ(GuiMgr::Find<FactionFightRoomView>()->GetRecords()[1].roleId, 78u);
+    EXPECT_FALSE(isShowing("FactionFightRandEnemyView"));
+    EXPECT_FALSE(isShowing("FactionFightRankListView"));
+    EXPECT_FALSE(widget(kHome, kAttackPanel).getChildren().empty());
     // A join reply without records leaves the card empty rather than showing a stale team.
+    joined.count = 0;
+    role().send(joined);
+    run(1);
     EXPECT_TRUE(widget(kHome, kAttackPanel).getChildren().empty());
 }
 

@@ -358,6 +358,21 @@ TEST_F(Hostile, FieldsOutOfRangeAreLeftAloneWithALine) {
     }
     backToTown();
 
+    // A skill past the guild's seven, and a star past the tree's three, in the town.
+    struct [[gnu::packed]] SkillReply {
+        MSG_CW_FACTION_GET_FACTION_SKILLS_W2C head;
+        _tagFACTION_SKILL_PART_PACKET skill;
+    } skills;
+    skills.head.factionLevel = 1;
+    skills.head.count = 1;
+    skills.skill.index = kFactionSkills;
+    skills.skill.baseId = 1000;
+    skills.skill.level = 9;
+    once(skills, "an eighth skill");
+    MSG_CG_FACTION_TREE_CASTING_G2C casting;
+    casting.starIndex = 4;
+    once(casting, "a fourth star");
+
     // A contestant's hero that no table holds keeps its place empty: one line for the body.
     ASSERT_TRUE(OpenArenaView());
     wait("ArenaView");

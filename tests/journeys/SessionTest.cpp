@@ -208,11 +208,15 @@ TEST_F(Session, StageRecordsSkipOtherBattlesAndKeepTheHighestStages) {
     enterWorld();
     BattleRecordManager& records = *player().GetBattleRecordManager();
     MSG_CG_CHARINFO_BATTLERECORD_G2C_CMD list;
-    list.count = 200;  // more than follow
+    list.count = 3;
     push(list, StageRecordPacket{10103, 3}, StageRecordPacket{30001, 1}, StageRecordPacket{10102, 2});
     EXPECT_FALSE(records.FindBattleRecord(30001));
     EXPECT_EQ(records.GetMaxNormalBattleID(), 10103u);
     EXPECT_EQ(records.GetMaxJingYingBattleID(), 20100u);
+    list.count = 200;  // more than follow: the list is refused whole
+    push(list, StageRecordPacket{10105, 3});
+    EXPECT_FALSE(records.FindBattleRecord(10105));
+    EXPECT_EQ(records.GetMaxNormalBattleID(), 10103u);
 
     push(MSG_CG_BATTLERECORD_G2C(), StageRecordPacket{10102, 3});
     push(MSG_CG_BATTLERECORD_G2C(), StageRecordPacket{20101, 1});

@@ -338,7 +338,13 @@ TEST_F(StageMap, ASweepReplyIsBoundedByItsLength) {
     OpenBattleMgrView(10104, true);
     EXPECT_EQ(litStage(), 10104U);
     tapStage(10104);
-    MessageBuilder reply(MSG_CG_SCENE_SWEEP_G2C{.count = 60000});
+    // A reply whose count promises more entries than it holds is refused whole; the stage's own screen stays.
+    MessageBuilder promising(MSG_CG_SCENE_SWEEP_G2C{.count = 60000});
+    promising.Append(SweepEntry{1000001, 2});
+    server().push(promising.Bytes());
+    run(1);
+    EXPECT_FALSE(isShowing("SweepResultView"));
+    MessageBuilder reply(MSG_CG_SCENE_SWEEP_G2C{.count = 9});
     for (uint32_t itemId = 1000001; itemId <= 1000007; ++itemId) reply.Append(SweepEntry{itemId, 2});
     reply.Append(SweepEntry{ItemId::kRoleExp, 0, 6}).Append(SweepEntry{ItemId::kRoleExp, 0, 6});
     server().push(reply.Bytes());

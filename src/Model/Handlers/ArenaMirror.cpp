@@ -1,11 +1,11 @@
 // The arena mirror: three other players' line-ups, fought once each for damage, and the ranking by damage.
 
 #include "Model/Protocol/ArenaMirror.h"
-#include "Model/Handlers/OutOfRange.h"
 
 #include "Core/Log.h"
 #include "Model/Arena/ArenaManager.h"
 #include "Model/Battle/FightStatisticsManager.h"
+#include "Model/Handlers/OutOfRange.h"
 #include "Model/Requests/PackSend.h"
 #include "Model/Team/Team.h"
 #include "Network/PacketHandler.h"

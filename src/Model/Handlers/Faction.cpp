@@ -6,6 +6,7 @@
 #include "Model/Faction/FactionErrors.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionSkillManager.h"
+#include "Model/Handlers/OutOfRange.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/FactionReplies.h"
 #include "Model/Requests/PackSend.h"
@@ -306,7 +307,10 @@ void OnCW_FACTION_ADD_DYNAMIC_W2C(const Received<MSG_CW_FACTION_ADD_DYNAMIC_W2C>
         home->AddDynamic(*record, true);
 }
 
-void UpdateSkills(std::span<const _tagFACTION_SKILL_PART_PACKET> skills) {
+// A record past the faction's skills is left out of both the model and the list.
+void UpdateSkills(MsgKey key, std::span<const _tagFACTION_SKILL_PART_PACKET> skills) {
+    const auto past = std::ranges::find_if(skills, [](const auto& skill) { return skill.index >= kFactionSkills; });
+    if (past != skills.end()) LogOutOfRange(key, "skill", past->index);
     FactionSkillListView* list = GuiMgr::Find<FactionSkillListView>();
     for (const auto& skill : skills) {
         FactionSkillManager::singleton()->UpdateData(skill);
@@ -329,7 +333,7 @@ void OnCW_FACTION_GET_FACTION_SKILLS_W2C(const Received<MSG_CW_FACTION_GET_FACTI
     }
     FactionSkillManager::singleton()->UpdateFactionLevel(reply->factionLevel);
     if (asked) OpenFactionSkillListView();
-    UpdateSkills(reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
+    UpdateSkills(reply->kKey, reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
 }
 
 void OnCW_FACTION_UPGRADE_FACTION_SKILL_W2C(const Received<MSG_CW_FACTION_UPGRADE_FACTION_SKILL_W2C>& reply) {
@@ -342,7 +346,7 @@ void OnCW_FACTION_UPGRADE_FACTION_SKILL_W2C(const Received<MSG_CW_FACTION_UPGRAD
     }
     faction.GetStoreContribution(true);
     ShowTip(kSkillRaised);
-    UpdateSkills(reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
+    UpdateSkills(reply->kKey, reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
 }
 
 void OnCW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C(const Received<MSG_CW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C>& reply) {
@@ -350,7 +354,7 @@ void OnCW_FACTION_CHANGE_SKILL_ACTIVE_STATE_W2C(const Received<MSG_CW_FACTION_CH
     if (reply->result == Code(eFACTION_RESULT::NotInAFaction)) return ShowTip(kNoFaction);
     if (reply->result != 0) return FactionErrorFloatMsgTips(reply->result);
     ShowTip(kSkillChosen);
-    UpdateSkills(reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
+    UpdateSkills(reply->kKey, reply.Records<_tagFACTION_SKILL_PART_PACKET>(reply->count));
 }
 
 void OnCW_FACTION_MEMBER_CONTRIBUTION_INFO_W2C(const Received<MSG_CW_FACTION_MEMBER_CONTRIBUTION_INFO_W2C>& reply) {

@@ -122,7 +122,13 @@ TEST_F(TaskHandlers, PushesChangeOnlyTasksThatAreHeld) {
 
 TEST_F(TaskHandlers, RewardBagsAreReadOnlyAsFarAsTheBodyGoes) {
     RewardManager& rewards = *player().GetRewardManager();
-    MessageBuilder load(MSG_CG_REWARD_LOAD_G2C{.count = 200});
+    MessageBuilder promising(MSG_CG_REWARD_LOAD_G2C{.count = 200});  // more than follow: refused whole
+    promising.Append(_tagREWARD_BAG{.itemId = 5});
+    const size_t before = rewards.GetItemNum();
+    Deliver(promising.Bytes());
+    EXPECT_EQ(rewards.GetItemNum(), before);
+    EXPECT_FALSE(rewards.FindItem(5));
+    MessageBuilder load(MSG_CG_REWARD_LOAD_G2C{.count = 2});
     load.Append(_tagREWARD_BAG{.itemId = 7}).Append(_tagREWARD_BAG{.itemId = 9});
     Deliver(load.Bytes());
     EXPECT_EQ(rewards.GetItemNum(), 2U);
