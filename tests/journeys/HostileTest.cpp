@@ -194,6 +194,24 @@ protected:
              {45, 58},
              request("FactionHomePageView",
                      [] { PackSend::singleton()->SendFindFaction(RC::eFACTION_FIND_TYPE_SEND::OpenScreen); })},
+            {"FactionMemberView",
+             {45, 58},
+             [this, request] {
+                 restoreGuild();
+                 request("FactionMemberView", [] { PackSend::singleton()->SendGetFactionMember(false); })();
+             }},
+            {"FactionSkillListView",
+             {58},
+             [this, request] {
+                 restoreGuild();
+                 request("FactionSkillListView", [] { PackSend::singleton()->SendGetFactionSkill(true); })();
+             }},
+            {"FactionTreeView",
+             {45, 58},
+             [this, request] {
+                 restoreGuild();
+                 request("FactionTreeView", [] { PackSend::singleton()->SendGetTreeInfo(); })();
+             }},
             {"FactionExploreView",
              {45, 58},
              [this, direct] {
