@@ -3,6 +3,7 @@
 // What the checked view refuses must change nothing on screen and leave one line in the log; what it takes, however
 // wild, must neither crash the game nor trouble the sanitizers, and the player finds the way back to the town.
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -138,6 +139,9 @@ struct FeatureScreen {
 const std::set<unsigned> kFeatureCategories = {8,  14, 20, 21, 24, 26, 27, 32, 40, 41,
                                                42, 45, 46, 47, 48, 52, 55, 56, 57, 58};
 
+// The errors with which handlers refuse what they cannot take.
+const char* const kRefusals[] = {"came without a role"};
+
 class Hostile : public testing_support::InWorld {
 protected:
     void foundAGuild() {
@@ -255,9 +259,14 @@ protected:
             }
         }
         run(1);
-        takeErrors();  // such as an enemy team without a role: the handler says so and the game goes on
         backToTown();
-        backToTown();
+        // A handler may refuse a body with an error of its own; anything else, such as a missing picture for an id
+        // that no table holds, is something wrong on screen.
+        for (const std::string& error : takeErrors()) {
+            EXPECT_TRUE(std::ranges::any_of(kRefusals, [&](const char* refusal) {
+                return error.find(refusal) != error.npos;
+            })) << error;
+        }
     }
 
     void backToTown() {
