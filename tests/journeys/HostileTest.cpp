@@ -4,8 +4,9 @@
 // wild, must neither crash the game nor trouble the sanitizers, and the player finds the way back to the town.
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
-#include <map>
+#include <functional>
 #include <set>
 #include <sstream>
 
