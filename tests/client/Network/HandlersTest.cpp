@@ -47,7 +47,7 @@ protected:
     const PacketHandler& dispatcher = *PacketHandler::singleton();
 };
 
-TEST_F(Handlers, AreRegisteredForKnownMessagesOnlyAndForEveryOneThatAsksNothing) {
+TEST_F(Handlers, AreRegisteredForEveryKnownMessageAndForNoOther) {
     ASSERT_EQ(known.size(), 346u);
     std::set<MsgKey> keys;
     for (const KnownMessage& message : known) keys.insert(message.key);
@@ -56,12 +56,8 @@ TEST_F(Handlers, AreRegisteredForKnownMessagesOnlyAndForEveryOneThatAsksNothing)
     const std::vector<MsgKey> registered = dispatcher.GetKeys();
     for (const MsgKey key : registered)
         EXPECT_TRUE(keys.contains(key)) << DescribeMsgKey(key) << " is no known message";
-    // Every known message has its handler, but for the guild's prize draw, which the README lists as missing.
-    const std::set<MsgKey> notYetTaken = {MakeMsgKey(MsgCategory::Store, 13), MakeMsgKey(MsgCategory::Store, 15)};
-    for (const KnownMessage& message : known) {
-        if (message.ignored || !notYetTaken.contains(message.key))
-            EXPECT_THAT(registered, testing::Contains(message.key)) << message.handler;
-    }
+    for (const KnownMessage& message : known)
+        EXPECT_THAT(registered, testing::Contains(message.key)) << message.handler;
 }
 
 TEST_F(Handlers, RefuseABodyWhoseCountPromisesMoreRecordsThanItHoldsWithOneLine) {
