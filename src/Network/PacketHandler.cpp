@@ -21,13 +21,14 @@ const MessageLayout* PacketHandler::GetLayout(MsgKey key) const {
     return found == m_handlers.end() ? nullptr : &found->second.layout;
 }
 
-void PacketHandler::LogRefused(ByteView body, BodyFault fault, const MessageLayout& layout) {
-    const std::string key = DescribeMsgKey(KeyOf(body));
-    if (fault == BodyFault::RecordsMissing) {
+void PacketHandler::LogWrongSize(ByteView body) {
+    const MsgKey key = KeyOf(body);
+    const MessageLayout* layout = singleton()->GetLayout(key);
+    if (layout && layout->countSize > 0 && body.size() >= layout->shortest) {
         engine::logWarning("Message %s ignored: its %zu bytes hold fewer records of %zu bytes than it announces",
-                           key.c_str(), body.size(), layout.recordSize);
+                           DescribeMsgKey(key).c_str(), body.size(), layout->recordSize);
     } else {
-        engine::logWarning("Message %s ignored: it cannot be %zu bytes long", key.c_str(), body.size());
+        engine::logWarning("Message %s ignored: it cannot be %zu bytes long", DescribeMsgKey(key).c_str(), body.size());
     }
 }
 

@@ -67,11 +67,10 @@ private:
     template <auto Function>
     static void CheckAndCall(ByteView body) {
         [body]<class T>(void (*function)(const Received<T>&)) {
-            const BodyFault fault = Received<T>::Inspect(body);
-            if (fault == BodyFault::None) {
+            if (Received<T>::Inspect(body) == BodyFault::None) {
                 function(Received<T>(body));
             } else {
-                LogRefused(body, fault, Received<T>::kLayout);
+                LogWrongSize(body);
             }
         }(Function);
     }
@@ -81,7 +80,8 @@ private:
         MessageLayout layout;
     };
 
-    static void LogRefused(ByteView body, BodyFault fault, const MessageLayout& layout);
+    // The one line for a refused body: too short or too long for its message, or short of the records it announces.
+    static void LogWrongSize(ByteView body);
     bool Add(MsgKey key, Handler handler, const MessageLayout& layout);
     void Dispatch(ByteView body) const;
 
