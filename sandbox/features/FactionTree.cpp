@@ -119,7 +119,8 @@ void cast(Role& role, const MSG_CG_FACTION_TREE_CASTING_C2G& request) {
     ++today;
     rest = kRestSeconds;
     role.contribution += row->contributionGain;
-    if (FactionMemberState* member = faction->member(role.id)) member->totalContribution += row->contributionGain;
+    FactionMemberState* member = faction->member(role.id);
+    if (member) member->totalContribution += row->contributionGain;
     TreeOfFaction& tree = treeOf(role.world, *faction);
     const uint32_t before = tree.experience;
     tree.experience += row->treeExpGain;
@@ -135,6 +136,7 @@ void cast(Role& role, const MSG_CG_FACTION_TREE_CASTING_C2G& request) {
             reply.starIndex = static_cast<uint32_t>(tree.casters.size());
             reply.starContribution = kStarBonus;
             role.contribution += kStarBonus;
+            if (member) member->totalContribution += kStarBonus;
             stars.push_back(starOf(role.world, role.id));
         }
     }

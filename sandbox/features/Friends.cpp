@@ -248,9 +248,15 @@ void takeAll(Role& role, const MSG_CG_SOCIAL_GETALLEXE_C2G&) {
     role.send(reply);
 }
 
+// The records that the client holds carry yesterday's marks, so each friend that loses one is sent again.
 void startDay(Role& role, const NewDay&) {
-    role.state<Friendships>().giftsSent.clear();
-    role.state<Friendships>().armyServed.clear();
+    Friendships& own = role.state<Friendships>();
+    std::set<uint32_t> marked = std::exchange(own.giftsSent, {});
+    marked.merge(std::exchange(own.armyServed, {}));
+    for (const uint32_t friendId : marked) {
+        const Role* other = own.friends.contains(friendId) ? role.world.findRole(friendId) : nullptr;
+        if (other) role.send(MSG_CG_SOCIAL_UPDATE_FRIENDINFO_G2C{.info = friendRecord(role, *other)});
+    }
 }
 
 // The world's roles agree to every request at their next tick, and every half hour one of them asks a player to be

@@ -75,16 +75,6 @@ protected:
         }
     }
 
-    // Drags what holds the widget until the widget is well inside the screen.
-    void dragIntoView(std::string_view screen, int tag, float y) {
-        for (int drags = 0; drags < 12; ++drags) {
-            const float x = drive::centreOf(widget(screen, tag)).x;
-            if (x > 150 && x < 986) return;
-            x > 568 ? drag(800, y, 400, y) : drag(400, y, 800, y);
-            run(0.5F);
-        }
-    }
-
     void openMap() {
         enterWorld();
         dragIntoView("HomePageView", kBuildingClimb, 560);

@@ -71,13 +71,7 @@ protected:
             mate.lineUps[TEAM_TYPE::Defence] = defence;
             mates.push_back(&mate);
         }
-        sandbox::Factions& all = sandbox::factions(server().world());
-        sandbox::FactionState& guild = all.byId[++all.lastId];
-        guild.id = all.lastId;
-        guild.name = "Emberwatch";
-        guild.masterId = own.id;
-        guild.members.push_back({.roleId = own.id, .post = FACTION_MEMBER_POWER_LEVEL::Master});
-        for (const sandbox::Role* mate : mates) guild.members.push_back({.roleId = mate->id});
+        foundGuild(own, "Emberwatch", mates);
         mateId = mates[0]->id;
     }
 

@@ -95,6 +95,8 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     run(0.5F);
     EXPECT_EQ(role().diamonds, 5000u - 1000u - 20u);
     EXPECT_EQ(role().contribution, 35u);  // 30, and 5 for the day's first star
+    EXPECT_EQ(sandbox::factionOf(server().world(), role().id)->member(role().id)->totalContribution, 35u)
+        << "the member's merit counts the star too";
     EXPECT_EQ(FactionManager::singleton()->GetCurrentContribution(), 35u);
     EXPECT_EQ(text("FactionTreeView", kExperience), "30");
     EXPECT_EQ(barPercent(), 15);

@@ -64,10 +64,7 @@ protected:
         return lending;
     }
 
-    void befriend(sandbox::Role& other) {
-        role().state<sandbox::Friendships>().friends.insert(other.id);
-        other.state<sandbox::Friendships>().friends.insert(role().id);
-    }
+    void befriend(sandbox::Role& other) { InWorld::befriend(role(), other); }
 
     void openFriendCopy() {
         for (int drags = 0; drags < 8 && drive::centreOf(widget("HomePageView", kBuildingFriendCopy)).x > 1000; ++drags)
@@ -261,6 +258,24 @@ TEST_F(FriendCopy, ChallengesAreBoughtWithinTheVipAllowanceAndAResetEndsTheRun) 
     waitUntil("the run ended", [] { return GetFriend() == nullptr; });
     EXPECT_EQ(other(eOTHERSTATE_TYPE::FriendCopyStage), 0);
     EXPECT_EQ(text(kScreen, kHint), GetMSG(10908));
+}
+
+TEST_F(FriendCopy, AFriendWhoServedYesterdayMayBeChosenAgainOnceTheDayHasTurned) {
+    sandbox::Role& friendB = lender();
+    befriend(friendB);
+    role().state<sandbox::Friendships>().armyServed.insert(friendB.id);
+    enterWorld();
+    openFriendCopy();
+    tap("SocialCellInCopyView", kChoose);
+    waitText(GetMSG(10851));
+    EXPECT_EQ(GetFriend(), nullptr);
+
+    constexpr int64_t kDay = 24 * 3600;
+    const int64_t sinceFive = (server().world().now() - sandbox::World::kDayStartsAtHour * 3600) % kDay;
+    skipTime(kDay - sinceFive + 60);
+    run(2);
+    tap("SocialCellInCopyView", kChoose);
+    waitUntil("the friend's line-up", [&] { return GetFriend() && GetFriend()->GetRoleID() == friendB.id; });
 }
 
 }  // namespace

@@ -55,10 +55,6 @@ protected:
         waitGone(kScreen);
     }
     sandbox::Friendships& friendsOf(sandbox::Role& someone) { return someone.state<sandbox::Friendships>(); }
-    void befriend(sandbox::Role& one, sandbox::Role& other) {
-        friendsOf(one).friends.insert(other.id);
-        friendsOf(other).friends.insert(one.id);
-    }
     size_t sent() {
         return server().requests<MSG_CG_SOCIAL_CHECKFRIEND_C2G>().size() +
                server().requests<MSG_CG_SOCIAL_REQUESTADD_C2G>().size();

@@ -1,11 +1,15 @@
-// A seeded monkey plays the veteran's game: it taps and drags anywhere, goes back, sends the game to the background
-// and cuts the line. Now and then it must find its way back to the town by the screens' own buttons. Any crash, leak,
-// error line or screen that cannot be left fails it. MELQUIN_MONKEY_SEED and MELQUIN_MONKEY_ACTIONS change the run.
+// A seeded monkey plays the veteran's game: it taps and drags anywhere, presses what it has not pressed yet, goes back,
+// sends the game to the background and cuts the line. Now and then it must find its way back to the town by the
+// screens' own buttons. Any crash, leak, error line or screen that cannot be left fails it. MELQUIN_MONKEY_SEED and
+// MELQUIN_MONKEY_ACTIONS change the run; MELQUIN_MONKEY_REACH names a folder where it lists the screens it saw.
 
+#include <fstream>
 #include <random>
+#include <set>
 
 #include "Platform/Entry.h"
 #include "Scene/Stage.h"
+#include "View/Framework/GameUILayer.h"
 #include "Widgets/Button.h"
 #include "tests/support/InWorld.h"
 #include "tools/drive/Sight.h"
@@ -25,7 +29,8 @@ class Monkey : public testing_support::InWorld, public testing::WithParamInterfa
 protected:
     void act() {
         switch (std::uniform_int_distribution(0, 99)(m_random)) {
-        case 0 ... 69: tapAnywhere(); break;
+        case 0 ... 19: tapAnywhere(); break;
+        case 20 ... 69: pressSomethingNew(); break;
         case 70 ... 79: drag(x(), y(), x(), y()); break;
         case 80 ... 89: goBack(); break;
         case 90 ... 94: run(std::uniform_real_distribution<float>(0.1F, 3)(m_random)); break;
@@ -96,21 +101,69 @@ protected:
         }
     }
 
+    // A widget that takes touches and has not been pressed yet on its screen, else any that takes them.
+    void pressSomethingNew() {
+        std::vector<drive::Node*> fresh;
+        std::vector<drive::Node*> any;
+        for (drive::Node* node : drive::findVisible(engine::Stage::instance().root(), [](const auto& node) {
+                 const auto* widget = dynamic_cast<const engine::Widget*>(&node);
+                 return widget && widget->isTouchEnabled() && drive::obstacleTo(node).empty();
+             })) {
+            any.push_back(node);
+            if (!m_pressed.contains(keyOf(*node))) fresh.push_back(node);
+        }
+        const std::vector<drive::Node*>& choice = fresh.empty() ? any : fresh;
+        if (choice.empty()) return tapAnywhere();
+        drive::Node& pick = *choice[std::uniform_int_distribution<size_t>(0, choice.size() - 1)(m_random)];
+        m_pressed.insert(keyOf(pick));
+        const engine::Vec2 centre = drive::centreOf(pick);
+        tap(centre.x, 640 - centre.y);
+    }
+
+    // The widget's class and tag on the screen or row that holds it.
+    static std::string keyOf(const drive::Node& node) {
+        const drive::Node* holder = node.getParent();
+        while (holder && !dynamic_cast<const GameUILayer*>(holder)) holder = holder->getParent();
+        return (holder ? drive::classOf(*holder) : "") + "/" + drive::classOf(node) + "/" +
+               std::to_string(node.getTag());
+    }
+
+    void noteScreens() {
+        const auto isScreen = [](const drive::Node& node) { return dynamic_cast<const GameUILayer*>(&node); };
+        for (const drive::Node* screen : drive::findVisible(engine::Stage::instance().root(), isScreen))
+            m_seen.insert(drive::classOf(*screen));
+    }
+
+    // One class a line, for cmake/MonkeyReach.cmake.
+    void writeReach(int seed) const {
+        const char* folder = std::getenv("MELQUIN_MONKEY_REACH");
+        if (!folder) return;
+        std::filesystem::create_directories(folder);
+        std::ofstream list(std::filesystem::path(folder) / ("seed-" + std::to_string(seed) + ".screens"));
+        for (const std::string& screen : m_seen) list << screen << '\n';
+    }
+
     void tapAnywhere() { tap(x(), y()); }
     float x() { return std::uniform_real_distribution<float>(0, 1136)(m_random); }
     float y() { return std::uniform_real_distribution<float>(0, 640)(m_random); }
 
-    std::mt19937 m_random{static_cast<uint32_t>(FromEnvironment("MELQUIN_MONKEY_SEED", GetParam()))};
+    const int m_seed = FromEnvironment("MELQUIN_MONKEY_SEED", GetParam());
+    std::mt19937 m_random{static_cast<uint32_t>(m_seed)};
+    std::set<std::string> m_pressed;
+    std::set<std::string> m_seen;
 };
 
 TEST_P(Monkey, CannotHarmTheGame) {
+    openEveryDoor();
     enterWorld();
     const int actions = FromEnvironment("MELQUIN_MONKEY_ACTIONS", 300);
     for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
         act();
+        noteScreens();
         if (action % kActionsPerReturn == 0) returnToTown();
     }
     returnToTown();
+    writeReach(m_seed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::Values(1, 2));

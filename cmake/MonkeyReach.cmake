@@ -1,0 +1,31 @@
+# Prints how many of the screen classes of SOURCE/src the random player saw, over the lists in REACH (one a seed, as
+# MELQUIN_MONKEY_REACH leaves them), and which it did not.
+#   cmake -DREACH=build/monkey -DSOURCE=. -P cmake/MonkeyReach.cmake
+if(NOT REACH OR NOT SOURCE)
+    message(FATAL_ERROR "Give -DREACH=FOLDER and -DSOURCE=FOLDER")
+endif()
+include("${CMAKE_CURRENT_LIST_DIR}/ScreenClasses.cmake")
+melquin_screen_classes("${SOURCE}" classes)
+
+file(GLOB lists "${REACH}/*.screens")
+set(seen "")
+foreach(list IN LISTS lists)
+    file(STRINGS "${list}" screens)
+    list(APPEND seen ${screens})
+endforeach()
+list(REMOVE_DUPLICATES seen)
+
+set(reached 0)
+set(unseen "")
+foreach(class IN LISTS classes)
+    list(FIND seen "${class}" found)
+    if(found GREATER -1)
+        math(EXPR reached "${reached} + 1")
+    else()
+        list(APPEND unseen "${class}")
+    endif()
+endforeach()
+list(LENGTH classes classCount)
+list(LENGTH lists runs)
+list(JOIN unseen ", " unseenText)
+message("${reached} of ${classCount} screen classes reached in ${runs} runs. Not reached: ${unseenText}")
