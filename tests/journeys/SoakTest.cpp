@@ -3,13 +3,13 @@
 // heap are watched for growth. MELQUIN_SOAK_ROUNDS sets the number of rounds; the check plays a few.
 
 #include "Data/GetMSG.h"
-#include "View/FriendCopy/FriendCopyView.h"
 #include "Model/Stage/Campaign.h"
 #include "Model/Team/Team.h"
 #include "Scene/Node.h"
 #include "View/Battle/FightSceneTags.h"
 #include "View/Battle/FightSceneView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/FriendCopy/FriendCopyView.h"
 #include "View/Home/TownBuildings.h"
 #include "View/Widgets/TimeLostView.h"
 #include "sandbox/World.h"

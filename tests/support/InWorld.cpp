@@ -17,7 +17,7 @@ enum TaskTag { kTaskName = 3, kTaskGoto = 260 };
 constexpr float kDesignHeight = 640;
 constexpr int64_t kDay = 24 * 3600;
 constexpr size_t kWorldFriends = 3;
-constexpr uint32_t kReceiptProduct = 4;  // its receipt brings diamonds
+constexpr uint32_t kReceiptProduct = 4;   // its receipt brings diamonds
 constexpr uint32_t kFirstBadge = 101000;  // a founded guild's badge
 }  // namespace
 
