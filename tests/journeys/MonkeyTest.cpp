@@ -18,6 +18,7 @@ namespace {
 
 constexpr int kActionsPerReturn = 100;
 constexpr int kTriesToLeave = 100;
+constexpr int kHoursOfPlay = 12;  // from the start's 10:00 until 22:00
 enum Tag { kBackToTown = 61, kEnter = 13 };
 
 int FromEnvironment(const char* name, int fallback) {
@@ -155,6 +156,9 @@ protected:
 
 TEST_P(Monkey, CannotHarmTheGame) {
     openEveryDoor();
+    // Players come at any hour: each seed begins at its own, ten minutes before it strikes, so that the guild's dinner
+    // and the war's phases fall into some runs.
+    skipTime(static_cast<int64_t>(m_seed % kHoursOfPlay) * 3600 - 600);
     enterWorld();
     const int actions = FromEnvironment("MELQUIN_MONKEY_ACTIONS", 300);
     for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
