@@ -288,8 +288,8 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     // The mate's comes first: creators by level, the player's own last.
     tapInstance("FactionExploreCellView", 0);
     run(1);
-    ASSERT_NE(screen.Current(), nullptr);
-    EXPECT_EQ(screen.Current()->GetCreateID(), mateId);
+    ASSERT_NE(screen.ChosenExploration(), nullptr);
+    EXPECT_EQ(screen.ChosenExploration()->GetCreateID(), mateId);
     EXPECT_FALSE(widget(kScreen, kCreatePanel).isShowing());
     EXPECT_FALSE(touchable(kInviteButton)) << "only the player's own takes invitations";
     // The countdown is the player's own, which has not begun: it neither stands for the mate's nor ends it.
@@ -320,9 +320,10 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     const std::array<uint8_t, 4> truncated{45, 25, 1, 0};
     server().push(truncated);
     run(1.5F);
-    EXPECT_EQ(screen.Current()->GetCreateID(), mateId);
+    EXPECT_EQ(screen.ChosenExploration()->GetCreateID(), mateId);
     EXPECT_EQ(FactionManager::singleton()->GetExploreInfoNum(), 2U);
-    for (size_t house = 0; house < 3; ++house) EXPECT_EQ(screen.Current()->GetExploreInfo().houses[house].cleared, 0U);
+    for (size_t house = 0; house < 3; ++house)
+        EXPECT_EQ(screen.ChosenExploration()->GetExploreInfo().houses[house].cleared, 0U);
 
     // Two more guests of the mate's: one wins house 1, the other loses house 2.
     for (const auto& [account, house, won] : {std::tuple{"guard1", uint8_t{1}, uint8_t{1}}, {"guard2", 2, 0}}) {
@@ -357,8 +358,8 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     server().push(ended);
     run(1.5F);
     EXPECT_EQ(count("FactionExploreCellView"), 1U);
-    ASSERT_NE(screen.Current(), nullptr);
-    EXPECT_EQ(screen.Current()->GetCreateID(), role().id);
+    ASSERT_NE(screen.ChosenExploration(), nullptr);
+    EXPECT_EQ(screen.ChosenExploration()->GetCreateID(), role().id);
     EXPECT_TRUE(FactionManager::singleton()->FindExploreByCreateIndex(0)->IsChosen());
 }
 

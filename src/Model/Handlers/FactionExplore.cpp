@@ -203,7 +203,7 @@ void OnCG_FACTION_EXPLORE_REFRESHLIST_G2C(const Received<MSG_CG_FACTION_EXPLORE_
 void OnCG_FACTION_EXPLORE_FIGHTRESULT_G2C(const Received<MSG_CG_FACTION_EXPLORE_FIGHTRESULT_G2C>& reply) {
     FactionExploreView* screen = GuiMgr::Find<FactionExploreView>();
     if (!screen) return;
-    FactionExploreInfo* exploration = screen->Current();
+    FactionExploreInfo* exploration = screen->ChosenExploration();
     if (!exploration) return;
     const uint32_t creator = exploration->GetCreateID();
     const uint8_t house = screen->GetChosenHouse();

@@ -25,35 +25,11 @@ constexpr float kFlightDegrees = 1800;
 constexpr float kFlyerSize = 80;
 constexpr std::string_view kGlowTimer = "glow";
 
-struct EffectPair {
-    SpecialEffect once;
-    SpecialEffect lasting;
-};
-
 // Kind 3 is the bronze box and 2 the jade one; the draw opens the gold one.
 EffectPair BoxOf(int kind) {
     using enum SpecialEffect;
     if (kind == 3) return {BronzeBoxOpen, BronzeBoxIdle};
     return kind == 2 ? EffectPair{JadeBoxOpen, JadeBoxIdle} : EffectPair{GoldBoxOpen, GoldBoxIdle};
-}
-
-// Quality 5 and above shine as 4 does.
-std::optional<EffectPair> EffectsOfQuality(uint32_t quality) {
-    using enum SpecialEffect;
-    switch (quality) {
-    case 0:
-    case 1: return std::nullopt;
-    case 2: return EffectPair{PrizeBurstGreen, PrizeGlowGreen};
-    case 3: return EffectPair{PrizeBurstBlue, PrizeGlowBlue};
-    default: return EffectPair{PrizeBurstPurple, PrizeGlowPurple};
-    }
-}
-
-LightObjectView* PlayOn(Widget& widget, SpecialEffect effect, EffectTag tag, ELightType type = ELightType::Plain) {
-    widget.removeChildByTag(tag);
-    auto* light = LightObjectView::CreateLightObject(effect, &widget, widget.getLocalBox().center(), {.type = type});
-    if (light) light->setTag(tag);
-    return light;
 }
 
 float RunningTime(const LightObjectView* light) {
@@ -66,19 +42,19 @@ void OnShowPopItemEffect(Widget& slot, uint32_t itemId) {
     slot.removeChildByTag(kQualityBurst);
     slot.removeChildByTag(kQualityGlow);
     const _tagRES_ITEM_TYPE* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId);
-    const std::optional<EffectPair> effects = item ? EffectsOfQuality(item->quality) : std::nullopt;
+    const std::optional<EffectPair> effects = item ? PrizeEffectsOfQuality(item->quality) : std::nullopt;
     if (!effects) return;
-    const LightObjectView* burst = PlayOn(slot, effects->once, kQualityBurst);
+    const LightObjectView* burst = PlayEffectOn(slot, effects->once, kQualityBurst);
     slot.scheduleOnce(kGlowTimer, RunningTime(burst),
-                      [&slot, glow = effects->lasting] { PlayOn(slot, glow, kQualityGlow, ELightType::Kept); });
+                      [&slot, glow = effects->lasting] { PlayEffectOn(slot, glow, kQualityGlow, ELightType::Kept); });
 }
 }  // namespace
 
 void FactionPrizeResultView::OnShowBoxPopSpecialEnter(int kind) {
     Widget& place = Get(kBoxPlace);
     const EffectPair effects = BoxOf(kind);
-    const LightObjectView* box = PlayOn(place, effects.once, kBox);
-    if (LightObjectView* glow = PlayOn(place, effects.lasting, kBoxGlow, ELightType::Kept)) {
+    const LightObjectView* box = PlayEffectOn(place, effects.once, kBox);
+    if (LightObjectView* glow = PlayEffectOn(place, effects.lasting, kBoxGlow, ELightType::Kept)) {
         glow->setVisible(false);
         glow->setZOrder(-1);
     }

@@ -111,7 +111,7 @@ bool FactionExploreView::IsOwn(const FactionExploreInfo& exploration) const {
     return exploration.GetCreateID() == OwnId();
 }
 
-FactionExploreInfo* FactionExploreView::Current() {
+FactionExploreInfo* FactionExploreView::ChosenExploration() {
     if (!m_hasCurrent) return nullptr;
     if (FactionExploreInfo* found = Factions().FindExploreByCreateID(m_currentCreator)) return found;
     // Gone: the last of the list takes its place, as at the first fill.
@@ -150,7 +150,7 @@ void FactionExploreView::Refresh() {
         SetHouseChallengeEffect();
     }
     // A current exploration that has gone gives way to the last; the list shows which.
-    if (const FactionExploreInfo* current = Current()) {
+    if (const FactionExploreInfo* current = ChosenExploration()) {
         for (size_t i = 0; i < count; ++i) {
             if (Factions().FindExploreByCreateIndex(i) == current) ChangeChooseFlag(i);
         }
@@ -193,7 +193,7 @@ void FactionExploreView::SetHousePanelTouched() {
 }
 
 void FactionExploreView::SetCreatePanelVisible() {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     const bool placeholder = current && IsOwn(*current) && current->IsPlaceholder();
     SetWidgetVisible(kCreatePanel, placeholder);
     Get(kCreatePanel).setTouchEnabled(placeholder);
@@ -222,7 +222,7 @@ void FactionExploreView::SetCreatePanelVisible() {
 
 void FactionExploreView::SetHouseChallengeEffect() {
     for (const int house : kHouses) Get(house).removeAllNodes();
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     if (!current || current->IsPlaceholder()) return;
     const uint32_t creator = current->GetCreateID();
     for (size_t h = 0; h < std::size(kHouses); ++h) {
@@ -233,14 +233,14 @@ void FactionExploreView::SetHouseChallengeEffect() {
 }
 
 void FactionExploreView::SetInviteBtnState() {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     const FactionExploreInfo* own = Factions().FindExploreByCreateID(OwnId());
     const bool ownShown = !current || IsOwn(*current);
     EnableTouch(Get(kInviteButton), ownShown && own && !own->IsPlaceholder() && Factions().CanInviteOthersNum() != 0);
 }
 
 void FactionExploreView::JudgePrizeHouse() {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     if (!current || !IsOwn(*current) || current->IsPlaceholder()) return;
     for (size_t h = 0; h < std::size(kHouses); ++h) {
         Widget& prize = Get(kPrizes[h]);
@@ -278,7 +278,7 @@ void FactionExploreView::JudgePrizeHouse() {
 }
 
 void FactionExploreView::JudgeExploreReceiveAllPrize() {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     if (current && IsOwn(*current) && !current->IsPlaceholder() && current->JudgeReceiveAllPrize())
         PackSend::singleton()->SendExploreTimeEnd(current->GetCreateID());
 }
@@ -292,7 +292,7 @@ void FactionExploreView::CreateSelfExploreInfo() {
 }
 
 void FactionExploreView::OpenEnemyInfoView(const MSG_CG_FACTION_MEMBERTEAMINFO_G2C& msg) {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     if (!current) return;
     GuiMgr::Close<FactionExploreEnemyInfoView>();
     GuiMgr::OpenOn<FactionExploreEnemyInfoView>(
@@ -300,7 +300,7 @@ void FactionExploreView::OpenEnemyInfoView(const MSG_CG_FACTION_MEMBERTEAMINFO_G
 }
 
 void FactionExploreView::RemindHouseState(uint8_t house) {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     if (!current || house < 1 || house > kExploreHouses) return;
     const uint32_t creator = current->GetCreateID();
     if (current->SetHouseEffect(house - 1U, creator))
@@ -309,7 +309,7 @@ void FactionExploreView::RemindHouseState(uint8_t house) {
 }
 
 void FactionExploreView::OnEventClickedHouse(uint8_t house) {
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     if (!current) return;
     m_house = house;
     TimeLostView::OpenTimeLostView({MSG_CG_FACTION_MEMBERTEAMINFO_G2C::kKey});
@@ -345,7 +345,7 @@ void FactionExploreView::update(float dt) {
     if (m_gathered < 1) return;
     m_gathered -= 1;
     // The countdown is the player's own exploration's: another member's is neither timed nor ended by it.
-    const FactionExploreInfo* current = Current();
+    const FactionExploreInfo* current = ChosenExploration();
     const bool own = !current || IsOwn(*current);
     const uint32_t left = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::ExploreCountdown);
     SetWidgetVisible(kTimeLabel, own);

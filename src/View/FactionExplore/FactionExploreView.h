@@ -43,7 +43,7 @@ public:
     void SetFilledOnce(bool filled) { m_filledOnce = filled; }
 
     // Null when there is none, or it has gone and the list is empty.
-    FactionExploreInfo* Current();
+    FactionExploreInfo* ChosenExploration();
     uint8_t GetChosenHouse() const { return m_house; }
 
     void update(float dt) override;

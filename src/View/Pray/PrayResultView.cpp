@@ -44,43 +44,19 @@ constexpr float kHeroPauseSeconds = 0.3F;
 constexpr float kFlightStartScale = 0.0125F;
 constexpr float kFlightDegrees = 1800;
 
-struct EffectPair {
-    SpecialEffect once;
-    SpecialEffect lasting;
-};
-
 EffectPair BoxOf(ePRAY_TYPE type) {
     using enum SpecialEffect;
     if (type == ePRAY_TYPE::Coin) return {BronzeBoxOpen, BronzeBoxIdle};
     return type == ePRAY_TYPE::Diamond ? EffectPair{GoldBoxOpen, GoldBoxIdle} : EffectPair{JadeBoxOpen, JadeBoxIdle};
 }
 
-std::optional<EffectPair> EffectsOfQuality(uint32_t quality) {
-    using enum SpecialEffect;
-    switch (quality) {
-    case 0:
-    case 1: return std::nullopt;
-    case 2: return EffectPair{PrizeBurstGreen, PrizeGlowGreen};
-    case 3: return EffectPair{PrizeBurstBlue, PrizeGlowBlue};
-    default: return EffectPair{PrizeBurstPurple, PrizeGlowPurple};
-    }
-}
-
-// In the middle of the widget, in place of an earlier effect with that tag.
-LightObjectView* PlayOn(Widget& widget, SpecialEffect effect, EffectTag tag, ELightType type = ELightType::Plain) {
-    widget.removeChildByTag(tag);
-    auto* light = LightObjectView::CreateLightObject(effect, &widget, widget.getLocalBox().center(), {.type = type});
-    light->setTag(tag);
-    return light;
-}
-
 void OnShowPopItemEffect(Widget& slot, uint32_t itemId) {
     const _tagRES_ITEM_TYPE* item = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId);
-    const std::optional<EffectPair> effects = item ? EffectsOfQuality(item->quality) : std::nullopt;
+    const std::optional<EffectPair> effects = item ? PrizeEffectsOfQuality(item->quality) : std::nullopt;
     if (!effects) return;
-    const SkeletonView* burst = PlayOn(slot, effects->once, kQualityBurst)->getLightEffect();
+    const SkeletonView* burst = PlayEffectOn(slot, effects->once, kQualityBurst)->getLightEffect();
     slot.scheduleOnce(kGlowTimer, burst->GetRunningSequenceTime(burst->getActionName()),
-                      [&slot, glow = effects->lasting] { PlayOn(slot, glow, kQualityGlow, ELightType::Kept); });
+                      [&slot, glow = effects->lasting] { PlayEffectOn(slot, glow, kQualityGlow, ELightType::Kept); });
 }
 }  // namespace
 
@@ -141,8 +117,8 @@ void PrayResultView::OnShowBoxPopSpecialEnter() {
     SetShowing(true);
     Widget& place = Get(kBoxPlace);
     const EffectPair effects = BoxOf(m_pray.getPrayType());
-    LightObjectView* box = PlayOn(place, effects.once, kBox);
-    LightObjectView* glow = PlayOn(place, effects.lasting, kBoxGlow, ELightType::Kept);
+    LightObjectView* box = PlayEffectOn(place, effects.once, kBox);
+    LightObjectView* glow = PlayEffectOn(place, effects.lasting, kBoxGlow, ELightType::Kept);
     glow->setVisible(false);
     scheduleOnce(kBoxSoundDelay, [] { SoundMgr::singleton()->playEffect("ui_open_box.mp3"); });
 
@@ -172,7 +148,7 @@ void PrayResultView::ShowRewardEffect(uint32_t id) {
     const Widget& slot = Get(m_slots[m_nextSlot % m_slots.size()]);
     const Node& stage = *getRootPanel();
     ShowReward(flyer, id);
-    PlayOn(flyer, SpecialEffect::PrizeFlight, kPop);
+    PlayEffectOn(flyer, SpecialEffect::PrizeFlight, kPop);
     flyer.setPosition(stage.toLocal(CenterOf(kBoxPlace)));
     flyer.setScale(kFlightStartScale);
     flyer.setRotation(0);

@@ -3,6 +3,7 @@
 #include "Actions/Actions.h"
 #include "Render/Sprite.h"
 #include "Widgets/BitmapLabel.h"
+#include "Widgets/Widget.h"
 
 namespace {
 constexpr int kZOrder = 8;
@@ -114,4 +115,22 @@ void LightObjectView::PauseAni(bool paused, bool keepColor) {
 void LightObjectView::update(float) {
     const Vec2 at = getPosition();
     setZOrder(static_cast<int>(std::clamp(-((at.y - kGroundOffset) * kRowWidth + at.x), -2e9F, 2e9F)));
+}
+
+std::optional<EffectPair> PrizeEffectsOfQuality(uint32_t quality) {
+    using enum SpecialEffect;
+    switch (quality) {
+    case 0:
+    case 1: return std::nullopt;
+    case 2: return EffectPair{PrizeBurstGreen, PrizeGlowGreen};
+    case 3: return EffectPair{PrizeBurstBlue, PrizeGlowBlue};
+    default: return EffectPair{PrizeBurstPurple, PrizeGlowPurple};
+    }
+}
+
+LightObjectView* PlayEffectOn(Widget& widget, SpecialEffect effect, int tag, ELightType type) {
+    widget.removeChildByTag(tag);
+    auto* light = LightObjectView::CreateLightObject(effect, &widget, widget.getLocalBox().center(), {.type = type});
+    if (light) light->setTag(tag);
+    return light;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "Model/Protocol/BattleTypes.h"
 #include "View/Widgets/SkeletonView.h"
 #include "View/Widgets/SpecialEffect.h"
+#include "Widgets/Widget.h"
 
 // Other values only label an effect.
 enum class ELightType : int32_t {
@@ -58,3 +61,15 @@ private:
     ELightType m_type;
     bool m_keepsFile = false;
 };
+
+// An effect that plays once, and the one that lasts after it.
+struct EffectPair {
+    SpecialEffect once;
+    SpecialEffect lasting;
+};
+
+// The burst and the glow of a prize of that quality: none below 2; from 4 on, purple.
+std::optional<EffectPair> PrizeEffectsOfQuality(uint32_t quality);
+
+// Plays the effect in the middle of the widget, in place of an earlier one with that tag. Null when it can't be made.
+LightObjectView* PlayEffectOn(Widget& widget, SpecialEffect effect, int tag, ELightType type = ELightType::Plain);
