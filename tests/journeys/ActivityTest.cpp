@@ -183,6 +183,8 @@ TEST_F(ActivityCentre, EveryDayOffersSellOnceAndOnlyForEnoughDiamonds) {
     waitGone("ChestRewardView");
     EXPECT_TRUE(sees("SOLD") || clientStatus(kHalfPrice) == eACTIVITY_STATUS_TYPE::PrizeTaken);
     EXPECT_EQ(clientStatus(kHalfPrice), eACTIVITY_STATUS_TYPE::PrizeTaken);
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget(kCentre, kHalfPrice)).isBright()) << "a sold offer's button is grey";
+    EXPECT_TRUE(dynamic_cast<Widget&>(widget(kCentre, kFifthOff)).isBright());
     run(1);
     shot("activity-centre-sold");
 

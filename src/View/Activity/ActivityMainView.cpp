@@ -278,6 +278,8 @@ void ActivityMainView::AddBuyButton(const _tagRES_ACTIVITY& row, Vec2 at, size_t
     button->setPressedScale(0.95F);
     button->setPosition(at);
     button->setTag(row.id);
+    // A bought offer keeps its button, grey, so that a touch still says why it is gone.
+    button->setBright(!IsStatus(row.id, eACTIVITY_STATUS_TYPE::PrizeTaken));
     const uint32_t id = row.id;
     button->setListener([this, id](Widget*, TouchPhase phase) {
         if (phase == TouchPhase::Ended) onClickBuyItemBtn(id);
