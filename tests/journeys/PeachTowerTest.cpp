@@ -27,6 +27,7 @@ constexpr const char* kWin = "FightWinView";
 
 enum PanelTag { kFirstPanel = 11, kSecondPanel = 12, kThirdPanel = 13, kArmature = 10009 };
 enum ChoiceTag { kFirstStage = 11, kSecondStage = 21, kEntriesLeft = 50, kNoEntriesLeft = 53 };
+enum StageInfoTag { kTrialHint = 138 };
 enum TipsTag { kTipsClose = 1, kTimeInfo = 12 };
 enum : int {
     kInfoFight = 14,
@@ -236,6 +237,8 @@ TEST_F(PeachTower, TheMagicHallKeepsItsLineUpAndLeadsBackThroughTheStageChoice) 
         tap(kChoice, kFirstStage);
         wait("FightInfoView");
         EXPECT_FALSE(GuiMgr::Find<TowerActivityView>()->getViewEnable()) << "untouchable under the information";
+        EXPECT_TRUE(widget("FightInfoView", kTrialHint).isShowing())
+            << "what a fight of the day costs, in place of stars";
         shot("tower-stage-information");
         goBack();
         wait(kChoice);

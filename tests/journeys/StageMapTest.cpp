@@ -23,7 +23,7 @@ constexpr const char* kInfo = "FightInfoView";
 
 enum MapTag { kElite = 14, kPrevious = 15, kNext = 16, kChapterTitle = 122 };
 enum InfoTag { kName = 11, kFight = 14, kFightsLeft = 132, kReset = 1321, kTickets = 1352, kSweep = 1353 };
-enum : int { kSweepMany = 1354, kSweepManyCaption = 5452 };
+enum : int { kSweepMany = 1354, kSweepManyCaption = 5452, kTrialHint = 138 };
 enum BuyTag { kMore = 22, kCost = 26, kBuy = 31 };
 enum : int {
     kCloseResults = 12,
@@ -134,6 +134,7 @@ TEST_F(StageMap, TheFirstStageIsWonByTouchAndCountsOnce) {
         shot("stage-map-dialogue");
         while (isShowing("DialogView")) tap(568, 320);
         EXPECT_EQ(text(kInfo, kName), "Turnip Field");
+        EXPECT_FALSE(widget(kInfo, kTrialHint).isShowing()) << "only the stages of the day's trials say so";
         shot("stage-info-one-time");
         goBack();
         goBack();

@@ -42,6 +42,7 @@ enum Tag {
     kSweepPanel = 135,
     kDailyPanel = 136,
     kSweepHint = 137,
+    kActivityHint = 138,
     kFirstEnemy = 200,
     kBossMark = 210,
     kFirstDrop = 220,
@@ -109,8 +110,8 @@ void OfferStamina() {
 
 void FightInfoView::InitView(uint32_t battleId) {
     m_battleId = battleId;
-    for (const Tag tag :
-         {kThreeStars, kTwoStars, kOneStar, kEmptyStars, kOneTime, kSweepPanel, kDailyPanel, kSweepHint, kBossMark}) {
+    for (const Tag tag : {kThreeStars, kTwoStars, kOneStar, kEmptyStars, kOneTime, kSweepPanel, kDailyPanel, kSweepHint,
+                          kBossMark, kActivityHint}) {
         SetWidgetVisible(tag, false);
     }
     GameController::GetBattleType(battleId) == kBattleOther ? InitActivityView() : InitGuanKaView();
@@ -142,7 +143,10 @@ void FightInfoView::InitGuanKaView() {
 void FightInfoView::InitActivityView() {
     const auto* stage = FindFirst(ParserManager::singleton()->ta_base(),
                                   [this](const auto& row) { return row.fightIds[0] == m_battleId * 10 + 1; });
-    if (stage) ShowStage(stage->name.c_str(), stage->description.c_str(), stage->staminaCost, stage->fightIds[2]);
+    if (!stage) return;
+    ShowStage(stage->name.c_str(), stage->description.c_str(), stage->staminaCost, stage->fightIds[2]);
+    // Such a stage has no stars, sweeps or resets: the side panel says what a fight costs instead.
+    SetWidgetVisible(kActivityHint, true);
 }
 
 void FightInfoView::ShowStage(std::string name, std::string description, uint32_t staminaCost, uint32_t fightId) {
