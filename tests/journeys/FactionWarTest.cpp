@@ -454,6 +454,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     for (const int tag : {kWorship, kJoin, kEnterMid, kRanking, kEnemies, kAttackPanel})
         EXPECT_FALSE(shown(kHome, tag)) << tag;
     EXPECT_FALSE(widget(kHome, kNameMid).isShowing()) << "no empty plate under a hall";
+    waitGone("FloatMsgView");  // the refusal of a second worship, from before the close
     shot("war-closed");
 }
 

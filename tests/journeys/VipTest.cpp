@@ -125,6 +125,7 @@ TEST_F(Recharging, AGiftBagListsItsPrizesThenCoolsDownForAWeek) {
         << "the first purchase's extra item is there, and the unanswered one's are not counted again";
     EXPECT_EQ(role().diamonds, diamonds - 100);
     EXPECT_EQ(role().owned(3000003), cakes + 3);
+    waitGone("FloatMsgView");  // the first wait's timeout, told before the late answers came
     shot("vip-gift-prizes");
     tap(kPrizes, kConfirm);
     waitGone(kPrizes);
