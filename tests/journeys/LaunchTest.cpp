@@ -33,7 +33,7 @@ using testing::Not;
 
 namespace {
 
-enum LaunchTag { kAccount = 11, kServer = 12, kEnter = 13, kVersion = 111, kServerName = 121 };
+enum LaunchTag { kAccount = 11, kServer = 12, kEnter = 13, kVersion = 111, kServerName = 121, kInitialStatus = 427 };
 enum DialogTag { kRegister = 101, kConfirm = 106, kNoticeOk = 410 };
 enum UpdateTag { kBar = 101, kUpdateStatus = 102 };
 enum LogoTag { kChannelLogo = -2257, kFirstLogo = -2258, kSecondLogo = -2259 };
@@ -312,6 +312,7 @@ TEST_F(Launching, WithoutAServerThePlayerIsToldAndMayRetry) {
             "the message", [&] { return sees("The server cannot be reached."); }, 5);
         run(0.5F);
         EXPECT_EQ(count("ComnPopView"), 1u);
+        EXPECT_EQ(text("LaunchView1", kInitialStatus), "Not connected") << "not \"connecting\" under the offer";
         shot("no-server");
         tapText("Retry");
     }
@@ -322,9 +323,11 @@ TEST_F(Launching, ASilentLoginServerIsAskedAgain) {
     launch();
     waitText("The server cannot be reached.", 21);
     server().clearRequests();
+    EXPECT_EQ(text("LaunchView1", kInitialStatus), "Not connected");
     tapText("Retry");
     run(0.2F);
     EXPECT_EQ(server().requests<MSG_CL_EXPLORE_SERVERLIST_C2L>().size(), 1u);
+    EXPECT_EQ(text("LaunchView1", kInitialStatus), "Connecting to the server...");
     server().release();
     waitText("Jade Peak");
 }

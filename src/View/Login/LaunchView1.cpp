@@ -56,6 +56,8 @@ enum Text : uint32_t {
     kAccountNeeded = 11151,
     kGameServerUnreachable = 90004,
     kLoginServerUnreachable = 90010,
+    kConnecting = 90012,
+    kNotConnected = 90013,
 };
 
 constexpr Color3 kOpenColor{22, 94, 21};
@@ -218,6 +220,7 @@ void LaunchView1::SetAwaitingServerList(bool awaiting) {
 
 void LaunchView1::RequestServerList() {
     if (!GameController::singleton()->networkReachability(false)) return OfferRetry(Msg::kNetworkUnreachable);
+    SetText(kInitialStatus, GetMSG(kConnecting));
     scheduleOnce(kListTimer, TimeLostView::kSeconds, [this] { OfferRetry(kLoginServerUnreachable); });
     NetManager::singleton()->RegisterNetObserver(this);
     AskForServerList();
@@ -230,6 +233,7 @@ void LaunchView1::OnConnectLoginServer(bool success) {
 void LaunchView1::OfferRetry(uint32_t reason) {
     unschedule(kListTimer);
     if (GameView::singleton()->getUpdateDlg()) return;
+    SetText(kInitialStatus, GetMSG(kNotConnected));  // no longer "connecting" under the offer to retry
     ComnPopView::popOk(GetMSG(reason), GetMSG(kRetry), {.ok = guarded(this, [this] {
                                                             // The pop-up closes first, so that another can follow.
                                                             GameView::singleton()->setUpdateDlg(nullptr);
