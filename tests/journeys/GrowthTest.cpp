@@ -378,7 +378,10 @@ TEST_F(Fete, ExplainsEveryRefusal) {
     expectMessage(10069);
     tap(kView, kSlot + 2);
     expectMessage(10072);
+    EXPECT_FALSE(dynamic_cast<engine::Widget&>(widget(kView, kRefine)).isBright()) << "nothing more to refine";
     shot("fete-top");
+    tap(kView, kSlot);
+    EXPECT_TRUE(dynamic_cast<engine::Widget&>(widget(kView, kRefine)).isBright());
     EXPECT_EQ(role().silver, 30000U);
 }
 

@@ -185,6 +185,8 @@ void ItemFeteView::SetMagicWeapon() {
     ShowMagicWeaponProp(m_plan.emplace(*piece, m_hero->GetItemLvl(m_slot), m_hero->GetItemExp(m_slot)));
     m_shownExp = 0;
     StartProgressAnimation();
+    // A piece at the top takes no more: its button stays, grey, and a touch says why.
+    Get(kFeteButton).setBright(!m_plan->IsAtTop());
 }
 
 // Either way the materials are put away.
