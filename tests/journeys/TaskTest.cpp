@@ -84,6 +84,7 @@ TEST_F(Tasks, AFinishedTaskSortsFirstAndPaysOut) {
     EXPECT_EQ(text("SignSuccessView", kRewardTitle), "A Second Wind");
     EXPECT_EQ(text("SignSuccessView", kFirstRewardLine), StringWithFormat(GetMSG(10173), RewardName(5000002), 10));
     EXPECT_FALSE(widget("SignSuccessView", kSecondRewardLine).isShowing());
+    waitGone("FloatMsgView");  // the unfinished task's explanation, from before the hand-in
     shot("tasks-reward");
     tap("SignSuccessView", kRewardClose);
     waitGone("SignSuccessView");
