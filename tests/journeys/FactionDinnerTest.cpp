@@ -122,6 +122,8 @@ TEST_F(FactionDinner, TwoGuestsAtOneDeskPlayARoundJudgedByTheServersDice) {
     tap("FactionDinnerGameView", kBig);
     EXPECT_TRUE(showing("FactionDinnerGameView", kBigMark));
     EXPECT_EQ(game().GetStake(), 10000u);
+    ASSERT_TRUE(rowOf(role().name));
+    EXPECT_TRUE(showing("FactionDinnerGameCellView", kBigSign, *rowOf(role().name))) << "the player's own row too";
     run(0.3F);
     second.hear();
     const auto seen = second.last<MSG_CG_FACTION_DINNER_CHANGE_G2C>();
@@ -168,6 +170,7 @@ TEST_F(FactionDinner, TwoGuestsAtOneDeskPlayARoundJudgedByTheServersDice) {
     run(10);
     EXPECT_EQ(game().GetStake(), 0u);
     EXPECT_EQ(game().GetChoice(), enFactionDinnerChooseType::None);
+    EXPECT_FALSE(showing("FactionDinnerGameCellView", kBigSign, *rowOf(role().name)));
     EXPECT_TRUE(showing("FactionDinnerGameView", kFreeMark));
     EXPECT_TRUE(showing("FactionDinnerGameView", kRoundTime));
     tap("FactionDinnerGameView", kFree);

@@ -213,8 +213,17 @@ void FactionDinnerGameView::ChooseSide(enFactionDinnerChooseType choice) {
     m_small = !big;
     m_choice = choice;
     ChangeSelectedState();
+    ShowOwnChoice();
     SoundMgr::singleton()->playEffect("ui_close.mp3");
     PackSend::singleton()->SendFactionDinnerGameResult(m_stake, m_choice, enFactionDinnerGameResult::Chosen);
+}
+
+// The server tells a choice only to the other guests: the player's own row shows it from here.
+void FactionDinnerGameView::ShowOwnChoice() {
+    FactionDinnerMember* own = FactionManager::singleton()->FindDinnerMemberByID(Player::singleton()->GetRoleID());
+    if (!own) return;
+    own->SetDinnerChoose(m_choice);
+    Refresh();
 }
 
 void FactionDinnerGameView::ChangeBtnState() const {
@@ -250,6 +259,7 @@ void FactionDinnerGameView::Reselect() {
     m_stake = 0;
     m_choice = enFactionDinnerChooseType::None;
     m_result = enFactionDinnerGameResult::None;
+    ShowOwnChoice();
 }
 
 void FactionDinnerGameView::ShowBetEffect() {

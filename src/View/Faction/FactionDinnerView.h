@@ -80,6 +80,7 @@ private:
     void ChangeSelectedState() const;
     void ForbidChoose();
     void Reselect();
+    void ShowOwnChoice();
     void ShowBetEffect();
     void ShowResultEffect();
     void UpdateCDTime() const;
