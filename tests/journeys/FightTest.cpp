@@ -291,6 +291,28 @@ TEST_F(Fight, AHarmlessBlowOnAnUntouchableHeroSaysImmune) {
     }
 }
 
+TEST_F(Fight, WordsOverAHeroAtTheEdgeStayOnTheScreen) {
+    enterWith({kBarley, kOrla});
+    fight(kHardStage);
+    const float width = Stage::instance().getDesignSize().width;
+    const std::vector<Node*> before = drive::findByClass("Float_TextView");
+    screen().ShowFloatTextView(Enemy, "Knocked Back", {2, 300});  // drifts left as it rises
+    screen().ShowFloatTextView(Own, "Knocked Back", {width - 2, 300});
+    std::vector<const Node*> words;
+    for (Node* text : drive::findByClass("Float_TextView"))
+        if (std::ranges::find(before, text) == before.end())
+            words.push_back(drive::findByClass("BitmapLabel", text)[0]);
+    ASSERT_EQ(words.size(), 2U);
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const Node* word : words) {
+            const Rect box = word->getWorldBox();
+            EXPECT_GE(box.x, 0) << frame;
+            EXPECT_LE(box.maxX(), width) << frame;
+        }
+        run(0.025F);
+    }
+}
+
 TEST_F(Fight, TheFirstStageTeachesTheAngerSkillUntilItIsCast) {
     newRole().setGuideProgress(NEWBIE_GUIDE_TYPE_ACTIVE_SKILL_FORCE, 0);
     enterWorld();

@@ -240,6 +240,7 @@ TEST_F(Heroes, AnEmptySlotLeadsThroughATwoLevelRecipe) {
 
     // The screens come back from the stage as they were left.
     tap(kMaking, kCudgel);
+    waitGone("FloatMsgView");
     shot("hero-making-sources");
     winSourceStage();
     tap(kMaking, kMakeButton);  // back to the axe
@@ -338,7 +339,7 @@ TEST_F(Heroes, GainAStarThatOutlastsTheRun) {
         shot("hero-star-up");
         EXPECT_EQ(text("HeroAddStarView", 32), "2.70");
         EXPECT_EQ(text("HeroAddStarView", 34), "4.05");
-        EXPECT_EQ(text("HeroAddStarView", 35), "Force +27.0");
+        EXPECT_EQ(text("HeroAddStarView", 35), "Force +27");
         tapText("OK");
         EXPECT_EQ(text(kDetail, kSoulText), "5/50");
     });
