@@ -13,7 +13,7 @@ namespace {
 enum Text : uint32_t { kGuideSecondDraw = 10343 };
 
 constexpr Vec2 kFacePosition{-27, 0};
-constexpr Vec2 kSpeakerPosition{10, 150};  // clear of the diamond card's button
+constexpr Vec2 kSpeakerPosition{10, 290};  // over the silver card, clear of the diamond card's text and button
 }  // namespace
 
 bool PrayView::init() {
