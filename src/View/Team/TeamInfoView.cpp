@@ -50,6 +50,8 @@ constexpr float kHeadFadeSeconds = 0.1F;
 constexpr uint8_t kBondGuideLevel = 5;
 // The guide's corner while she points at the bonds: over the list's empty right side, clear of the line-up below.
 constexpr Vec2 kBondsSpeaker{560, 230};
+// Her corner while she points at a new hero: over the list's empty rows, clear of the power and the line-up below.
+constexpr Vec2 kFourthHeroSpeaker{300, 200};
 // The heroes that the opening gives.
 constexpr uint32_t kFirstHeroes[] = {205000, 225000, 238000};
 
@@ -221,7 +223,11 @@ void TeamInfoView::ActiveFourthHeroGuide() {
 }
 
 GuideDisplay TeamInfoView::GetGuideUI(GuideStep step) {
-    if (step == GSN_FOURTH_HERO_SELECT_HERO) return PointAt(step, kFourthHeroHint);
+    if (step == GSN_FOURTH_HERO_SELECT_HERO)
+        return {NewbieGuideUI::Create(step, {.speaker = eGUIDEUI_ROLE_DIALOGUE_TYPE::XianZi,
+                                             .text = GetMSG(kFourthHeroHint),
+                                             .guidePoint = GetGuideStepObj()->GetGuidePoint(step),
+                                             .speakerPoint = kFourthHeroSpeaker})};
     if (step != GSN_YUANFEN_OPEN_UI) return PointAt(step);
     return {NewbieGuideUI::Create(step, {.speaker = eGUIDEUI_ROLE_DIALOGUE_TYPE::XianZi,
                                          .text = GetMSG(kBondsHint),
