@@ -115,9 +115,9 @@ TEST_F(Texts, OfEveryStyleGoOutInOneDrawCall) {
     constexpr Color3 kGold{255, 210, 70};
     constexpr Color3 kBrown{50, 25, 10};
     add("Wave 2/3  -1284", {.size = 44, .bold = true, .color = kGold, .outline = 3, .outlineColor = kBrown}, {40, 600});
-    add("Shadowed, with a fallback: 齐天大圣 ★", {.size = 30, .shadow = {2, -2}}, {40, 520});
-    const std::string story = "Long ago a stone on the Mountain of Flowers and Fruit split open, and out of it leapt a "
-                              "monkey whose eyes shone as far as the Palace of Heaven.";
+    add("Shadowed, with a fallback: 大灯笼 ★", {.size = 30, .shadow = {2, -2}}, {40, 520});
+    const std::string story = "For a thousand years the Great Lantern lit the valley of Melquin. Then one evening the "
+                              "Night Regent reached down and took it, and morning did not come.";
     add(story, {.font = "Lato", .size = 16, .color = kBrown}, {40, 440}, {{320, 0}});
     add(story, {.size = 20, .outline = 2}, {400, 440}, {{320, 0}, TextAlign::Center});
     render();

@@ -351,9 +351,9 @@ TEST_F(Widgets, AnEditBoxKeepsWholeCharactersAndAlwaysReturns) {
 
     tap(box);
     stage().setPaused(true);
-    keys.insertText("ab\n悟空");
-    EXPECT_EQ(box->getText(), "ab悟");
-    keys.insertText("空");
+    keys.insertText("ab\n灯笼");
+    EXPECT_EQ(box->getText(), "ab灯");
+    keys.insertText("笼");
     keys.deleteBackward();
     EXPECT_EQ(box->getText(), "ab");
     stage().setPaused(false);
@@ -407,8 +407,8 @@ TEST_F(Widgets, TheSheetScrollsTypesPagesAndPlays) {
     EXPECT_GT(sheet->figure->getBoneTransform("ui_star.png")->ty, 5);
 
     tap(sheet->input);
-    stage().keyboard().insertText("Monkey King 悟空");
-    EXPECT_EQ(sheet->input->getText(), "Monkey King 悟空");
+    stage().keyboard().insertText("Great Lantern 灯笼");
+    EXPECT_EQ(sheet->input->getText(), "Great Lantern 灯笼");
     screenshot("widget-sheet");
     EXPECT_THAT(m_log.errors, IsEmpty());
 }

@@ -121,9 +121,9 @@ TEST_F(Icons, EveryKindOfRewardHasItsPicturesAndItsTip) {
     locked->EnableGray(true);
     show(locked, {950, 510});
     show(StarLevelView_1::AddHeroStarLevelView(nullptr, {}, 3), {860, 440});
-    show(TipsView1::Create({kHero, 60, 5, 10}), {10, 205});
-    TipsView1::AddItemTipsView(gui(), kGear)->setPosition({750, 205});
-    show(TipsView2::Create(1000401), {380, 205});
+    show(TipsView1::Create({kHero, 60, 5, 10}), {0, 205});  // three tips side by side fill the width
+    TipsView1::AddItemTipsView(gui(), kGear)->setPosition({756, 205});
+    show(TipsView2::Create(1000401), {378, 205});
     show(TipsView2::Create(ItemId::SoulOf(kHero)), {10, 5});
     show(TipsView2::Create(kChip), {400, 5});
     screenshot("icons");
