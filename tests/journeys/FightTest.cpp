@@ -313,6 +313,45 @@ TEST_F(Fight, WordsOverAHeroAtTheEdgeStayOnTheScreen) {
     }
 }
 
+TEST_F(Fight, ANumberThatLandsWhileAnotherRisesStartsClearOfIt) {
+    enterWith({kBarley, kOrla});
+    fight(kHardStage);
+    std::vector<Node*> known = drive::findByClass("Float_TextView");
+    const auto land = [&](eAttackObjectState state, float x) {
+        screen().AddDamageInfoToScene(Own, {x, 250}, state, 1234, &unit(Own, 0));
+        for (Node* text : drive::findByClass("Float_TextView")) {
+            if (std::ranges::find(known, text) != known.end()) continue;
+            known.push_back(text);
+            return Ref<Node>(drive::findByClass("BitmapLabel", text)[0]);
+        }
+        return Ref<Node>();
+    };
+    using enum eAttackObjectState;
+    // Each pair lands over a spot of its own, the second while the first is still rising.
+    const struct {
+        eAttackObjectState first, second;
+        float apart;
+    } cases[] = {{Damage, Damage, 0}, {Damage, Damage, 0.3F}, {Heal, Heal, 0.4F}, {Damage, Critical, 0.5F}};
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> pairs;
+    float x = 200;
+    for (const auto& pair : cases) pairs.emplace_back(land(pair.first, x += 200), nullptr);
+    float waited = 0;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        run(cases[i].apart - waited);
+        waited = cases[i].apart;
+        pairs[i].second = land(cases[i].second, 400 + 200 * static_cast<float>(i));
+    }
+    for (int frame = 0; frame < 12; ++frame) {
+        for (size_t i = 0; i < pairs.size(); ++i) {
+            const auto& [earlier, later] = pairs[i];
+            ASSERT_TRUE(earlier && later);
+            const Rect overlap = earlier->getWorldBox().intersection(later->getWorldBox());
+            EXPECT_FALSE(overlap.width > 0 && overlap.height > 0) << "pair " << i << ", frame " << frame;
+        }
+        run(0.025F);
+    }
+}
+
 TEST_F(Fight, TheFirstStageTeachesTheAngerSkillUntilItIsCast) {
     newRole().setGuideProgress(NEWBIE_GUIDE_TYPE_ACTIVE_SKILL_FORCE, 0);
     enterWorld();

@@ -6,6 +6,7 @@
 
 namespace {
 enum Tag { kCarrier = 12 };
+constexpr uint8_t kHalfOpaque = 128;
 
 struct Look {
     const char* layout;
@@ -34,9 +35,12 @@ const char* Float_TextView::GetFontName(TAG_FIGHTEFFECTFONTS kind) {
 void Float_TextView::InitView(TAG_FIGHTEFFECTFONTS kind, std::string text, std::string_view timeline,
                               std::string_view font) {
     getTouchGroup()->setTouchEnabled(false);
-    m_text = Get(kCarrier).addChild(make<BitmapLabel>(std::move(text), font.empty() ? GetFontName(kind) : font));
+    Widget& carrier = Get(kCarrier);
+    m_text = carrier.addChild(make<BitmapLabel>(std::move(text), font.empty() ? GetFontName(kind) : font));
+    const Vec2 rest = carrier.getPosition();
     if (!Layouts::instance().playTimeline(getFileName(), timeline))
         logError("JsonName:%s,ActionName:%s", getFileName().c_str(), std::string(timeline).c_str());
+    m_start = carrier.getPosition() - rest;  // the timeline poses its first frame at once
     scheduleOnce(GetRunningSequenceTime(getFileName(), timeline), [this] { removeFromParent(); });
 }
 
@@ -46,6 +50,22 @@ Size Float_TextView::GetTextSize() const {
 
 float Float_TextView::GetTextScale() const {
     return m_text ? m_text->getScaleX() : 1;
+}
+
+Rect Float_TextView::GetTextBox(float largestScale) const {
+    if (!m_text || !getParent()) return {};
+    const Size size = GetTextSize() * largestScale;
+    const Vec2 center = getParent()->toLocal(m_text->getWorldBox().center());
+    return {center - size.center(), size};
+}
+
+Rect Float_TextView::GetStartBox(float largestScale) const {
+    const Size size = GetTextSize() * largestScale;
+    return {getPosition() + getContentSize().center() + m_start - size.center(), size};
+}
+
+bool Float_TextView::IsFading() const {
+    return !m_text || m_text->getParent()->getOpacity() < kHalfOpaque;
 }
 
 void Float_TextView::SetTextScale(float scale) {

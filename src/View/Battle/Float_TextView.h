@@ -28,11 +28,20 @@ public:
     Size GetTextSize() const;
     float GetTextScale() const;
     void SetTextScale(float scale);
+    // Where the text stands now, in the parent's space, at the largest size that its timeline gives it.
+    Rect GetTextBox(float largestScale) const;
+    // The same where the timeline started it.
+    Rect GetStartBox(float largestScale) const;
+    // Past the middle of its fade, when nothing need keep clear of it.
+    bool IsFading() const;
+    // How far from the view's place the timeline starts the text.
+    Vec2 GetTextStart() const { return m_start; }
 
     void close() override {}
 
 private:
     Node* m_text = nullptr;  // a child, which lives as long as the view
+    Vec2 m_start;
 };
 
 // Floats a text from a point of the parent, which is the view manager when null. Null when the layout is missing.
