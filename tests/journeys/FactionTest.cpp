@@ -457,7 +457,7 @@ TEST_F(Factions, DonationsBuildTheGuildUpAndItsOfficersWriteNoticeAndBadge) {
 
     tap("FactionHomePageView", kHomeBadge);
     wait("FactionHeadSignView");
-    run(0.6F);
+    waitGone("FloatMsgView");  // the notice's "Saved.", from before the picker
     shot("faction-badges");
     tap("FactionHeadSignView", 104000);
     waitText("Saved.");
