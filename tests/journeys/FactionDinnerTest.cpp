@@ -117,8 +117,6 @@ TEST_F(FactionDinner, TwoGuestsAtOneDeskPlayARoundJudgedByTheServersDice) {
     tap("FactionDinnerGameView", kStake10000);
     EXPECT_TRUE(showing("FactionDinnerGameView", kMark10000));
     EXPECT_FALSE(showing("FactionDinnerGameView", kFreeMark));
-    tap("FactionDinnerGameView", kStake10000);
-    EXPECT_TRUE(sees("That is chosen already."));
     tap("FactionDinnerGameView", kBig);
     EXPECT_TRUE(showing("FactionDinnerGameView", kBigMark));
     EXPECT_EQ(game().GetStake(), 10000u);
@@ -140,6 +138,8 @@ TEST_F(FactionDinner, TwoGuestsAtOneDeskPlayARoundJudgedByTheServersDice) {
     EXPECT_TRUE(showing("FactionDinnerGameCellView", kSmallSign, *rowOf(b.name)));
     EXPECT_FALSE(showing("FactionDinnerGameCellView", kBigSign, *rowOf(b.name)));
     shot("faction-dinner-game");
+    tap("FactionDinnerGameView", kStake10000);
+    EXPECT_TRUE(sees("That is chosen already."));
 
     // The sandbox's dice for this round: 3, 3, 4 make 10, small.
     desk().dice = {3, 3, 4};
