@@ -129,6 +129,7 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     EXPECT_EQ(GuiMgr::Find<FactionTreeView>()->GetBarPicture(), "n_icon_tree_progress_green.png");
     EXPECT_TRUE(showing(kNoneLeftPanel));
     EXPECT_FALSE(showing(kCooldownPanel));
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget("FactionTreeView", kDiamondCasting)).isBright()) << "spent for the day";
 
     // Three of three: no casting is asked for any more.
     run(121);

@@ -153,6 +153,8 @@ void FactionTreeView::UpdateShowTimeText() {
     SetWidgetVisible(kCooldownPanel, !noneLeft);
     SetWidgetVisible(kNoneLeftPanel, noneLeft);
     SetWidgetVisible(kLeftPanel, false);
+    // Spent for the day, the buttons look it; a tap still says why.
+    for (const CastingTags& tags : kCastings) Get(tags.button).setBright(!noneLeft);
 }
 
 void FactionTreeView::UpdateCdTime() {
