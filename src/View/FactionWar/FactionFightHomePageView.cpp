@@ -22,6 +22,7 @@ enum Tag {
     kRule = 2626718,
     kTeam = 300,
     kJoin = 2626720,
+    kNoWarNote = 2627900,
     kEnterLeft = 2627062,
     kEnterRight = 2627066,
     kEnterMid = 2627078,
@@ -64,6 +65,7 @@ void FactionFightHomePageView::ShowBlank() {
     for (const int tag : {kWorship, kJoin, kEnterLeft, kEnterRight, kEnterMid, kRankList, kAttackOther})
         ShowButton(tag, false);
     SetWidgetVisible(kAttackPanel, false);
+    SetWidgetVisible(kNoWarNote, true);
 }
 
 bool FactionFightHomePageView::InitData(const Received<MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C>& reply) {
@@ -72,6 +74,7 @@ bool FactionFightHomePageView::InitData(const Received<MSG_CG_FACTION_GET_FACTIO
         ShowBlank();
         return true;
     }
+    SetWidgetVisible(kNoWarNote, false);
     switch (reply->state) {
     case FactionWarState::Decided:
         ShowNamePlates(true);
