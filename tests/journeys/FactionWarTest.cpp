@@ -231,6 +231,7 @@ TEST_F(FactionWar, BeforeJoiningOnlyJoinShowsThenTwoTeamsAreMadeAndTheFirstAttac
     wait("TeamInfoView");
     run(1);
     EXPECT_EQ(count("FactionFightAttackHeroMaskView"), kTeamSize);
+    waitGone("FloatMsgView");  // the team list's word on the attack team, from before the line-up
     shot("war-line-up-masked");
     for (size_t i = kTeamSize; i < 2 * kTeamSize; ++i) tapInstance("HeroCellViewInTeamInfo", i);
     tap("TeamInfoView", kLineUpConfirm);
@@ -417,6 +418,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     const bool winner = page.IsOwnFactionWinner();
     EXPECT_TRUE(winner);
     EXPECT_EQ(text(kHome, kWorshipCaption), winner ? "Receive" : "Worship");
+    waitGone("FloatMsgView");  // the world's roles go on with their own doings meanwhile
     shot("war-decided");
     const uint32_t silver = role().silver;
     const uint32_t diamonds = role().diamonds;
@@ -454,6 +456,7 @@ TEST_F(FactionWar, RandomEnemiesShowTheirPowerAWinRanksTheGuildAndTheDecidedWarP
     for (const int tag : {kWorship, kJoin, kEnterMid, kRanking, kEnemies, kAttackPanel})
         EXPECT_FALSE(shown(kHome, tag)) << tag;
     EXPECT_FALSE(widget(kHome, kNameMid).isShowing()) << "no empty plate under a hall";
+    EXPECT_TRUE(sees("No war is on now. A new one opens with the next day.")) << "the blank page says why";
     waitGone("FloatMsgView");  // the refusal of a second worship, from before the close
     shot("war-closed");
 }
