@@ -284,7 +284,8 @@ TEST_F(Exploring, AnExpeditionThatEndsWhileChosenGivesWayAndOddRepliesChangeNoth
     openExploration();
     EXPECT_EQ(count("FactionExploreCellView"), 2U) << "the mate's and the player's own";
     FactionExploreView& screen = *GuiMgr::Find<FactionExploreView>();
-    EXPECT_EQ(text(kScreen, kTimeLabel), "Time left 00:00") << "the player's own, not begun, is chosen first";
+    run(1);
+    EXPECT_FALSE(widget(kScreen, kTimeLabel).isShowing()) << "the player's own, not begun, is chosen first";
     // The mate's comes first: creators by level, the player's own last.
     tapInstance("FactionExploreCellView", 0);
     run(1);

@@ -60,7 +60,7 @@ constexpr const char* kChosenRow = "n_9prite_bg5.png";
 constexpr const char* kPlainRow = "n_9prite_bg1.png";
 constexpr const char* kOpenedChest = "n_icon_take.png";
 constexpr Color3 kNoKeyColor{255, 0, 0};
-constexpr float kKeyTotalGap = 25;
+constexpr float kKeyTotalGap = 3;
 constexpr float kNoKeyTipSeconds = 5;
 constexpr ScrollBorderLook kCovers{.top = "n_bg_explore_list_up.png", .bottom = "n_bg_explore_list_down.png"};
 
@@ -208,7 +208,9 @@ void FactionExploreView::SetCreatePanelVisible() {
     Label* total = label.addChild(make<Label>("/1"), 0, kKeyTotalNode);
     total->setStyle(label.getStyle());
     total->setAnchor({0, 0.5F});
-    total->setPosition({kKeyTotalGap, 0});  // from the label's left end, where it is anchored
+    // Right after the count, from the label's left end, where it is anchored.
+    const Label count(std::to_string(keys), label.getStyle());
+    total->setPosition({count.getContentSize().width + kKeyTotalGap, 0});
     for (const int house : kHouses) {
         Get(house).removeAllNodes();
         SetWidgetVisible(house, false);
@@ -348,8 +350,10 @@ void FactionExploreView::update(float dt) {
     const FactionExploreInfo* current = ChosenExploration();
     const bool own = !current || IsOwn(*current);
     const uint32_t left = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::ExploreCountdown);
-    SetWidgetVisible(kTimeLabel, own);
-    if (own) SetText(kTimeLabel, FormatMSG(kTimeLeft, left / 60, left % 60));
+    // One not opened yet has no time running.
+    const bool timed = own && !(current && current->IsPlaceholder());
+    SetWidgetVisible(kTimeLabel, timed);
+    if (timed) SetText(kTimeLabel, FormatMSG(kTimeLeft, left / 60, left % 60));
     if (own && left == 0 && current && !current->IsPlaceholder())
         PackSend::singleton()->SendExploreTimeEnd(current->GetCreateID());
     JudgePrizeHouse();
