@@ -182,6 +182,7 @@ TEST_F(Escorting, AConvoyOfARefreshedGradeRunsItsHalfHourOnScreenAndPaysOnArriva
     openRoad();
     for (size_t slot = 0; slot < kRoadEscorts; ++slot) EXPECT_THAT(ownerOnRoad(slot), testing::Not(IsEmpty())) << slot;
     EXPECT_TRUE(widget(kRoad, kNoConvoy).isShowing());
+    EXPECT_TRUE(dynamic_cast<Widget&>(widget(kRoad, kBuildButton)).isBright()) << "the third of the day is on offer";
     EXPECT_EQ(text(kRoad, kRobsLeft), "Robberies left today: 10");
     shot("escort-road");
 
@@ -211,6 +212,7 @@ TEST_F(Escorting, AConvoyOfARefreshedGradeRunsItsHalfHourOnScreenAndPaysOnArriva
     EXPECT_TRUE(widget(kRoad, kOwnLabels).isShowing());
     EXPECT_FALSE(widget(kRoad, kNoConvoy).isShowing());
     EXPECT_TRUE(dynamic_cast<Widget&>(widget(kRoad, kOwnRunner)).getNodeByTag(kRunnerNode));
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget(kRoad, kBuildButton)).isBright()) << "one convoy at a time";
     shot("escort-own-convoy");
 
     // The fourth of the day is refused before anything is sent.
@@ -224,6 +226,7 @@ TEST_F(Escorting, AConvoyOfARefreshedGradeRunsItsHalfHourOnScreenAndPaysOnArriva
     run(1.5F);
     EXPECT_FALSE(widget(kRoad, kOwnLabels).isShowing());
     EXPECT_TRUE(widget(kRoad, kNoConvoy).isShowing());
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget(kRoad, kBuildButton)).isBright()) << "the road is free, the day spent";
     EXPECT_EQ(Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::EscortKind), 0);
     run(1);
     EXPECT_EQ(other(eOTHERSTATE_TYPE::EscortKind), 0);

@@ -52,6 +52,12 @@ uint32_t OtherState(eOTHERSTATE_TYPE index) {
     return Player::singleton()->GetOtherState(index);
 }
 
+// One convoy at a time, and so many a day: the button looks spent when it is, and a tap still says why.
+void ShowSendOutState(Widget& button) {
+    button.setBright(OtherState(eOTHERSTATE_TYPE::EscortKind) == 0 &&
+                     OtherState(eOTHERSTATE_TYPE::EscortsToday) < kEscortsPerDay);
+}
+
 bool IsEnemy(uint32_t roleId) {
     const Player& player = *Player::singleton();
     for (auto index = static_cast<uint32_t>(eUSERDWORDVAL_TYPE::FirstEscortRobber);
@@ -97,6 +103,7 @@ void EscortView::InitView() {
         SetWidgetVisible(kOwnLabels, false);
         SetWidgetVisible(kNoConvoyLabel, true);
         ShowRobsLeft();
+        ShowSendOutState(Get(kBuildButton));
     }
     RefreshHuSongList();
 }
@@ -157,6 +164,7 @@ void EscortView::RefreshMyHuSong() {
     SetText(kTimeLabel, FormatEscortTime(left));
     ShowRobsLeft();
     SetWidgetVisible(kNoConvoyLabel, false);
+    ShowSendOutState(Get(kBuildButton));
     setHeroSkeleton(RunnerOf(OtherState(eOTHERSTATE_TYPE::EscortKind), kOwnRunnerId), Get(kOwnRunner));
 }
 
@@ -167,6 +175,7 @@ void EscortView::EndOwnConvoy() {
     SetWidgetVisible(kNoConvoyLabel, true);
     ShowRobsLeft();
     Player::singleton()->SetOtherState(eOTHERSTATE_TYPE::EscortKind, 0);
+    ShowSendOutState(Get(kBuildButton));
 }
 
 void EscortView::update(float dt) {
