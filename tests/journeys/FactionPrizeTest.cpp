@@ -188,6 +188,8 @@ TEST_F(FactionPrize, FreeDrawsThenDiamondsRevealEveryPrizeAndResetsBringTwelveNe
         }
     }
     EXPECT_TRUE(convertedHero);
+    EXPECT_EQ(text("FactionPrizeView", kDrawPrice), "Every prize is won. Reset for new ones.");
+    EXPECT_FALSE(showing("FactionPrizeView", kDiamond)) << "no price for a draw that cannot be made";
     shot("faction-prize-all-won");
 
     // An opened box asks nothing.

@@ -1,5 +1,7 @@
 #include "View/Faction/FactionPrizeView.h"
 
+#include <algorithm>
+
 #include "Common/Msg.h"
 #include "Data/ParserManager.h"
 #include "Model/Player/Player.h"
@@ -31,6 +33,7 @@ enum Text : uint32_t {
     kAskFreeReset = 10925,
     kResetFor = 11079,
     kAskReset = 11080,
+    kAllWon = 11081,
     kOk = 10021,
     kCancel = 10022,
 };
@@ -132,6 +135,12 @@ void FactionPrizeView::ResetView() {
         SetText(kFreeDraws, FormatMSG(kFreeDrawsLeft, freeDraws - draws, freeDraws));
     } else {
         SetText(kDrawPrice, FormatMSG(kDrawFor, NextDrawPrice().amount));
+    }
+    // With every box open there is nothing left to draw: the board waits for a reset.
+    if (std::ranges::all_of(m_opened, [](uint8_t opened) { return opened != 0; })) {
+        SetWidgetVisible(kFreeDraws, false);
+        SetWidgetVisible(kDiamond, false);
+        SetText(kDrawPrice, GetMSG(kAllWon));
     }
 }
 
