@@ -104,6 +104,7 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     EXPECT_EQ(text("FactionTreeView", kStarName1), role().name);
     run(0.6F);
     EXPECT_TRUE(sees("Contribution +30"));
+    EXPECT_TRUE(sees("Cast for 20 diamonds")) << "the price in the casting's own currency";
     EXPECT_TRUE(showing(kCooldownPanel));
     EXPECT_EQ(text("FactionTreeView", kMinutes), "01");
     shot("faction-tree-cast");

@@ -27,6 +27,8 @@ enum Text : uint32_t {
     kBlessedExperience = 10954,
     kBlessedContribution = 10955,
     kBlessedPaid = 10956,
+    kPaidDiamonds = 11082,
+    kBlessedPaidDiamonds = 11083,
 };
 
 void OnCW_FACTION_GET_TREE_INFO_W2C(const Received<MSG_CW_FACTION_GET_TREE_INFO_W2C>& reply) {
@@ -48,14 +50,16 @@ void OnCG_FACTION_TREE_CASTING_G2C(const Received<MSG_CG_FACTION_TREE_CASTING_G2
         tree->UpdateExpAndLvlText(reply->experience);
         tree->ShowCastingEffect();
     }
+    // The lines name the currency of the casting that the tree asked for; they show only over it.
+    const bool diamonds = tree && tree->IsPaidInDiamonds();
     std::vector<std::string> lines;
     if (reply->starCount != 0) lines.push_back(FormatMSG(kStarContribution, reply->starContribution));
     if (reply->blessed != 0) {
-        lines.push_back(FormatMSG(kBlessedPaid, reply->blessing, reply->price));
+        lines.push_back(FormatMSG(diamonds ? kBlessedPaidDiamonds : kBlessedPaid, reply->blessing, reply->price));
         lines.push_back(FormatMSG(kBlessedContribution, reply->blessing, reply->contributionGained));
         lines.push_back(FormatMSG(kBlessedExperience, reply->blessing, reply->experienceGained));
     } else {
-        lines.push_back(FormatMSG(kPaid, reply->price));
+        lines.push_back(FormatMSG(diamonds ? kPaidDiamonds : kPaid, reply->price));
         lines.push_back(FormatMSG(kContributionGained, reply->contributionGained));
         lines.push_back(FormatMSG(kExperienceGained, reply->experienceGained));
     }

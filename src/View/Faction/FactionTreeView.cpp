@@ -243,6 +243,11 @@ bool FactionTreeView::IsCostEnough(FACTION_TREE_CASTING_TYPE type, uint32_t& cur
     return player.GetRoleToken() >= row->price;
 }
 
+bool FactionTreeView::IsPaidInDiamonds() const {
+    const auto* row = ParserManager::singleton()->Get_RES_FACTION_TREE_TYPE_Data(static_cast<uint32_t>(m_type));
+    return row && row->moneyType == ItemId::kDiamond;
+}
+
 void FactionTreeView::SendRequestTreeCasting() {
     TimeLostView::OpenTimeLostView({MSG_CG_FACTION_TREE_CASTING_G2C::kKey});
     PackSend::singleton()->SendTreeCasting(m_type);

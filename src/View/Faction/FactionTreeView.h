@@ -32,6 +32,8 @@ public:
     static uint32_t LevelOf(unsigned experience);
     static uint32_t MarkOf(unsigned experience);
     std::string_view GetBarPicture() const { return m_barPicture; }
+    // Whether the casting last asked for was paid in diamonds, for the words of what it cost.
+    bool IsPaidInDiamonds() const;
 
 private:
     bool init() override;
