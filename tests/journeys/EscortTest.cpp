@@ -419,6 +419,7 @@ TEST_F(Escorting, RobberiesUsedUpAnArrivedConvoyAndAnEmptyDefenceAreRefusedOnScr
     run(6);
     EXPECT_EQ(text(kTeam, kCountDownCaption), "Arrived");
     EXPECT_FALSE(widget(kTeam, kTeamTime).isShowing());
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget(kTeam, kRob)).isBright()) << "out of reach";
     shot("escort-arrived");
     tap(kTeam, kRob);
     EXPECT_TRUE(sees("This convoy has already arrived."));

@@ -110,6 +110,7 @@ void EscortTeamInfoView::ShowCounts(uint8_t timesRobbed, uint8_t timesEncountere
 void EscortTeamInfoView::ShowTime() {
     const bool over = m_remaining <= 0;
     if (over) SetText(kCountDownCaption, GetMSG(kRoadOver));
+    Get(kFightButton).setBright(!over);  // an arrived convoy is out of reach; a tap says so
     SetWidgetVisible(kTimeLabel, !over);
     if (!over) SetText(kTimeLabel, FormatEscortTime(static_cast<int64_t>(m_remaining)));
 }
