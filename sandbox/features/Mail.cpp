@@ -1,5 +1,6 @@
 // The mail box: the mails every new role gets, a recharge's receipt, and reading and taking mails.
 
+#include <algorithm>
 #include <ctime>
 
 #include "Model/Protocol/ItemIds.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kEndWait = "close";
 constexpr std::string_view kBagFull = "Your bag is full. Make room, then take the mail again.";
 constexpr size_t kLongestList = 200;  // the newest are sent
+// A box holds as many as its list shows; past that the oldest mail with nothing left to take goes.
+constexpr size_t kMailsKept = kLongestList;
 constexpr uint32_t kWelcomeTitle = 10516;
 constexpr uint32_t kRechargeTitle = 10517;
 constexpr uint32_t kFirstRechargeTitle = 10972;
@@ -37,11 +40,31 @@ uint64_t mailTime(int64_t seconds) {
            uint64_t(local.tm_min);
 }
 
-_tagCLIENT_MAIL_INFO_PACKET& keep(Role& role, _tagCLIENT_MAIL_INFO_PACKET mail) {
+void push(Role& role, eMAIL_OPERATION operation, const _tagCLIENT_MAIL_INFO_PACKET& mail) {
+    role.send(MSG_CG_MAIL_G2C{.operation = operation, .mail = mail});
+}
+
+// Mails whose attachments wait are never dropped, so a box of nothing else may hold more.
+void makeRoom(Role& role, uint32_t newId) {
+    Mailbox& box = role.state<Mailbox>();
+    while (box.mails.size() > kMailsKept) {
+        const auto oldest = std::ranges::find_if(box.mails, [newId](const auto& kept) {
+            return kept.first != newId && kept.second.flag != MailFlag::Pinned;
+        });
+        if (oldest == box.mails.end()) return;
+        const _tagCLIENT_MAIL_INFO_PACKET dropped = oldest->second;
+        box.mails.erase(oldest);
+        push(role, eMAIL_OPERATION::Delete, dropped);
+    }
+}
+
+_tagCLIENT_MAIL_INFO_PACKET keep(Role& role, _tagCLIENT_MAIL_INFO_PACKET mail) {
     Mailbox& box = role.state<Mailbox>();
     mail.id = box.nextId++;
     mail.time = mailTime(role.world.now());
-    return box.mails[mail.id] = mail;
+    box.mails[mail.id] = mail;
+    makeRoom(role, mail.id);
+    return mail;
 }
 
 std::vector<_tagCLIENT_MAIL_INFO_PACKET> newest(const Mailbox& box) {
@@ -56,10 +79,6 @@ void tip(Role& role, std::string_view text) {
                   .AppendBytes(ByteView(reinterpret_cast<const uint8_t*>(text.data()), text.size()))
                   .Append('\0')
                   .Bytes());
-}
-
-void push(Role& role, eMAIL_OPERATION operation, const _tagCLIENT_MAIL_INFO_PACKET& mail) {
-    role.send(MSG_CG_MAIL_G2C{.operation = operation, .mail = mail});
 }
 
 // A new role's mails, from the "mailinfo" table: its row's type is the title message, or 0 for the row's own title.

@@ -221,7 +221,7 @@ protected:
         backToTown();
     }
 
-    // A recharge's receipt arrives, and its diamonds are taken from the mail box.
+    // A recharge's receipt arrives and is read in the mail box, which keeps only its newest mails.
     void takeAMail() {
         role().emit(sandbox::Done{sandbox::Deed::Recharged, 1, kReceiptProduct});
         run(1);
