@@ -1,11 +1,11 @@
 #include "View/Faction/FactionDinnerView.h"
 
-#include <chrono>
 #include <random>
 
 #include "Actions/Actions.h"
 #include "Common/Msg.h"
 #include "Controller/SoundMgr.h"
+#include "Core/Clock.h"
 #include "Model/Faction/FactionManager.h"
 #include "Model/Faction/FactionNews.h"
 #include "Model/Player/Player.h"
@@ -280,9 +280,7 @@ void FactionDinnerGameView::ShowResultEffect() {
 
 void FactionDinnerGameView::JudgeResult() {
     if (std::ranges::find(m_dice, 0U) != m_dice.end()) {
-        const auto now = std::chrono::system_clock::now().time_since_epoch();
-        std::minstd_rand random(
-            static_cast<unsigned>(std::chrono::duration_cast<std::chrono::milliseconds>(now).count()));
+        std::minstd_rand random(engine::WallClock::seed());
         for (auto& die : m_dice) die = random() % 6 + 1;
     }
     for (size_t i = 0; i < kDiceTags.size(); ++i) {
