@@ -117,6 +117,7 @@ void BattleFrame(benchmark::State& state) {
     std::chrono::duration<double, std::micro> submitting{};
     std::chrono::duration<double, std::micro> updating{};
     double draws = 0;
+    double quads = 0;
     for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         duel.Step();
@@ -126,11 +127,13 @@ void BattleFrame(benchmark::State& state) {
         submitting += std::chrono::steady_clock::now() - start;
         glFinish();
         draws += renderer.drawCalls();
+        quads += renderer.quads();
         duel.KeepGoing(state);
     }
     state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
     state.counters["update_us"] = {updating.count(), benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = {draws, benchmark::Counter::kAvgIterations};
+    state.counters["quads"] = {quads, benchmark::Counter::kAvgIterations};
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
@@ -154,6 +157,7 @@ void BlendedLayer(benchmark::State& state) {
     }
     state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
     state.counters["draw_calls"] = renderer.drawCalls();
+    state.counters["quads"] = renderer.quads();
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
     Stage::shutDown();
 }

@@ -61,6 +61,7 @@ public:
 
     bool isOpen() const { return m_window != nullptr; }
     int drawCalls() const { return m_renderer.drawCalls(); }
+    int quads() const { return m_renderer.quads(); }
     void frame() {
         Stage::instance().step();
         m_renderer.render(Stage::instance());
@@ -86,6 +87,7 @@ void HomeFrame(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["draw_calls"] = world.drawCalls();
+    state.counters["quads"] = world.quads();
 }
 BENCHMARK(HomeFrame)->Unit(benchmark::kMillisecond);
 

@@ -72,4 +72,18 @@ void Image::flipRows() {
     for (int y = 0; y < m_height / 2; ++y) std::swap_ranges(row(y), row(y) + m_width, row(m_height - 1 - y));
 }
 
+bool Image::isClear(int x, int y, int width, int height) const {
+    if (empty()) return false;
+    const int left = std::clamp(x, 0, m_width);
+    const int right = std::clamp(x + width, left, m_width);
+    const int bottom = std::clamp(y + height, 0, m_height);
+    for (int line = std::clamp(y, 0, m_height); line < bottom; ++line) {
+        const Color4* pixels = row(line);
+        if (!std::all_of(pixels + left, pixels + right, [](Color4 pixel) { return pixel == Color4{0, 0, 0, 0}; })) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace engine

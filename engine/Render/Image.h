@@ -33,6 +33,9 @@ public:
     const Color4* row(int y) const { return &m_pixels[static_cast<size_t>(y) * m_width]; }
 
     void flipRows();
+    /// Whether every pixel of the box, which is clipped to the image, is zero in all four channels. False when the
+    /// image is empty.
+    bool isClear(int x, int y, int width, int height) const;
 
 private:
     int m_width = 0;

@@ -6,10 +6,12 @@ namespace engine {
 
 namespace {
 
-/// The four cuts along one axis, in the picture and in the area.
+/// The cuts along one axis, in the picture and in the area: four, or two where the axis is not stretched, since its
+/// three slices then lie side by side in the area as they do in the picture and draw as one.
 struct Cuts {
     std::array<float, 4> source;
     std::array<float, 4> target;
+    size_t slices = 3;
 };
 
 Cuts cut(float first, float last, float sourceLength, float targetLength) {
@@ -20,7 +22,9 @@ Cuts cut(float first, float last, float sourceLength, float targetLength) {
         return std::array{0.0F, first, length - last, length};
     };
     const auto source = fit(sourceLength);
-    return {source, fit(targetLength)};
+    const auto target = fit(targetLength);
+    if (source == target) return {{0, sourceLength}, {0, targetLength}, 1};
+    return {source, target};
 }
 
 }  // namespace
@@ -36,8 +40,8 @@ void drawNineSlice(Renderer& renderer, const DrawState& state, const Picture& pi
     }
     const Cuts columns = cut(insets.left, insets.right, size.width, area.width);
     const Cuts rows = cut(insets.top, insets.bottom, size.height, area.height);
-    for (size_t row = 0; row < 3; ++row) {
-        for (size_t column = 0; column < 3; ++column) {
+    for (size_t row = 0; row < rows.slices; ++row) {
+        for (size_t column = 0; column < columns.slices; ++column) {
             const Rect target(area.x + columns.target[column], area.maxY() - rows.target[row + 1],
                               columns.target[column + 1] - columns.target[column],
                               rows.target[row + 1] - rows.target[row]);

@@ -20,6 +20,17 @@ std::optional<Rect> readFrame(const Value& value, Size bounds) {
 
 }  // namespace
 
+Picture Picture::inspected(Texture* source, const Rect& part) {
+    Picture picture(source, part);
+    if (source) {
+        const int left = static_cast<int>(std::floor(part.x));
+        const int top = static_cast<int>(std::floor(part.y));
+        picture.clear = source->image().isClear(left, top, static_cast<int>(std::ceil(part.maxX())) - left,
+                                                static_cast<int>(std::ceil(part.maxY())) - top);
+    }
+    return picture;
+}
+
 Picture Picture::named(std::string_view name) {
     if (Picture frame = SpriteSheets::instance().frame(name)) return frame;
     return TextureCache::instance().picture(name);
@@ -56,7 +67,7 @@ bool SpriteSheets::load(std::string_view name) {
             logError("The sheet \"%s\" has a bad frame \"%s\"", sheet.name.c_str(), frameName.c_str());
             return false;
         }
-        sheet.frames.emplace(frameName, Picture(texture, *rect));
+        sheet.frames.emplace(frameName, Picture::inspected(texture, *rect));
     }
     m_sheets.push_back(std::move(sheet));
     return true;

@@ -10,11 +10,17 @@ namespace engine {
 struct Picture {
     Ref<Texture> texture;
     Rect rect;  ///< in pixels, y down from the texture's top
+    /// Every pixel of it is clear, so that drawing it blended normally or additively changes nothing. Known of whole
+    /// textures, of pictures made by inspected() and of parts of a clear picture; others count as not clear.
+    bool clear = false;
 
     Picture() = default;
     /// The whole texture; an empty picture for null.
-    Picture(Texture* whole) : texture(whole), rect({}, whole ? whole->size() : Size{}) {}
+    Picture(Texture* whole)
+        : texture(whole), rect({}, whole ? whole->size() : Size{}), clear(whole && whole->isClear()) {}
     Picture(Texture* source, const Rect& part) : texture(source), rect(part) {}
+    /// A part of a texture whose pixels are in memory, looked at once to find out whether it is clear.
+    static Picture inspected(Texture* source, const Rect& part);
 
     /// The frame of that name in a loaded sheet, or else the file. With neither: an empty picture and an error line.
     static Picture named(std::string_view name);
@@ -24,7 +30,11 @@ struct Picture {
     explicit operator bool() const { return texture.get() != nullptr; }
     Size size() const { return rect.size(); }
     /// `area` is measured from this picture's top left, y down.
-    Picture part(const Rect& area) const { return {texture, Rect(rect.origin() + area.origin(), area.size())}; }
+    Picture part(const Rect& area) const {
+        Picture part(texture, Rect(rect.origin() + area.origin(), area.size()));
+        part.clear = clear;
+        return part;
+    }
 };
 
 /// The frames of the loaded sprite sheets. A sheet is a property list with "texture", the picture file beside it, and

@@ -37,7 +37,10 @@ Ref<PictureAtlas::Gathering> PictureAtlas::begin(std::string_view name) {
 
 Picture PictureAtlas::find(std::string_view name) const {
     const auto found = m_pictures.find(name);
-    return found == m_pictures.end() ? Picture() : Picture(found->second.page, found->second.rect);
+    if (found == m_pictures.end()) return {};
+    Picture picture(found->second.page, found->second.rect);
+    picture.clear = found->second.clear;
+    return picture;
 }
 
 Picture PictureAtlas::add(std::string_view name, const Image& image) {
@@ -55,16 +58,18 @@ Picture PictureAtlas::add(std::string_view name, const Image& image) {
         }
     }
     if (!page) {
-        m_pages.push_back({makeRef<Texture>(Image(kPageSide, kPageSide)), {}, 0});
+        m_pages.push_back({Texture::blank(kPageSide, kPageSide), {}, 0});
         page = &m_pages.back();
         corner = take(*page, width, height);
     }
     const auto [x, y] = *corner;
     page->texture->write(x, y, withBorder(image, kBorder));
-    const Placed placed{page->texture, Rect(static_cast<float>(x + kBorder), static_cast<float>(y + kBorder),
-                                            static_cast<float>(image.width()), static_cast<float>(image.height()))};
+    const Placed placed{page->texture,
+                        Rect(static_cast<float>(x + kBorder), static_cast<float>(y + kBorder),
+                             static_cast<float>(image.width()), static_cast<float>(image.height())),
+                        image.isClear(0, 0, image.width(), image.height())};
     m_pictures.insert_or_assign(std::string(name), placed);
-    return {placed.page, placed.rect};
+    return find(name);
 }
 
 void PictureAtlas::dropUnusedPages() {

@@ -59,6 +59,7 @@ private:
     struct Placed {
         Texture* page = nullptr;
         Rect rect;
+        bool clear = false;
     };
 
     /// The top left corner of a free area of that size on the page, taken.

@@ -167,11 +167,13 @@ void Renderer::beginFrame(Size surface, const Rect& viewport, Size design) {
     m_context->retired.clear();
 
     m_drawCalls = 0;
+    m_quads = 0;
     m_target.pixels = surface;
     m_target.viewport = {std::round(viewport.x), std::round(viewport.y), std::round(viewport.width),
                          std::round(viewport.height)};
     m_target.design = design;
     m_target.clips.clear();
+    m_target.visible = Rect({}, design);
     m_bound = {};
     bindTarget();
     clearTo(1);
@@ -201,27 +203,59 @@ void Renderer::bindTarget() {
 
 void Renderer::upload(Texture& texture) {
     const Image& image = texture.m_image;
-    const bool known = texture.m_context == m_context;
-    const int staleRows = std::exchange(texture.m_staleEnd, 0) - texture.m_staleBegin;
-    if (known) {
+    if (texture.m_context != m_context) {
+        texture.m_context = m_context;
+        glGenTextures(1, &texture.m_name);
         glBindTexture(GL_TEXTURE_2D, texture.m_name);
         m_bound.texture = texture.m_name;
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, texture.m_staleBegin, image.width(), staleRows, GL_RGBA, GL_UNSIGNED_BYTE,
-                        image.row(texture.m_staleBegin));
-        return;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        const bool filled = !image.empty() && !texture.m_blank;
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole(texture.m_size.width), whole(texture.m_size.height), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, filled ? image.row(0) : nullptr);
+        texture.m_uploadedRows = 0;
+        if (!texture.m_blank) {
+            texture.m_staleEnd = 0;
+            if (image.empty()) paint(texture);
+            return;
+        }
     }
-
-    texture.m_context = m_context;
-    glGenTextures(1, &texture.m_name);
     glBindTexture(GL_TEXTURE_2D, texture.m_name);
     m_bound.texture = texture.m_name;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, whole(texture.m_size.width), whole(texture.m_size.height), 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, image.empty() ? nullptr : image.row(0));
-    if (image.empty()) paint(texture);
+    const int staleEnd = std::exchange(texture.m_staleEnd, 0);
+    const int uploaded = texture.m_blank ? texture.m_uploadedRows : image.height();
+    uploadBox(image, texture.m_staleLeft, texture.m_staleBegin, texture.m_staleRight, std::min(staleEnd, uploaded));
+    if (!texture.m_blank) return;
+    // A blank texture's rows below the written ones are clear, and GL is given them only as far as filtering can
+    // reach past a picture: the rows GL has match the image, and the rest are never sampled.
+    constexpr int kSpareRows = 4;
+    const int wanted = std::min(image.height(), texture.m_writtenRows + kSpareRows);
+    if (wanted > uploaded) uploadBox(image, 0, uploaded, image.width(), wanted);
+    texture.m_uploadedRows = std::max(uploaded, wanted);
+}
+
+void Renderer::uploadBox(const Image& image, int left, int top, int right, int bottom) {
+    const int width = right - left;
+    const int rows = bottom - top;
+    if (width <= 0 || rows <= 0) return;
+    if (width == image.width()) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, top, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, image.row(top));
+        return;
+    }
+    // GL ES 2 reads whole rows, so a box narrower than the image is copied out first, a strip of rows at a time: an
+    // atlas page gains a picture or a glyph at a time, and its rows are wide.
+    constexpr int kStagingPixels = 1 << 16;
+    const int strip = std::clamp(kStagingPixels / width, 1, rows);
+    m_staging.resize(static_cast<size_t>(width) * strip);
+    for (int first = top; first < bottom; first += strip) {
+        const int lines = std::min(strip, bottom - first);
+        for (int row = 0; row < lines; ++row) {
+            std::copy_n(image.row(first + row) + left, width, m_staging.begin() + static_cast<ptrdiff_t>(row) * width);
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, left, first, width, lines, GL_RGBA, GL_UNSIGNED_BYTE, m_staging.data());
+    }
 }
 
 void Renderer::paint(Texture& texture) {
@@ -231,7 +265,8 @@ void Renderer::paint(Texture& texture) {
     // while an earlier batch is still being drawn lands in a batch that later frames may never reuse, and each frame
     // that shows the texture would then wait for the drawing to finish. Waiting here, once, keeps that from happening.
     glFinish();
-    Target outer = std::exchange(m_target, Target{0, texture.size(), Rect({}, texture.size()), texture.size(), {}});
+    Target outer = std::exchange(
+        m_target, Target{0, texture.size(), Rect({}, texture.size()), texture.size(), {}, Rect({}, texture.size())});
     glGenFramebuffers(1, &m_target.framebuffer);
     bindTarget();
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.m_name, 0);
@@ -248,6 +283,8 @@ void Renderer::paint(Texture& texture) {
 
 void Renderer::drawPicture(const DrawState& state, const Picture& picture, const Rect& area, Blend blend) {
     if (!picture) return;
+    // Clear pixels leave what lies under them as it was, unless they replace it or mask it.
+    if (picture.clear && (blend == Blend::Normal || blend == Blend::Additive)) return;
     const Size size = picture.texture->size();
     const Rect& rect = picture.rect;
     // Texture rows run downwards, so the area's bottom edge shows the picture's last row.
@@ -269,10 +306,11 @@ void Renderer::addQuad(const DrawState& state, Texture& texture, Blend blend, co
     if (color.a == 0 && (blend == Blend::Normal || blend == Blend::Additive)) return;
     std::array<Vec2, 4> placed;
     for (size_t i = 0; i < 4; ++i) placed[i] = state.transform.apply(corners[i]);
-    // A quad that cannot be seen would still break the batch.
+    // A quad that cannot be seen would still break the batch, and the driver would still set up its triangles.
     const auto [left, right] = std::minmax({placed[0].x, placed[1].x, placed[2].x, placed[3].x});
     const auto [bottom, top] = std::minmax({placed[0].y, placed[1].y, placed[2].y, placed[3].y});
-    if (right < 0 || top < 0 || left > m_target.design.width || bottom > m_target.design.height) return;
+    const Rect& visible = m_target.visible;
+    if (right < visible.x || top < visible.y || left > visible.maxX() || bottom > visible.maxY()) return;
     if (texture.m_context != m_context || texture.m_staleEnd > 0) upload(texture);
 
     const Material material{texture.m_name, blend, state.grey};
@@ -326,6 +364,7 @@ void Renderer::submit() {
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(draw.quads * 6), GL_UNSIGNED_SHORT,
                        bufferOffset(firstIndex * sizeof(GLushort)));
         ++m_drawCalls;
+        m_quads += static_cast<int>(draw.quads);
     }
     m_draws.clear();
     m_vertices.clear();
@@ -379,12 +418,30 @@ void Renderer::pushClip(const Affine& transform, const Rect& area) {
     flush();
     const Rect outer = m_target.clips.empty() ? m_target.viewport : m_target.clips.back();
     m_target.clips.push_back(outer.intersection(toPixels(transform.bounds(area))));
+    updateVisible();
 }
 
 void Renderer::popClip() {
     if (!ENGINE_CHECK(!m_target.clips.empty())) return;
     flush();
     m_target.clips.pop_back();
+    updateVisible();
+}
+
+void Renderer::updateVisible() {
+    const Rect whole({}, m_target.design);
+    if (m_target.clips.empty()) {
+        m_target.visible = whole;
+        return;
+    }
+    // Back to design units, half a pixel wider all round, so that rounding keeps every quad that reaches a pixel.
+    const Rect& view = m_target.viewport;
+    const Rect& clip = m_target.clips.back();
+    const float across = m_target.design.width / view.width;
+    const float up = m_target.design.height / view.height;
+    m_target.visible = Rect((clip.x - view.x - 0.5F) * across, (clip.y - view.y - 0.5F) * up, (clip.width + 1) * across,
+                            (clip.height + 1) * up)
+                           .intersection(whole);
 }
 
 std::optional<Rect> Renderer::currentClip() const {

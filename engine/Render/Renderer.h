@@ -52,6 +52,8 @@ public:
     Vec2 snapToPixel(Vec2 point) const;
     /// Of the frame being drawn, or else the last one.
     int drawCalls() const { return m_drawCalls; }
+    /// The quads handed to GL in them: the driver sets up two triangles for each.
+    int quads() const { return m_quads; }
 
 private:
     struct Vertex {
@@ -99,14 +101,18 @@ private:
         Rect viewport{0, 0, 1, 1};
         Size design{1, 1};
         std::vector<Rect> clips;  ///< in pixels, each inside the one before
+        Rect visible;             ///< in design units: the part of the design that the innermost clip lets through
     };
 
     void createDeviceObjects();
     void upload(Texture& texture);
+    /// Copies the box of `image` between those columns and rows to the same place of the bound texture.
+    void uploadBox(const Image& image, int left, int top, int right, int bottom);
     void paint(Texture& texture);
     void bindTarget();
     /// The box that drawing is clipped to now, if any.
     std::optional<Rect> currentClip() const;
+    void updateVisible();
     Rect toPixels(const Rect& area) const;
     void addQuad(const DrawState& state, Texture& texture, Blend blend, const std::array<Vec2, 4>& corners,
                  const Rect& texels, Color4 color);
@@ -123,11 +129,13 @@ private:
     Target m_target;
     unsigned m_vertexBuffer = 0;
     std::vector<Vertex> m_vertices;  ///< of the queued draw calls
+    std::vector<Color4> m_staging;   ///< pixels on their way to a texture, a strip of a box at a time
     std::vector<Draw> m_draws;
     Bound m_bound;
     std::vector<Batch> m_batches;
     size_t m_pending = 0;  ///< the first batches, in drawing order
     int m_drawCalls = 0;
+    int m_quads = 0;
 };
 
 /// Clips for as long as it lives.

@@ -79,7 +79,7 @@ bool BitmapFont::read(std::string_view file) {
             Texture* page = pages[record.integer("page")];
             if (!page) return fail("damaged");
             const Rect rect(record.number("x"), record.number("y"), record.number("width"), record.number("height"));
-            m_glyphs[record.integer("id")] = {Picture(page, rect),
+            m_glyphs[record.integer("id")] = {Picture::inspected(page, rect),
                                               {record.number("xoffset"), -record.number("yoffset") - rect.height},
                                               record.number("xadvance")};
         } else if (record.kind() == "kerning") {

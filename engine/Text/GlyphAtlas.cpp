@@ -43,7 +43,7 @@ Picture GlyphAtlas::place(const Image& image) {
             m_entries.clear();
             m_pageCount = 1;
         }
-        m_page = makeRef<Texture>(Image(kPageSide, kPageSide));
+        m_page = Texture::blank(kPageSide, kPageSide);
         m_x = m_rowTop = m_rowBottom = 0;
     }
     m_page->write(m_x + kMargin, m_rowTop + kMargin, image);

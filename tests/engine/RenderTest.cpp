@@ -249,6 +249,91 @@ TEST_F(Render, NineSliceKeepsItsCornersAndShrinksThemWhenItMust) {
     for (const auto& [x, y, color] : cases) EXPECT_THAT(pixel(x, y), IsColor(color)) << x << ", " << y;
 }
 
+TEST_F(Render, QuadsThatCannotChangeAPixelAreLeftOutAndTheRestLookAsBefore) {
+    const Picture frame = make<Texture>(tiles({{kRed, kGreen, kBlue}, {kGreen, kWhite, kRed}, {kBlue, kRed, kGreen}}));
+    const Picture clear = make<Texture>(Image(20, 20));
+    const auto scene = [&](Node* node, Vec2 corner = {33.25F, 17.5F}) {
+        root()->removeAllChildren();
+        place(make<ColorLayer>(kBlue), {});
+        place(node, corner)->setScale(1.37F);
+        return render();
+    };
+    const auto drawnBeyondTheLayer = [&] { return renderer().quads() - 1; };
+    const auto nineSlice = [&](Size size) {
+        auto* slices = make<NineSlice>(frame);
+        slices->setContentSize(size);
+        return slices;
+    };
+    const auto replacing = [&] {
+        auto* sprite = make<Sprite>(clear);
+        sprite->setBlend(Blend::Replace);
+        return sprite;
+    };
+    const auto clipped = [&] {
+        auto* clipper = make<Clipper>();
+        clipper->setContentSize({20, 20});
+        place(make<Sprite>(frame), {25, 0}, clipper);
+        return clipper;
+    };
+    const struct {
+        const char* what;
+        Node* node;
+        int quads;
+    } cases[] = {
+        {"a clear picture", make<Sprite>(clear), 0},
+        {"a clear picture that replaces what is under it", replacing(), 1},
+        {"a picture outside its clip", clipped(), 0},
+        {"a nine-slice at its own size", nineSlice({30, 30}), 1},
+        {"a nine-slice stretched across", nineSlice({80, 30}), 3},
+        {"a nine-slice stretched both ways", nineSlice({80, 50}), 9},
+    };
+    for (const auto& [what, node, quads] : cases) {
+        scene(node);
+        EXPECT_EQ(drawnBeyondTheLayer(), quads) << what;
+    }
+    scene(replacing());
+    EXPECT_THAT(pixel(40, 25), IsColor(kBlack)) << "the replaced pixels";
+
+    // The slices of an unstretched nine-slice, drawn as one, are filtered as the picture is.
+    const Image slices = scene(nineSlice({30, 30}));
+    const Image whole = scene(make<Sprite>(frame));
+    int different = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const Color4 a = whole.at(x, y), b = slices.at(x, y);
+            different += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(different, 0);
+}
+
+TEST_F(Render, AnAtlasPageShowsPicturesAddedAfterItWasFirstDrawnAndAfterALostContext) {
+    writePicture("red.png", Image(300, 300, Color4(kRed)));
+    writePicture("green.png", Image(300, 240, Color4(kGreen)));
+    writePicture("tall.png", tiles({{kBlue}, {kBlue}, {kBlue}, {kBlue}}));
+    const Ref<PictureAtlas::Gathering> gathering = PictureAtlas::begin("screen");
+    place(Sprite::create("red.png"), {0, 0});
+    render();
+    // Beside the first on its shelf, in rows the page already has, and on a shelf of its own further down.
+    place(Sprite::create("green.png"), {310, 0});
+    place(Sprite::create("tall.png"), {620, 0});
+    const auto expectAll = [&](const char* when) {
+        const struct {
+            int x, y;
+            Color3 color;
+        } cases[] = {{0, 0, kRed},     {299, 299, kRed}, {310, 0, kGreen},   {609, 239, kGreen}, {620, 0, kBlue},
+                     {629, 39, kBlue}, {305, 5, kBlack}, {310, 241, kBlack}, {625, 41, kBlack}};
+        for (const auto& [x, y, color] : cases) EXPECT_THAT(pixel(x, y), IsColor(color)) << when << x << ", " << y;
+    };
+    render();
+    EXPECT_EQ(gathering->atlas()->pageCount(), 1U);
+    EXPECT_EQ(renderer().drawCalls(), 1);
+    expectAll("added later: ");
+    loseContext();
+    render();
+    expectAll("in a new context: ");
+}
+
 TEST_F(Render, AConcavePolygonIsFilledEvenlyWhicheverWayItRuns) {
     std::vector<Vec2> points{{0, 0}, {50, 0}, {100, 0}, {100, 100}, {50, 20}, {0, 100}};
     place(make<Polygon>(Color4(kWhite, 128)), {})->setPoints(points);
