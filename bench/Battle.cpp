@@ -163,4 +163,34 @@ void BlendedLayer(benchmark::State& state) {
 }
 BENCHMARK(BlendedLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
+// As many quads as a battle frame hands to GL, each of a picture of 40 x 40 from one texture and in one draw call,
+// measured as BlendedLayer is: what the driver's work for each quad costs on the calling thread, without the scene.
+void SmallQuads(benchmark::State& state) {
+    const auto window = GlWindow::open(GlWindow::Kind::Offscreen, melquin::kDesignWidth, melquin::kDesignHeight);
+    if (!window) return state.SkipWithError("no GL context");
+    Renderer renderer;
+    Stage& stage = Stage::instance();
+    auto* picture = make<Texture>(Image(40, 40, {200, 120, 60, 255}));
+    Random random(7);
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        auto* sprite = make<Sprite>(picture);
+        sprite->setPosition({static_cast<float>(20 + random.below(uint32_t{melquin::kDesignWidth - 40})),
+                             static_cast<float>(20 + random.below(uint32_t{melquin::kDesignHeight - 40}))});
+        stage.root().addChild(sprite);
+    }
+    std::chrono::duration<double, std::micro> submitting{};
+    for ([[maybe_unused]] auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        stage.step();
+        renderer.render(stage);
+        submitting += std::chrono::steady_clock::now() - start;
+        glFinish();
+    }
+    state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
+    state.counters["draw_calls"] = renderer.drawCalls();
+    state.counters["quads"] = renderer.quads();
+    Stage::shutDown();
+}
+BENCHMARK(SmallQuads)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
 }  // namespace
