@@ -133,6 +133,7 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
     wait("FriendRequestCellView");
     EXPECT_EQ(text("FriendRequestCellView", kName), asker.name);
     EXPECT_EQ(text("FriendRequestCellView", kShownId), "ID:" + std::to_string(ShownRoleId(asker.id)));
+    waitGone("FloatMsgView");  // the request's tip, from the town
     shot("friends-request-row");
     tap("FriendRequestCellView", kFirst);
     waitText(FormatMSG(10764, asker.name));
@@ -207,6 +208,9 @@ TEST_F(Friends, AGiftOfStaminaGoesOnceADayAndIsTakenOnce) {
     tap(kScreen, kGiftsTab);
     wait("FriendSendExeCellView");
     EXPECT_TRUE(widget("FriendSendExeCellView", kWaitingMark).isShowing());
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget("FriendSendExeCellView", kFirst)).isBright()) << "given already today";
+    EXPECT_TRUE(dynamic_cast<Widget&>(widget("FriendSendExeCellView", kSecond)).isBright());
+    waitGone("FloatMsgView");  // the earlier gift's tip
     shot("friends-gifts");
     tap("FriendSendExeCellView", kSecond);
     waitText(FormatMSG(10778, 2));

@@ -108,8 +108,13 @@ void FriendSendExeCellView::UpdateDate() {
     const Friend* shown = Player::singleton()->FindFriendByID(m_friendId);
     SetWidgetVisible(kSentAmount, false);
     SetWidgetVisible(kWaitingAmount, false);
-    SetWidgetVisible(kSentMark, shown && shown->GetStaminaSent() != 0);
-    SetWidgetVisible(kWaitingMark, shown && shown->GetStaminaWaiting() != 0);
+    const bool sent = shown && shown->GetStaminaSent() != 0;
+    const bool waiting = shown && shown->GetStaminaWaiting() != 0;
+    SetWidgetVisible(kSentMark, sent);
+    SetWidgetVisible(kWaitingMark, waiting);
+    // Dimmed, not disabled: a tap on a spent button still hears the server's reason.
+    Get(kFirstButton).setBright(!sent);
+    Get(kSecondButton).setBright(waiting);
 }
 
 void FriendSendExeCellView::OnTap(int tag) {
