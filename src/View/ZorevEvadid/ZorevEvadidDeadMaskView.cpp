@@ -4,7 +4,6 @@ namespace {
 enum Tag { kText = 1 };
 constexpr float kCellScale = 1.1F;
 constexpr float kTextLeft = 5;
-constexpr float kTextBelowTop = 6;
 constexpr int kOverCell = 10;
 }  // namespace
 
@@ -13,7 +12,8 @@ ZorevEvadidDeadMaskView* ZorevEvadidDeadMaskView::CreateMaskView(Widget& cell) {
     if (!mask) return nullptr;
     mask->m_cell = cell.getSize();
     mask->SetSize({mask->m_cell.width * kCellScale, mask->m_cell.height * kCellScale});
-    mask->Get(kText).setPosition({kTextLeft, mask->m_cell.height - kTextBelowTop});
+    // Across the middle of the head, clear of the level in its top corner.
+    mask->Get(kText).setPosition({kTextLeft, mask->m_cell.height * kCellScale / 2});
     return cell.addNode(mask, kOverCell);
 }
 

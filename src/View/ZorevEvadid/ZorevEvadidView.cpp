@@ -43,6 +43,7 @@ enum Tag {
     kStageCount = 1417,
     kStageNumber = 1418,
     kNoRecord = 1419,
+    kStageCaption = 1420,
 };
 // The stage buttons, then the boxes, of stages 1 to 15.
 constexpr int kStageTags[] = {112, 113, 114, 115, 116, 117, 118, 119, 1110, 1111, 1112, 1113, 1114, 1115, 1116};
@@ -440,6 +441,7 @@ void ZorevEvadidView::ShowStageBaseInfo(int stage, const NWRcdFile_1_1::_STAGE_R
     }
     SetText(kStageCount, StringWithFormat("/%d)", kStages));
     SetNumber(kStageNumber, stage);
+    Get(kStageCaption).setPositionX(Get(kStageNumber).getBoundingBox().origin().x);
 }
 
 void ZorevEvadidView::ClearTeamHeroHeads() {
