@@ -208,6 +208,7 @@ TEST_F(Arena, TheDaysChallengesCanBeBoughtWithExactlyThePriceAndComeBackAtFive) 
     EXPECT_TRUE(widget(kArena, kBuy).isShowing());
     EXPECT_FALSE(widget(kArena, kRefresh).isShowing());
     EXPECT_FALSE(widget(kArena, kCooldown).isShowing());
+    EXPECT_FALSE(dynamic_cast<Widget&>(widget(kArena, kFirstChallenge)).isBright()) << "no challenge is left";
     shot("arena-none-left");
 
     // 99 diamonds are one short of the fourth purchase's 100.
@@ -227,6 +228,7 @@ TEST_F(Arena, TheDaysChallengesCanBeBoughtWithExactlyThePriceAndComeBackAtFive) 
     wait("ComnPopView");
     tap("ComnPopView", kPopOk);
     waitUntil("the purchase", [&] { return text(kArena, kLeft) == "1/5"; });
+    EXPECT_TRUE(dynamic_cast<Widget&>(widget(kArena, kFirstChallenge)).isBright());
     EXPECT_EQ(player.diamonds, 0u);
     EXPECT_EQ(Player::singleton()->GetRoleToken(), 0u);
     EXPECT_EQ(+server().requests<MSG_CG_STORE_BUY_ARENAPKTIMES_C2G>().at(0).price, 100u);

@@ -174,6 +174,9 @@ void ArenaView::update(float /*dt*/) {
     SetWidgetVisible(kRefresh, left > 0);
     SetWidgetVisible(kBuy, left == 0);
     EnableWidgt(kBuy, left == 0);
+    // Spent challenges dim the buttons; a tap still says why nothing starts.
+    for (size_t i = 0; i < kArenaOpponents; ++i)
+        Get(kChallenge + static_cast<int>(i) * kOpponentStride).setBright(left > 0);
 }
 
 void ArenaView::OnTap(int tag) {
