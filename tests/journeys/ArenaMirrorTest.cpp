@@ -176,6 +176,7 @@ TEST_F(Mirror, TwoPlayersFightMirrorsOnceEachAndAreRankedByDamage) {
     run(1);
     EXPECT_GE(count("HeroCellViewInTeamInfo"), kTeamSize);
     EXPECT_TRUE(sees(GetMSG(11077))) << "the heroes that fought are marked";
+    waitGone("FloatMsgView");  // the first mirror's refusal
     shot("mirror-line-up");
     tap("TeamInfoView", kLineUpBack);
     waitGone("TeamInfoView");
