@@ -119,6 +119,7 @@ TEST_F(Chatting, AWorldLineReachesEveryPlayerMaskedAndOneWithTheChatClosedShowsO
     tap(kChat, kSend);
     EXPECT_TRUE(sees(GetMSG(kTooFast)));
     EXPECT_EQ(server().requests<MSG_CG_MSG_CHAT_C2G>().size(), 2U);
+    waitGone("FloatMsgView");
 
     // The open chat shows the other's line, in the other's colour.
     say(second, eCHATMSG_TYPE::World, "hi there");
@@ -221,6 +222,7 @@ TEST_F(Chatting, TheMenuKeepsItsSenderWhenTheLineIsGoneAndAFriendIsNotAskedAgain
     tap(kChat, kPrivateButton);
     tap(kChat, kPicker);
     wait("ChatMsgFriendView");
+    waitGone("FloatMsgView");  // the refused friend request's tip
     shot("chat-friend-picker");
     tapInstance("ChatMsgFriendCellView");
     waitGone("ChatMsgFriendView");
