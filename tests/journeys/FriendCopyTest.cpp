@@ -214,6 +214,7 @@ TEST_F(FriendCopy, ChallengesAreBoughtWithinTheVipAllowanceAndAResetEndsTheRun) 
     waitText(GetMSG(10144));
     wait("ComnPopView");
     EXPECT_TRUE(sees(FormatMSG(10841, 50, 0)));
+    waitGone("FloatMsgView");  // the spent challenges' tip, over the question
     shot("friendcopy-buy");
     tapText(GetMSG(10021));
     waitUntil("the challenge bought", [&] { return text(kScreen, kChallengesLeft) == "1"; });
@@ -237,6 +238,7 @@ TEST_F(FriendCopy, ChallengesAreBoughtWithinTheVipAllowanceAndAResetEndsTheRun) 
     wait("FriendArmyPrizeView");
     EXPECT_TRUE(widget("FriendArmyPrizeView", kPrizeHint).isShowing());
     EXPECT_FALSE(widget("FriendArmyPrizeView", kPrizeDiamonds).isShowing());
+    waitGone("FloatMsgView");  // the refused purchase's tip
     shot("friendcopy-prize");
     tap("FriendArmyPrizeView", 16275);
     waitGone("FriendArmyPrizeView");
