@@ -105,6 +105,7 @@ TEST_F(FriendCopy, AStageIsWonBesideAFriendWhoseArmyFallsFirst) {
     wait("FriendTeamInfoView");
     EXPECT_EQ(text("FriendTeamInfoView", 2), friendB.name);
     EXPECT_EQ(count("HeroHeadView"), 15u);
+    run(0.5F);  // the pop-up's opening, to its end
     shot("friendcopy-lineup");
     tap("FriendTeamInfoView", 2);
     waitGone("FriendTeamInfoView");

@@ -280,6 +280,7 @@ TEST_F(Friends, ARemovalDropsTheRowOnBothSides) {
     // The game's player removes the last one, after a question that names it.
     tap("SocialCellView", kSecond);
     waitText(FormatMSG(10760, stayer.name, ShownRoleId(stayer.id)));
+    run(0.5F);  // the question's opening, to its end
     shot("friends-remove");
     tapText(GetMSG(10021));
     waitUntil("no rows", [&] { return count("SocialCellView") == 0; });
