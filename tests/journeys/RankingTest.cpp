@@ -110,6 +110,7 @@ TEST_F(Rankings, PageThroughTheListsAndReadASecondPlayersCard) {
     const auto top = std::ranges::max_element(
         guilds, {}, [](const auto& entry) { return std::pair(entry.second.level, entry.second.buildProgress); });
     EXPECT_EQ(text(kRow, kName, 0), top->second.name);
+    shot("ranking-factions");
     tapInstance(kRow, 0);
     wait("FactionRankingInfoView");
     run(0.5F);
