@@ -1,5 +1,7 @@
 // Chat between the roles of the world, and the seeded roles' own chatter.
 
+#include <algorithm>
+
 #include "Model/Protocol/Chat.h"
 #include "Model/Protocol/SocialRecords.h"
 #include "sandbox/World.h"
@@ -24,6 +26,14 @@ constexpr const char* kChatter[] = {
     "Which hero should I level first?",
     "The sign-in prize today is great.",
     "Who else is saving diamonds?",
+};
+
+// And what they say to their guild, when one of its players is there to hear it.
+constexpr const char* kGuildChatter[] = {
+    "Who is coming to the dinner tonight?",
+    "I took a stronghold in the west hall!",
+    "Anyone free to guard an exploration?",
+    "Thanks for the donations, everyone.",
 };
 
 struct Chatter {
@@ -103,6 +113,23 @@ void chatter(Role& role, const Tick&) {
         if (other->seemsOnline() && other->level >= kWorldChatLevel) speakers.push_back(other);
     }
     if (speakers.empty()) return;
+    // One time in two, a speaker whose guild has a player online says it to the guild instead.
+    std::vector<std::pair<Role*, std::vector<Role*>>> guildSpeakers;
+    for (Role* speaker : speakers) {
+        const FactionState* faction = factionOf(world, speaker->id);
+        std::vector<Role*> listeners = faction ? membersOf(world, *faction) : std::vector<Role*>{};
+        std::erase_if(listeners, [](const Role* member) { return !member->isOnline(); });
+        if (std::ranges::any_of(listeners, [](const Role* member) { return !member->isPopulation(); }))
+            guildSpeakers.emplace_back(speaker, std::move(listeners));
+    }
+    if (!guildSpeakers.empty() && state.random.below(2) == 0) {
+        const auto& [speaker, listeners] =
+            guildSpeakers[state.random.below(static_cast<uint32_t>(guildSpeakers.size()))];
+        const auto line =
+            lineOf(*speaker, eCHATMSG_TYPE::Faction, kGuildChatter[state.random.below(std::size(kGuildChatter))]);
+        for (Role* listener : listeners) listener->send(line);
+        return;
+    }
     const Role& speaker = *speakers[state.random.below(static_cast<uint32_t>(speakers.size()))];
     toEveryoneOnline(world, lineOf(speaker, eCHATMSG_TYPE::World, kChatter[state.random.below(std::size(kChatter))]));
 }

@@ -645,4 +645,13 @@ std::map<uint32_t, uint32_t>& factionWarScores(World& world) {
     return war(world).scores;
 }
 
+void enlistInFactionWar(Role& role, std::span<const LineUp> lineUps, bool join) {
+    for (const LineUp& heroIds : lineUps) {
+        if (refuseTeam(role, heroIds) != 0) continue;
+        const bool first = !attackTeam(role);
+        makeTeam(role, heroIds).attack = first;
+    }
+    if (join && refuseJoin(role) == 0) role.value(eUSERWORDVAL_TYPE::FactionWarTeam) = 1;
+}
+
 }  // namespace sandbox

@@ -11,6 +11,7 @@
 #include "Model/Protocol/Social.h"
 #include "View/Chat/ChatMsgView.h"
 #include "View/Framework/GuiMgr.h"
+#include "sandbox/World.h"
 #include "sandbox/features/Faction.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
@@ -308,6 +309,26 @@ TEST_F(Chatting, TheWorldsSeededRolesSayThingsNowAndThen) {
     EXPECT_TRUE(speaker->seemsOnline());
     EXPECT_EQ(world.front().GetRoleName(), speaker->name);
     EXPECT_EQ(world.front().getMainType(), eCHATMSG_TYPE::World);
+}
+
+TEST_F(Chatting, ASeededMemberOfThePlayersGuildSpeaksToTheGuild) {
+    server().settings().liveWorld = true;
+    sandbox::World& world = server().world();
+    const std::vector<sandbox::Role*> others = world.population();
+    sandbox::Role* mate =
+        *std::ranges::find_if(others, [&](auto* other) { return !sandbox::factionOf(world, other->id); });
+    mate->shownOnline = true;
+    mate->level = 30;
+    sandbox::FactionState& guild = sandbox::factions(world).byId[900];
+    guild.id = 900;
+    guild.members = {{.roleId = role().id}, {.roleId = mate->id}};
+    enterWorld();
+    const auto& heard = Player::singleton()->GetChatMsgManager()->GetMsgVecByType(eCHATMSG_TYPE::Faction);
+    waitUntil(
+        "the guild's seeded member to speak", [&] { return !heard.empty(); }, 15 * 60);
+    EXPECT_EQ(heard.front().getRoleIDSender(), mate->id);
+    EXPECT_EQ(heard.front().GetRoleName(), mate->name);
+    EXPECT_EQ(heard.front().getMainType(), eCHATMSG_TYPE::Faction);
 }
 
 TEST_F(Chatting, AFactionLineReachesOnlyTheGuildsMembersOnline) {

@@ -1,16 +1,23 @@
 // A seeded monkey plays the veteran's game: it taps and drags anywhere, presses what it has not pressed yet, goes back,
 // sends the game to the background and cuts the line. Now and then it must find its way back to the town by the
-// screens' own buttons. Any crash, leak, error line or screen that cannot be left fails it. MELQUIN_MONKEY_SEED and
+// screens' own buttons. Any crash, leak, error line or screen that cannot be left fails it. Every fourth seed plays a
+// role made that hour, with its guides; the others a veteran in a lively world. MELQUIN_MONKEY_SEED and
 // MELQUIN_MONKEY_ACTIONS change the run; MELQUIN_MONKEY_REACH names a folder where it lists the screens it saw.
 
 #include <fstream>
 #include <random>
 #include <set>
 
+#include "Model/Protocol/ItemIds.h"
+#include "Model/Protocol/StoredValues.h"
 #include "Platform/Entry.h"
 #include "Scene/Stage.h"
 #include "View/Framework/GameUILayer.h"
 #include "Widgets/Button.h"
+#include "sandbox/World.h"
+#include "sandbox/features/Broadcasts.h"
+#include "sandbox/features/Faction.h"
+#include "sandbox/features/FactionWar.h"
 #include "tests/support/InWorld.h"
 #include "tools/drive/Sight.h"
 
@@ -18,7 +25,27 @@ namespace {
 
 constexpr int kActionsPerReturn = 100;
 constexpr int kTriesToLeave = 100;
-constexpr int kHoursOfPlay = 12;  // from the start's 10:00 until 22:00
+constexpr int kFreshRoleEvery = 4;  // of the seeds
+// Where the seeds begin in turn, as seconds after the first day's 10:00, so that each of the day's events falls into
+// some runs: the dinner at 20:00 and the war decided then, the war's afternoon, the closed war, the turn of the game
+// day at 05:00 and the war's last hour; the fresh roles begin in the morning and the afternoon.
+constexpr int64_t kHour = 3600;
+constexpr int64_t kStarts[] = {
+    0,                     // 10:00
+    9 * kHour + 52 * 60,   // 19:52
+    4 * kHour,             // 14:00
+    10 * kHour + 4 * 60,   // 20:04
+    6 * kHour + 30 * 60,   // 16:30
+    13 * kHour + 15 * 60,  // 23:15
+    18 * kHour + 50 * 60,  // 04:50
+    9 * kHour,             // 19:00
+};
+constexpr uint32_t kGuildMatesFromTheWorld = 2;
+constexpr uint32_t kEscortEnemies = 3;
+constexpr uint32_t kHeroesPastTheLastAdvance = 4;
+constexpr eHERO_QUALITY kPastTheLastAdvance = 11;
+constexpr uint32_t kWeakGuard = 101000;  // the veteran's weakest hero: the mates guard an exploration's houses with it
+constexpr uint32_t kNewsEvery = 10 * 60;
 enum Tag { kBackToTown = 61, kEnter = 13 };
 
 int FromEnvironment(const char* name, int fallback) {
@@ -50,6 +77,8 @@ protected:
     void returnToTown() {
         for (int attempt = 0; attempt < kTriesToLeave; ++attempt) {
             if (atHome()) return;
+            // A guide holds a new player until its lesson is done; random play follows where it points.
+            if (isShowing("NewbieGuideUI")) return;
             if (isShowing("LaunchView1") && enterAgain()) continue;  // logged out
             if (!goBack() && !tapAButtonNearTheTopRight()) {
                 tapAnywhere();
@@ -148,6 +177,65 @@ protected:
     float x() { return std::uniform_real_distribution<float>(0, 1136)(m_random); }
     float y() { return std::uniform_real_distribution<float>(0, 640)(m_random); }
 
+    // The veteran's world as a busy server has it: the seeded roles chat, two of them in its guild; the game masters
+    // send news; its guild's war teams are made, and every other seed it has joined the war; three of the world have
+    // robbed its convoys; its heroes have the souls for their next star, a few are past the last advance, and it is a
+    // fight short of its next level. Its mates guard an exploration's houses weakly, so that its prizes come.
+    void livenUp() {
+        sandbox::World& world = server().world();
+        server().settings().liveWorld = true;
+        const std::vector<sandbox::Role*> mates = openEveryDoor();
+        sandbox::Role& own = role();
+        sandbox::FactionState& guild = *sandbox::factionOf(world, own.id);
+        uint32_t joined = 0;
+        uint32_t enemies = 0;
+        for (sandbox::Role* other : world.population()) {
+            if (joined < kGuildMatesFromTheWorld && !sandbox::factionOf(world, other->id)) {
+                guild.members.push_back({.roleId = other->id, .joinedAt = world.now() - 24 * kHour});
+                other->shownOnline = true;
+                ++joined;
+            } else if (enemies < kEscortEnemies) {
+                own.value(static_cast<eUSERDWORDVAL_TYPE>(static_cast<uint32_t>(eUSERDWORDVAL_TYPE::FirstEscortRobber) +
+                                                          enemies++)) = other->id;
+            }
+        }
+        world.state<sandbox::Broadcasts>().entries.push_back(
+            {.text = "The guild war's halls are open until 20:00: take a stronghold for your guild!",
+             .repeats = 2,
+             .pauseMs = 2000,
+             .periodSeconds = kNewsEvery,
+             .nextAt = world.now() + kNewsEvery / 5});
+
+        std::vector<uint32_t> heroIds;
+        for (auto& [heroId, hero] : own.heroes) heroIds.push_back(heroId);
+        std::ranges::sort(heroIds, std::greater{}, [&](uint32_t heroId) { return own.heroes.at(heroId).quality; });
+        for (size_t nth = 0; nth < heroIds.size(); ++nth) {
+            sandbox::HeroState& hero = own.heroes.at(heroIds[nth]);
+            if (nth < kHeroesPastTheLastAdvance) hero.quality = std::max(hero.quality, kPastTheLastAdvance);
+            if (const auto* next = own.tables().hero_stars().FindData(hero.stars + 1))
+                own.grant(ItemId::SoulOf(heroIds[nth]), next->soulsNeeded);
+        }
+        own.exp = own.tables().player().FindData(own.level)->expNeeded - 1;
+
+        const sandbox::LineUp attack = own.lineUps.at(TEAM_TYPE::Attack);
+        sandbox::LineUp second{};
+        auto free =
+            std::ranges::find_if(heroIds, [&](uint32_t heroId) { return std::ranges::count(attack, heroId) == 0; });
+        for (uint32_t& place : second) place = free != heroIds.end() ? *free++ : 0;
+        sandbox::enlistInFactionWar(own, std::vector{attack, second}, m_seed % 2 == 1);
+
+        for (sandbox::Role* mate : mates) {
+            mate->heroes[kWeakGuard] = own.heroes.at(kWeakGuard);
+            mate->lineUps[TEAM_TYPE::Defence] = sandbox::LineUp{kWeakGuard};
+        }
+    }
+
+    // A new player's role, from its first battle on, with every guide to come.
+    void startAfresh() {
+        server().settings().guideNewRoles = true;
+        newRole();
+    }
+
     const int m_seed = FromEnvironment("MELQUIN_MONKEY_SEED", GetParam());
     std::mt19937 m_random{static_cast<uint32_t>(m_seed)};
     std::set<std::string> m_pressed;
@@ -155,10 +243,8 @@ protected:
 };
 
 TEST_P(Monkey, CannotHarmTheGame) {
-    openEveryDoor();
-    // Players come at any hour: each seed begins at its own, ten minutes before it strikes, so that the guild's dinner
-    // and the war's phases fall into some runs.
-    skipTime(static_cast<int64_t>(m_seed % kHoursOfPlay) * 3600 - 600);
+    skipTime(kStarts[static_cast<size_t>(m_seed) % std::size(kStarts)]);
+    m_seed % kFreshRoleEvery == 0 ? startAfresh() : livenUp();
     enterWorld();
     const int actions = FromEnvironment("MELQUIN_MONKEY_ACTIONS", 300);
     for (int action = 1; action <= actions && !HasFatalFailure(); ++action) {
