@@ -178,7 +178,7 @@ protected:
     float y() { return std::uniform_real_distribution<float>(0, 640)(m_random); }
 
     // The veteran's world as a busy server has it: the seeded roles chat, two of them in its guild; the game masters
-    // send news; its guild's war teams are made, and every other seed it has joined the war; three of the world have
+    // send news; its guild's war teams are made and, while the war is open, it has joined; three of the world have
     // robbed its convoys; its heroes have the souls for their next star, a few are past the last advance, and it is a
     // fight short of its next level. Its mates guard an exploration's houses weakly, so that its prizes come.
     void livenUp() {
@@ -222,7 +222,7 @@ protected:
         auto free =
             std::ranges::find_if(heroIds, [&](uint32_t heroId) { return std::ranges::count(attack, heroId) == 0; });
         for (uint32_t& place : second) place = free != heroIds.end() ? *free++ : 0;
-        sandbox::enlistInFactionWar(own, std::vector{attack, second}, m_seed % 2 == 1);
+        sandbox::enlistInFactionWar(own, std::vector{attack, second}, true);
 
         for (sandbox::Role* mate : mates) {
             mate->heroes[kWeakGuard] = own.heroes.at(kWeakGuard);
