@@ -207,7 +207,8 @@ protected:
              .nextAt = world.now() + kNewsEvery / 5});
 
         std::vector<uint32_t> heroIds;
-        for (auto& [heroId, hero] : own.heroes) heroIds.push_back(heroId);
+        heroIds.reserve(own.heroes.size());
+        for (const auto& [heroId, hero] : own.heroes) heroIds.push_back(heroId);
         std::ranges::sort(heroIds, std::greater{}, [&](uint32_t heroId) { return own.heroes.at(heroId).quality; });
         for (size_t nth = 0; nth < heroIds.size(); ++nth) {
             sandbox::HeroState& hero = own.heroes.at(heroIds[nth]);
