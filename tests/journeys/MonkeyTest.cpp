@@ -18,6 +18,7 @@
 #include "sandbox/features/Broadcasts.h"
 #include "sandbox/features/Faction.h"
 #include "sandbox/features/FactionWar.h"
+#include "sandbox/features/Mail.h"
 #include "tests/support/InWorld.h"
 #include "tools/drive/Sight.h"
 
@@ -46,6 +47,7 @@ constexpr uint32_t kHeroesPastTheLastAdvance = 4;
 constexpr eHERO_QUALITY kPastTheLastAdvance = 11;
 constexpr uint32_t kWeakGuard = 101000;  // the veteran's weakest hero: the mates guard an exploration's houses with it
 constexpr uint32_t kNewsEvery = 10 * 60;
+constexpr uint32_t kExpInTheGift = 50;
 enum Tag { kBackToTown = 61, kEnter = 13 };
 
 int FromEnvironment(const char* name, int fallback) {
@@ -180,7 +182,8 @@ protected:
     // The veteran's world as a busy server has it: the seeded roles chat, two of them in its guild; the game masters
     // send news; its guild's war teams are made and, while the war is open, it has joined; three of the world have
     // robbed its convoys; its heroes have the souls for their next star, a few are past the last advance, and it is a
-    // fight short of its next level. Its mates guard an exploration's houses weakly, so that its prizes come.
+    // fight, or a mail of experience, short of its next level. Its mates guard an exploration's houses weakly, so that
+    // its prizes come.
     void livenUp() {
         sandbox::World& world = server().world();
         server().settings().liveWorld = true;
@@ -217,6 +220,12 @@ protected:
                 own.grant(ItemId::SoulOf(heroIds[nth]), next->soulsNeeded);
         }
         own.exp = own.tables().player().FindData(own.level)->expNeeded - 1;
+        _tagCLIENT_MAIL_INFO_PACKET gift{.title = std::string_view("A gift from the masters"),
+                                         .message =
+                                             std::string_view("Thank you for playing. Here is some experience.")};
+        gift.itemIds.set(0, ItemId::kRoleExp);
+        gift.itemCounts.set(0, kExpInTheGift);
+        own.state<sandbox::Mailbox>().waiting.push_back(gift);
 
         const sandbox::LineUp attack = own.lineUps.at(TEAM_TYPE::Attack);
         sandbox::LineUp second{};
