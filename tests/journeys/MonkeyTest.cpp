@@ -13,6 +13,7 @@
 #include "Platform/Entry.h"
 #include "Scene/Stage.h"
 #include "View/Framework/GameUILayer.h"
+#include "View/Guide/NewbieGuide.h"
 #include "Widgets/Button.h"
 #include "sandbox/World.h"
 #include "sandbox/features/Broadcasts.h"
@@ -86,7 +87,10 @@ protected:
                 tapAnywhere();
             }
         }
-        FAIL() << "could not find the way back to the town from:\n" << tree();
+        const NewbieGuide& guide = *NewbieGuide::singleton();
+        FAIL() << "could not find the way back to the town at guide step " << guide.GetExecuteProgress().Id()
+               << (guide.IsGuiding() ? " (guiding)" : "") << " from:\n"
+               << tree();
     }
 
     bool enterAgain() {

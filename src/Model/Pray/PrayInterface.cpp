@@ -117,8 +117,9 @@ uint32_t PrayInterfaceBase::getPriceOfTen(float* ratio) const {
     return row.priceOfTen;
 }
 
-void PrayInterfaceBase::buy(int draws, uint8_t guideDraw) const {
-    PackSend::singleton()->SendPrayPurchase(static_cast<uint8_t>(m_type), static_cast<uint32_t>(draws), guideDraw);
+bool PrayInterfaceBase::buy(int draws, uint8_t guideDraw) const {
+    return PackSend::singleton()->SendPrayPurchase(static_cast<uint8_t>(m_type), static_cast<uint32_t>(draws),
+                                                   guideDraw);
 }
 
 PrayInterface::ResultTitle PrayInterfaceBase::getResultTitle() const {

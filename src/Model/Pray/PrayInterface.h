@@ -37,8 +37,8 @@ public:
     // The ratio is to the price of ten single draws.
     virtual uint32_t getPriceOfTen(float* ratio = nullptr) const = 0;
     // Only sends the request: the caller checks the money and records the pending purchase. `guideDraw` is 1 or 2
-    // for the newbie guide's two fixed draws, and otherwise 0.
-    virtual void buy(int draws, uint8_t guideDraw) const = 0;
+    // for the newbie guide's two fixed draws, and otherwise 0. False when it could not be sent.
+    virtual bool buy(int draws, uint8_t guideDraw) const = 0;
 
     virtual ResultTitle getResultTitle() const = 0;
     virtual const std::vector<_tagPrayRewardItem>& getResultItems() const = 0;
@@ -69,7 +69,7 @@ public:
     uint32_t getMoneyType(std::string_view* icon = nullptr) const override;
     uint32_t getPrice() const override;
     uint32_t getPriceOfTen(float* ratio = nullptr) const override;
-    void buy(int draws, uint8_t guideDraw) const override;
+    bool buy(int draws, uint8_t guideDraw) const override;
 
     ResultTitle getResultTitle() const override;
     const std::vector<_tagPrayRewardItem>& getResultItems() const override { return m_resultItems; }

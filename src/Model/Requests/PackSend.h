@@ -199,7 +199,7 @@ public:
 
     // Pray
     // `guideDraw` is 1 or 2 for the newbie guide's two fixed draws, and otherwise 0.
-    void SendPrayPurchase(uint8_t prayType, uint32_t drawCount, uint8_t guideDraw);
+    bool SendPrayPurchase(uint8_t prayType, uint32_t drawCount, uint8_t guideDraw);
     void SendHeroPrayHerosRequest();
     void SendSyncPrayCDTime();
 

@@ -20,9 +20,11 @@ void ReportPrice(uint8_t prayType, uint32_t drawCount) {
 
 }  // namespace
 
-void PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount, uint8_t guideDraw) {
-    SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType, .guideDraw = guideDraw});
+bool PackSend::SendPrayPurchase(uint8_t prayType, uint32_t drawCount, uint8_t guideDraw) {
+    if (!SendToGame(MSG_CG_PRAY_BUY_C2G{.drawCount = drawCount, .prayType = prayType, .guideDraw = guideDraw}))
+        return false;
     ReportPrice(prayType, drawCount);
+    return true;
 }
 
 void PackSend::SendHeroPrayHerosRequest() {

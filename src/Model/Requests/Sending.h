@@ -18,9 +18,10 @@ void SendToLogin(const T& request) {
     PackSend::singleton()->_SendPacket2LoginServer(BytesOf(request));
 }
 
+// False when the line to the game server is down.
 template <WireMessage T>
-void SendToGame(const T& request) {
-    PackSend::singleton()->_SendPacket2GameServer(BytesOf(request));
+bool SendToGame(const T& request) {
+    return PackSend::singleton()->_SendPacket2GameServer(BytesOf(request));
 }
 
 // Sends to the game server with the request's `roleId` and `serial` filled in, whichever of them it has.

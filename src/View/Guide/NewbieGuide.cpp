@@ -1,6 +1,7 @@
 #include "View/Guide/NewbieGuide.h"
 
 #include "Model/Requests/PackSend.h"
+#include "Network/NetManager.h"
 #include "Scene/Stage.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/GuideHooks.h"
@@ -152,6 +153,9 @@ void NewbieGuide::RemoveGuideSteps(const NewbieGuideSteps* steps) {
 void NewbieGuide::update() {
     if (!m_enabled || m_guided) return;
     if (m_pendingTap) SimulateTap(*m_pendingTap);
+    // The overlay kept for the next step waits for what the last one asked of the server; over a broken line that
+    // never comes, and the player must be free to go on.
+    if (m_keepOverlay && !NetManager::singleton()->IsActiveGameServer()) m_keepOverlay = false;
     CloseGuideUI(m_keepOverlay);
     for (size_t context = 0; m_enabled && context < m_contexts.size(); ++context) {
         if (!m_contexts[context].IsFinished() && ExecuteGuide(context)) return;

@@ -21,7 +21,9 @@ bool BuyDraws(PrayInterface& pray, int draws, bool mayBeFree, std::function<void
     const bool free = mayBeFree && draws == 1 && pray.isFreeNow();
     const uint32_t price = draws == 1 ? pray.getPrice() : pray.getPriceOfTen();
     if (!free && !CanPayOrPrompt({price, pray.getMoneyType()}, std::move(onAccept))) return false;
+    // A wish that did not go out leaves nothing to wait for, so the player can wish again once the line is back.
     manager->SetPurchaseInfo(&pray, draws);
-    pray.buy(draws, GuideDraw());
-    return true;
+    if (pray.buy(draws, GuideDraw())) return true;
+    manager->ClearPurchaseInfo();
+    return false;
 }

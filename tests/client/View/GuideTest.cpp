@@ -160,6 +160,26 @@ TEST_F(Guide, AScreenDestroyedWhileGuidedIsNotCalledAgain) {
     EXPECT_TRUE(guide().IsGuiding(GSN_EARLY_FIGHT_START_FIRST_STAGE));
 }
 
+TEST_F(Guide, TheOverlayKeptForTheNextStepLetsGoWhenTheLineBreaks) {
+    Resume(25);
+    Open({.name = "HomePageView"});
+    step();
+    ASSERT_TRUE(guide().IsGuiding(GSN_EARLY_FIGHT_BEGIN));
+    guide().FinishCurrentGuideStep(GSN_EARLY_FIGHT_BEGIN);
+    step();
+    ProbeScreen* other = Open();
+    tap(kMiddle);
+    EXPECT_THAT(other->taps, IsEmpty()) << "kept while the line holds";
+
+    // What the step asked for cannot come now: without the overlay's release the player could touch nothing again.
+    m_game.close();
+    NetManager& net = *NetManager::singleton();
+    ASSERT_TRUE(pumpUntil([&] { net.Update(); }, [&] { return !net.IsActiveGameServer(); }));
+    step();
+    tap(kMiddle);
+    EXPECT_THAT(other->taps, Not(IsEmpty()));
+}
+
 TEST_F(Guide, OneStepGuidesTakeTurnsAndShareTheirBytes) {
     EXPECT_TRUE(guide().SetStepActive(GSN_CALL_HERO_SELECT_HERO, true));
     EXPECT_FALSE(guide().HasStepActived(GSN_CALL_HERO_SELECT_HERO)) << "it is finished already";

@@ -1,4 +1,6 @@
 #include "Data/Tables/ItemRecords.h"
+#include "Model/Pray/PrayMgr.h"
+#include "View/Pray/PrayPurchase.h"
 #include "View/Shop/BuyGoodsView.h"
 #include "View/Shop/MallView.h"
 #include "kits/Analytics.h"
@@ -29,6 +31,16 @@ TEST_F(Shop, TheBuyPopUpBuysOnlyWhileItsShopIsOpen) {
         EXPECT_TRUE(IsGone(popUp)) << open;
     }
     GuiMgr::Forget<MallView>();
+}
+
+// With no line to the server the wish does not go out, and nothing waits for its result: a later one may be made.
+TEST_F(Shop, AWishThatCouldNotBeSentLeavesNothingPending) {
+    PrayMgr& wells = *PrayMgr::singleton();
+    PrayInterface& coin = *wells.GetPrayInterface(ePRAY_TYPE::Coin);
+    coin.setUnlockFreeTime(0);
+    ASSERT_TRUE(coin.isFreeNow());
+    EXPECT_FALSE(BuyDraws(coin, 1, true));
+    EXPECT_TRUE(wells.IsLastPurchaseFinish());
 }
 
 }  // namespace
