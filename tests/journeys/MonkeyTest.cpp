@@ -1,4 +1,4 @@
-// A seeded monkey plays the game: it taps and drags anywhere, presses what it has not pressed yet, goes back,
+// A seeded monkey plays the veteran's game: it taps and drags anywhere, presses what it has not pressed yet, goes back,
 // sends the game to the background and cuts the line. Now and then it must find its way back to the town by the
 // screens' own buttons. Any crash, leak, error line or screen that cannot be left fails it. Every fourth seed plays a
 // role made that hour, with its guides; the others a veteran in a lively world. MELQUIN_MONKEY_SEED and
@@ -75,7 +75,7 @@ protected:
         }
     }
 
-    // The way back that every screen shows, or else a pop-up's buttons (its close button lies in a top corner), must
+    // The way back that every screen shows, or else a pop-up's buttons (its close button lies top right), must
     // lead to the town.
     void returnToTown() {
         for (int attempt = 0; attempt < kTriesToLeave; ++attempt) {
@@ -83,7 +83,7 @@ protected:
             // A guide holds a new player until its lesson is done; random play follows where it points.
             if (isShowing("NewbieGuideUI")) return;
             if (isShowing("LaunchView1") && enterAgain()) continue;  // logged out
-            if (!goBack() && !tapAButtonNearATopCorner()) {
+            if (!goBack() && !tapAButtonNearTheTopRight()) {
                 tapAnywhere();
             }
         }
@@ -113,14 +113,14 @@ protected:
         }
     }
 
-    bool tapAButtonNearATopCorner() {
+    bool tapAButtonNearTheTopRight() {
         std::vector<drive::Node*> buttons = drive::findVisible(engine::Stage::instance().root(), [](const auto& node) {
             return dynamic_cast<const engine::Button*>(&node) && drive::obstacleTo(node).empty();
         });
         if (buttons.empty()) return false;
         std::ranges::sort(buttons, std::greater{}, [](const drive::Node* button) {
             const engine::Vec2 centre = drive::centreOf(*button);
-            return std::max(centre.x, 1136 - centre.x) + centre.y;  // y up
+            return centre.x + centre.y;  // y up
         });
         const size_t pick = std::uniform_int_distribution<size_t>(0, std::min<size_t>(2, buttons.size() - 1))(m_random);
         const engine::Vec2 centre = drive::centreOf(*buttons[pick]);
