@@ -27,7 +27,8 @@ namespace {
 
 constexpr int kActionsPerReturn = 100;
 constexpr int kTriesToLeave = 100;
-constexpr int kFreshRoleEvery = 4;  // of the seeds
+constexpr int kTapAnywhereEvery = 3;  // of the tries to leave
+constexpr int kFreshRoleEvery = 4;    // of the seeds
 // Where the seeds begin in turn, as seconds after the first day's 10:00, so that each of the day's events falls into
 // some runs: the dinner at 20:00 and the war decided then, the war's afternoon, the closed war, the turn of the game
 // day at 05:00 and the war's last hour; the fresh roles begin in the morning and the afternoon.
@@ -83,7 +84,9 @@ protected:
             // A guide holds a new player until its lesson is done; random play follows where it points.
             if (isShowing("NewbieGuideUI")) return;
             if (isShowing("LaunchView1") && enterAgain()) continue;  // logged out
-            if (!goBack() && !tapAButtonNearTheTopRight()) {
+            // Every third try is a tap anywhere: the background closes many a pop-up, and a button near the top right
+            // may belong to the title bar over it.
+            if (!goBack() && (attempt % kTapAnywhereEvery == kTapAnywhereEvery - 1 || !tapAButtonNearTheTopRight())) {
                 tapAnywhere();
             }
         }
