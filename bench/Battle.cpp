@@ -138,15 +138,9 @@ void BattleFrame(benchmark::State& state) {
 }
 BENCHMARK(BattleFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(4);
 
-// The least that a frame costs on this surface: one blended picture over the whole of it, measured as BattleFrame is.
-void BlendedLayer(benchmark::State& state) {
-    const auto window = GlWindow::open(GlWindow::Kind::Offscreen, melquin::kDesignWidth, melquin::kDesignHeight);
-    if (!window) return state.SkipWithError("no GL context");
-    Renderer renderer;
-    Stage& stage = Stage::instance();
-    auto* layer = make<Sprite>(make<Texture>(Image(melquin::kDesignWidth, melquin::kDesignHeight, {90, 60, 30, 160})));
-    layer->setAnchor({});
-    stage.root().addChild(layer);
+// Steps and draws the stage once an iteration, as BattleFrame does, timing the submission apart from the
+// rasterising, then closes the stage.
+void MeasureStageFrames(benchmark::State& state, Renderer& renderer, Stage& stage) {
     std::chrono::duration<double, std::micro> submitting{};
     for ([[maybe_unused]] auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
@@ -160,6 +154,18 @@ void BlendedLayer(benchmark::State& state) {
     state.counters["quads"] = renderer.quads();
     state.counters["fps"] = {static_cast<double>(state.iterations()), benchmark::Counter::kIsRate};
     Stage::shutDown();
+}
+
+// The least that a frame costs on this surface: one blended picture over the whole of it, measured as BattleFrame is.
+void BlendedLayer(benchmark::State& state) {
+    const auto window = GlWindow::open(GlWindow::Kind::Offscreen, melquin::kDesignWidth, melquin::kDesignHeight);
+    if (!window) return state.SkipWithError("no GL context");
+    Renderer renderer;
+    Stage& stage = Stage::instance();
+    auto* layer = make<Sprite>(make<Texture>(Image(melquin::kDesignWidth, melquin::kDesignHeight, {90, 60, 30, 160})));
+    layer->setAnchor({});
+    stage.root().addChild(layer);
+    MeasureStageFrames(state, renderer, stage);
 }
 BENCHMARK(BlendedLayer)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
@@ -178,18 +184,7 @@ void SmallQuads(benchmark::State& state) {
                              static_cast<float>(20 + random.below(uint32_t{melquin::kDesignHeight - 40}))});
         stage.root().addChild(sprite);
     }
-    std::chrono::duration<double, std::micro> submitting{};
-    for ([[maybe_unused]] auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        stage.step();
-        renderer.render(stage);
-        submitting += std::chrono::steady_clock::now() - start;
-        glFinish();
-    }
-    state.counters["submit_us"] = {submitting.count(), benchmark::Counter::kAvgIterations};
-    state.counters["draw_calls"] = renderer.drawCalls();
-    state.counters["quads"] = renderer.quads();
-    Stage::shutDown();
+    MeasureStageFrames(state, renderer, stage);
 }
 BENCHMARK(SmallQuads)->Arg(500)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
