@@ -17,7 +17,8 @@ constexpr int kHeads[] = {24, 26, 27, 28, 29};
 
 constexpr BondTexts kBondTexts{.name = kName, .description = kDescription, .kind = kKind, .value = kValue};
 constexpr BondColours kBondColours{
-    .name = {51, 9, 10}, .description = {51, 9, 10}, .bonus = {250, 0, 6}, .dormant = {140, 71, 42}};
+    .active = {.name = {51, 9, 10}, .description = {51, 9, 10}, .bonus = {250, 0, 6}},
+    .dormant = {.name = {140, 71, 42}, .description = {140, 71, 42}, .bonus = {140, 71, 42}}};
 
 bool IsOwned(uint32_t heroId) {
     return Player::singleton()->GetHeroInfoFormHeroListByID(heroId) != nullptr;

@@ -24,7 +24,8 @@ enum CellTag {
 
 constexpr BondTexts kBondTexts{.name = kName, .description = kDescription, .kind = kKind, .value = kValue};
 constexpr BondColours kBondColours{
-    .name = {255, 255, 255}, .description = {255, 255, 0}, .bonus = {235, 193, 0}, .dormant = {182, 155, 160}};
+    .active = {.name = {255, 255, 255}, .description = {255, 255, 0}, .bonus = {235, 193, 0}},
+    .dormant = {.name = {182, 155, 160}, .description = {50, 8, 10}, .bonus = {182, 155, 160}}};
 }  // namespace
 
 void ActiveXianYuanCellView::InitView(uint32_t heroId) {
@@ -37,7 +38,7 @@ void ActiveXianYuanCellView::InitView(uint32_t heroId) {
 void ActiveXianYuanCellView::InitView(const BondRow& row) {
     SetWidgetVisible(kHeading, false);
     SetWidgetVisible(kBond, true);
-    SetPicture(kBond, row.active ? "ui_row.png" : "ui_panel_dark.png");
+    SetPicture(kBond, row.active ? "n_9prite_yuan1.png" : "n_9prite_yuan2.png");
     ShowBondTexts(*this, row, kBondTexts, kBondColours);
 }
 

@@ -27,12 +27,13 @@ std::string BondValueText(const _tagRES_XIANYUAN& bond) {
 }
 
 void ShowBondTexts(const GameUILayer& row, const BondRow& bond, const BondTexts& tags, const BondColours& colours) {
-    const auto show = [&](int tag, std::string text, Color3 activeColour) {
+    const BondTextColours& colour = bond.active ? colours.active : colours.dormant;
+    const auto show = [&](int tag, std::string text, Color3 textColour) {
         row.SetText(tag, std::move(text));
-        row.Get(tag).setColor(bond.active ? activeColour : colours.dormant);
+        row.Get(tag).setColor(textColour);
     };
-    show(tags.name, bond.bond->name, colours.name);
-    show(tags.description, bond.bond->description, colours.description);
-    show(tags.kind, bond.bond->bonusText, colours.bonus);
-    show(tags.value, BondValueText(*bond.bond), colours.bonus);
+    show(tags.name, bond.bond->name, colour.name);
+    show(tags.description, bond.bond->description, colour.description);
+    show(tags.kind, bond.bond->bonusText, colour.bonus);
+    show(tags.value, BondValueText(*bond.bond), colour.bonus);
 }

@@ -21,12 +21,15 @@ std::vector<BondRow> ListBondsOf(uint32_t heroId, std::span<const uint32_t> grou
 // The amount of the bonus: "200" or "15%".
 std::string BondValueText(const _tagRES_XIANYUAN& bond);
 
-// Where a row shows a bond's texts, and in which colours while the bond is active.
+// Where a row shows a bond's texts, and in which colours while the bond is active and while it is not.
 struct BondTexts {
     int name, description, kind, value;
 };
-struct BondColours {
-    Color3 name, description, bonus, dormant;
+struct BondTextColours {
+    Color3 name, description, bonus;  // the bonus's kind and amount share one colour
 };
-// The bond's name, description, kind of bonus and amount; all in the dormant colour while it is not active.
+struct BondColours {
+    BondTextColours active, dormant;
+};
+// The bond's name, description, kind of bonus and amount, in the colours of the bond's state.
 void ShowBondTexts(const GameUILayer& row, const BondRow& bond, const BondTexts& tags, const BondColours& colours);
