@@ -9,6 +9,8 @@
 #include "View/Widgets/HoldRepeater.h"
 #include "View/Widgets/Rewards.h"
 
+#include <algorithm>
+
 namespace {
 enum Tag { kIcon = 1 };
 
@@ -41,15 +43,15 @@ void FeteMaterialCellView::InitView(uint32_t itemId, uint32_t selected, std::fun
 
 std::vector<uint32_t> GetAllMaterials() {
     const ItemManager* bag = Player::singleton()->GetItemManager();
-    std::vector<uint32_t> others;
-    for (const auto& row : ParserManager::singleton()->items()) {
-        const bool gear = (row.id >= ItemId::kFirstItem && row.id <= kLastPlan) || ItemId::IsChip(row.id);
-        if (gear && row.feteExp != 0) others.push_back(row.id);
+    std::vector<uint32_t> materials;
+    for (const uint32_t itemId : kFeteMaterials)
+        if (bag->GetItemNum(itemId) > 0) materials.push_back(itemId);
+    // Then the gear and chips that feed a weapon, in the bag's order; a kind held in several stacks is listed once.
+    for (const uint32_t itemId : bag->GetItemIDs()) {
+        const bool gear = (itemId >= ItemId::kFirstItem && itemId <= kLastPlan) || ItemId::IsChip(itemId);
+        const _tagRES_ITEM_TYPE* row = ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId);
+        if (gear && row && row->feteExp != 0 && std::ranges::find(materials, itemId) == materials.end())
+            materials.push_back(itemId);
     }
-    std::ranges::sort(others);
-
-    std::vector<uint32_t> materials(std::begin(kFeteMaterials), std::end(kFeteMaterials));
-    materials.insert(materials.end(), others.begin(), others.end());
-    std::erase_if(materials, [bag](uint32_t itemId) { return bag->GetItemNum(itemId) == 0; });
     return materials;
 }

@@ -15,5 +15,6 @@ private:
     std::function<void()> m_onAdd;
 };
 
-// What the bag holds that can be offered: the fete's own materials first, then equipment, plans and chips.
+// What the bag holds that can be offered: the fete's own materials first, then equipment, plans and chips in the
+// bag's order.
 std::vector<uint32_t> GetAllMaterials();
