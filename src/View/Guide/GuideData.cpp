@@ -3,11 +3,18 @@
 #include "Data/ParserManager.h"
 #include "View/Guide/GuideCatalogue.h"
 
+#include <algorithm>
+
 namespace {
 enum MapRow : uint32_t { kFirstMapRow = 10001, kSecondMapRow = 10002 };
 
 constexpr size_t kHeroesPerSide = 6;
 constexpr _NEWBIE_BATTLE_HERO_INFO kDefaultHero{.heroId = 206000, .level = 60, .stars = 3, .quality = 7};
+
+// The guide holds a parameter for each of its steps, under the step's name.
+bool NamesAStep(std::string_view name) {
+    return std::ranges::any_of(GuideCatalogue(), [name](const _GUIDE_STEP_INFO& step) { return step.name == name; });
+}
 }  // namespace
 
 bool GuideData::LoadConfigParam() {
@@ -20,7 +27,12 @@ bool GuideData::LoadConfigParam() {
             m_firstMap = name;
         } else if (row.id == kSecondMapRow) {
             m_secondMap = name;
+        } else if (!NamesAStep(name)) {
+            logError("the guide has no parameter %s", name.c_str());
+            m_parameters.clear();
+            return false;
         } else if (!m_parameters.emplace(name, parameter).second) {
+            // A second row would have to win over the first without a word.
             logError("the guide parameter %s is given twice", name.c_str());
             m_parameters.clear();
             return false;

@@ -1,3 +1,4 @@
+#include "Data/ParserManager.h"
 #include "Model/Mission/MissionManager.h"
 #include "Model/Stage/BattleRecordManager.h"
 #include "Network/NetManager.h"
@@ -260,6 +261,31 @@ TEST_F(Guide, ADialogueEndsByATapOrByItsTime) {
         EXPECT_EQ(guide().IsGuiding(), seconds > 0) << name;
         run(seconds);
         EXPECT_FALSE(guide().IsGuiding()) << name;
+    }
+}
+
+// Every parameter belongs to a step of the guide, once; any other table gives no parameter at all.
+TEST_F(Guide, ItsParametersAreReadOnlyWhenEachNamesOneOfItsStepsOnce) {
+    struct {
+        const char* second;
+        bool read;
+    } const cases[] = {
+        {"GSN_EARLY_STORY_2", true},
+        {"GSN_NOT_A_STEP", false},
+        {"GSN_EARLY_ACTIVE_SKILL_3", false},
+    };
+    auto& table = const_cast<Parser<_tagRES_NEWBIE_GUIDE_PARAM>&>(ParserManager::singleton()->newbie_guide_param());
+    for (const auto& [second, read] : cases) {
+        table.Release();
+        table.Add(10001, {10001, "map_10010.jpg", {}});
+        table.Add(10003, {10003, "GSN_EARLY_ACTIVE_SKILL_3", {-1, -1, 3, 0}});
+        table.Add(10004, {10004, second, {-1, -1, 5, 0}});
+        NewbieGuide::cleanupSingleton();
+        const auto parameter = guide().GetGuideParam(GSN_EARLY_ACTIVE_SKILL_3);
+        EXPECT_EQ(parameter.has_value(), read) << second;
+        if (parameter) EXPECT_EQ(parameter->number, 3);
+        EXPECT_EQ(guide().GetBattleMapName(1), "map_10010.jpg") << second;
+        EXPECT_EQ(TakeErrors(), read ? 0U : 2U) << second << ": each lookup tries the load again";
     }
 }
 
