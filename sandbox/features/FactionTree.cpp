@@ -173,17 +173,10 @@ void giveReward(Role& role, const MSG_CG_FACTION_GET_TREE_REWARD_C2G&) {
     role.send(withRecords(reply, std::span<const _tagFACTION_TREE_REWARD_PACKET>(items)));
 }
 
-// The rest runs down while the role is online, as the client counts it down.
-void rest(Role& role, const TimePassed& passed) {
-    uint16_t& left = role.value(eUSERWORDVAL_TYPE::FactionTreeCooldown);
-    left = static_cast<uint16_t>(left > passed.seconds ? left - passed.seconds : 0);
-}
-
 const Feature feature([](Registry& on) {
     on.request(tellTree);
     on.request(cast);
     on.request(giveReward);
-    on.event(rest);
 });
 
 }  // namespace

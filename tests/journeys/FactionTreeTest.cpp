@@ -164,6 +164,41 @@ TEST_F(FactionTree, CastingsGrowTheTreeUntilTheDaysLimitAndItsGiftWaitsForTheCas
     EXPECT_EQ(Player::singleton()->GetOtherState(eOTHERSTATE_TYPE::FactionTreeRewardWaiting), 0);
 }
 
+// The rest runs at the pace of the clock with the tree open: it shows, and the casting is refused on the spot,
+// until the server's rest is over.
+TEST_F(FactionTree, TheRestRunsAtTheClocksPaceWhileTheTreeIsOpen) {
+    role().level = 30;
+    role().silver = 200000;
+    enterWorld();
+    foundEmberwatch();
+    openTree();
+    const auto resting = [] { return Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::FactionTreeCooldown); };
+    const auto asked = [this] { return server().requests<MSG_CG_FACTION_TREE_CASTING_C2G>().size(); };
+    tap("FactionTreeView", kSilverCasting);
+    wait("ComnPopView");
+    tap("ComnPopView", kPopOk);
+    waitUntil("the rest", [&] { return resting() != 0; });
+    ASSERT_EQ(resting(), 120);
+
+    run(60);
+    EXPECT_EQ(role().value(eUSERWORDVAL_TYPE::FactionTreeCooldown), 60) << "the server's rest";
+    EXPECT_TRUE(showing(kCooldownPanel));
+    EXPECT_EQ(text("FactionTreeView", kMinutes) + ":" + text("FactionTreeView", kSeconds), "01:00");
+    tap("FactionTreeView", kSilverCasting);
+    run(0.2F);
+    EXPECT_TRUE(sees("The tree is resting. Come back later."));
+    EXPECT_FALSE(isShowing("ComnPopView"));
+    EXPECT_EQ(asked(), 1u);
+    waitGone("FloatMsgView");
+
+    run(60);
+    EXPECT_FALSE(showing(kCooldownPanel));
+    EXPECT_EQ(text("FactionTreeView", kLeft), "2");
+    cast(kSilverCasting);
+    EXPECT_EQ(asked(), 2u);
+    EXPECT_EQ(text("FactionTreeView", kExperience), "20") << "the server took the casting";
+}
+
 // A reply carries its star at an index that must name one of the three; a reply reaching a closed tree still counts.
 TEST_F(FactionTree, ACastingsStarIndexIsCheckedAndALateReplyStillCountsTheGains) {
     role().level = 30;

@@ -48,7 +48,10 @@ TEST_F(SevenDays, TenMinutesOnlineEachDayEarnTheDaysPrize) {
     EXPECT_EQ(text(kRow, kLine, 0), "Diamonds x 50");
     const int before = missing();
     run(3);
-    EXPECT_EQ(missing(), before - 3) << "the window's count overwrites the value, it does not add to it";
+    EXPECT_EQ(missing(), before - 3) << "one clock counts, with the window open too";
+    EXPECT_EQ(text(kWindow, kInfo), shown(missing()));
+    run(120);
+    EXPECT_NEAR(missing(), serverMissing(), 1) << "the window keeps the clock's pace";
     EXPECT_EQ(text(kWindow, kInfo), shown(missing()));
     shot("seven-days-countdown");
     close();

@@ -18,9 +18,6 @@ enum RowTag { kIcon = 1, kLine = 2 };
 enum Text : uint32_t { kMissingTime = 10544, kNothingDue = 10555 };
 constexpr int kHomeSevenDaysTip = 211;
 
-// Shared by every window, as the one clock that counts the role's online time.
-float g_accumulated = 0;
-
 uint32_t AsDigits(const TableTime& time) {
     return time.year % 100 * 100000000 + time.month * 1000000 + time.day * 10000 + time.hour * 100 + time.minute;
 }
@@ -83,19 +80,14 @@ void Kaifu7DayView::ShowCountdown() {
     SetText(kInfo, FormatMSG(kMissingTime, m_missingSeconds / 60, m_missingSeconds % 60));
 }
 
-// Reaching 0 claims nothing: the next opening does.
-void Kaifu7DayView::update(float dt) {
-    g_accumulated += dt;
-    if (g_accumulated < 1) return;
-    g_accumulated = 0;
-    if (m_missingSeconds == 0) {
-        SetText(kInfo, FormatMSG(kMissingTime, 0, 0));
-        unscheduleUpdate();
-        return;
-    }
-    --m_missingSeconds;
-    Player::singleton()->SetWORDVAL(eUSERWORDVAL_TYPE::SevenDayCountdown, m_missingSeconds);
+// The player's clock counts the time online; the window only shows it. Reaching 0 claims nothing: the next opening
+// does.
+void Kaifu7DayView::update(float /*dt*/) {
+    const uint16_t missing = Player::singleton()->GetWORDVAL(eUSERWORDVAL_TYPE::SevenDayCountdown);
+    if (missing == m_missingSeconds) return;
+    m_missingSeconds = missing;
     ShowCountdown();
+    if (m_missingSeconds == 0) unscheduleUpdate();
 }
 
 void Kaifu7DayView::touchEvent(Widget* sender, TouchPhase phase) {

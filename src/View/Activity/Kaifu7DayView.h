@@ -14,8 +14,8 @@ public:
     void InitView(uint32_t id, uint32_t count);
 };
 
-// The prize of the day that is due while the server is new: the online time still missing counts down while the
-// window is open, and opening it with no time missing claims the prize.
+// The prize of the day that is due while the server is new: the window shows the online time still missing as the
+// player's clock counts it, and opening it with no time missing claims the prize.
 class Kaifu7DayView : public Screen<Kaifu7DayView> {
 public:
     Kaifu7DayView() : Screen({.name = "Kaifu7DayView", .unique = true, .z = kZWait, .plainClose = true}) {}

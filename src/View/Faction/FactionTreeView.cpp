@@ -138,13 +138,7 @@ void FactionTreeView::InitData(const MSG_CW_FACTION_GET_TREE_INFO_W2C* reply,
 
 void FactionTreeView::update(float dt) {
     GameUILayer::update(dt);
-    m_sinceTick += dt;
-    if (m_sinceTick < 1) return;
-    m_sinceTick = 0;
-    // The cool-down runs down here between the server's word on it.
-    Player& player = *Player::singleton();
-    if (const uint16_t left = player.GetWORDVAL(eUSERWORDVAL_TYPE::FactionTreeCooldown); left > 0)
-        player.SetWORDVAL(eUSERWORDVAL_TYPE::FactionTreeCooldown, left - 1);
+    // The player's clock counts the rest down; the tree only shows it, as it stands at each frame.
     UpdateCdTime();
 }
 

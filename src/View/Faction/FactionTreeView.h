@@ -45,7 +45,6 @@ private:
 
     FACTION_TREE_CASTING_TYPE m_type = FACTION_TREE_CASTING_TYPE::Silver;
     std::string m_barPicture;
-    float m_sinceTick = 0;
 };
 
 // The reward that the tree has kept for the member, taken on opening it.
