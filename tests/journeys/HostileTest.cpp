@@ -398,6 +398,7 @@ TEST_F(Hostile, FieldsOutOfRangeAreLeftAloneWithALine) {
     skills.skill.level = 9;
     once(skills, "an eighth skill");
     MSG_CG_FACTION_TREE_CASTING_G2C casting;
+    casting.starCount = 1;
     casting.starIndex = 4;
     once(casting, "a fourth star");
 

@@ -72,7 +72,8 @@ void OnCG_FACTION_TREE_CASTING_G2C(const Received<MSG_CG_FACTION_TREE_CASTING_G2
     faction.GetStoreContribution(true);
     if (auto* home = GuiMgr::Find<FactionHomePageView>()) home->RefrshShowTreePoint();
 
-    // The star index names one of the tree's three stars; any other is ignored.
+    // With star records, the star index names one of the tree's three stars; any other is ignored.
+    if (reply->starCount == 0) return;
     if (reply->starIndex < 1 || reply->starIndex > 3) return LogOutOfRange(reply->kKey, "star", reply->starIndex);
     if (!tree) return;
     for (const auto& star : reply.Records<_tagFACTION_TREE_STAR_PACKET>(reply->starCount))
