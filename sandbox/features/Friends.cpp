@@ -110,6 +110,7 @@ FriendAnswerResult answer(Role& answering, uint32_t askerId, bool agree) {
 }
 
 void answerRequest(Role& role, const MSG_CG_SOCIAL_RESPONDADD_C2G& request) {
+    // Only 1 agrees; 0 refuses, and so does any other byte.
     const FriendAnswerResult result = answer(role, request.requesterId, request.agree == kFriendAnswerAgree);
     MSG_CG_SOCIAL_RESPONDADD_G2C reply{.result = result, .roleId = request.requesterId};
     if (const Role* asker = role.world.findRole(request.requesterId)) {

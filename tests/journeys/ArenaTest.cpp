@@ -164,9 +164,9 @@ TEST_F(Arena, AWinOverABetterPlaceSwapsTheTwoPlayersAndBothRememberTheFight) {
     wait("ArenaRecordView");
     run(0.5F);
     EXPECT_EQ(text("ArenaRecordCellView", kNameLine, 0), eighth);
-    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine, 0), "You rose to place 8.");
+    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine, 0), " You rose to place 8.");
     EXPECT_EQ(text("ArenaRecordCellView", kNameLine, 1), other.name);
-    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine, 1), "You rose to place 9.");
+    EXPECT_EQ(text("ArenaRecordCellView", kPlaceLine, 1), " You rose to place 9.");
     shot("arena-records");
     tap("ArenaRecordCellView", kShare, 1);
     wait("ArenaShareView");

@@ -22,6 +22,7 @@
 #include "View/FactionWar/FactionFightTeamView.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
+#include "Widgets/ImageBox.h"
 #include "sandbox/features/Faction.h"
 #include "sandbox/features/FactionWar.h"
 #include "tests/support/InWorld.h"
@@ -46,6 +47,7 @@ enum HomeTag {
     kAttackPanel = 2627068,
 };
 enum TeamTag { kAddTeam = 300, kTeamsOk = 2626739, kCoolDown = 2627118, kFightPower = 2626770 };
+enum CardTag { kCardEdit = 411, kCardBackground = 461 };
 enum LineUpTag { kLineUpConfirm = 28 };
 enum RoomTag { kFirstStronghold = 2627272, kLookUp = 2627207, kHp = 2627288 };
 enum EnemyTag { kAttack = 2627325, kEnemyFight = 411 };
@@ -57,6 +59,7 @@ enum RewardTag { kCloseReward = 13 };
 constexpr const char* kHome = "FactionFightHomePageView";
 constexpr const char* kTeamList = "FactionFightTeamView";
 constexpr const char* kRoom = "FactionFightRoomView";
+constexpr const char* kCard = "FactionFightTeamCellView";
 
 class FactionWar : public testing_support::InWorld {
 protected:
@@ -92,6 +95,20 @@ protected:
     bool shown(std::string_view screen, int tag) { return widget(screen, tag).isVisible(); }
 
     FactionFightTeamView& teams() { return *GuiMgr::Find<FactionFightTeamView>(); }
+
+    // The teams whose cards in the list, the attack team's own card apart, show the attack team's background.
+    std::vector<uint32_t> listCardsOnTheAttackBackground() {
+        std::vector<uint32_t> teamIds;
+        for (size_t nth = 0; nth < count(kCard); ++nth) {
+            auto& background = dynamic_cast<ImageBox&>(widget(kCard, kCardBackground, nth));
+            Node* card = background.getParent();
+            while (card && !dynamic_cast<FactionFightTeamCellView*>(card)) card = card->getParent();
+            if (!card || card == teams().GetAttackTeamCard()) continue;
+            if (background.getPictureName() == "n_9prite_bg5.png")
+                teamIds.push_back(dynamic_cast<FactionFightTeamCellView*>(card)->GetTeam().teamId);
+        }
+        return teamIds;
+    }
 
     // Through the line-up of the war, the five listed heroes from `first` on.
     void addTeam(size_t first) {
@@ -265,6 +282,39 @@ TEST_F(FactionWar, BeforeJoiningOnlyJoinShowsThenTwoTeamsAreMadeAndTheFirstAttac
     EXPECT_EQ(widget(kHome, kAttackPanel).getChildren().size(), 1u);
     EXPECT_EQ(GuiMgr::Find<FactionFightHomePageView>()->GetAttackTeam()->teamId, attackId);
     shot("war-home-joined");
+}
+
+TEST_F(FactionWar, AnotherAttackTeamTakesTheAttackBackgroundFromTheFirstCard) {
+    prepare();
+    std::vector<uint32_t> heroIds;
+    for (const auto& [id, hero] : role().heroes) heroIds.push_back(id);
+    sandbox::LineUp first{};
+    sandbox::LineUp second{};
+    for (size_t i = 0; i < kTeamSize; ++i) {
+        first[i] = heroIds[i];
+        second[i] = heroIds[kTeamSize + i];
+    }
+    sandbox::enlistInFactionWar(role(), std::vector{first, second}, false);
+    enterWorld();
+    openWar();
+    tap(kHome, kTeams);
+    wait(kTeamList);
+    waitUntil("both teams", [&] { return count(kCard) == 3; });
+    ASSERT_EQ(teams().GetTeams().size(), 2u);
+    const uint32_t firstId = teams().GetTeams()[0].teamId;
+    const uint32_t secondId = teams().GetTeams()[1].teamId;
+    ASSERT_EQ(teams().GetAttackTeamInfo()->teamId, firstId);
+    EXPECT_EQ(listCardsOnTheAttackBackground(), std::vector{firstId});
+
+    // The attack card's button turns the list's from disbanding to attacking; the second card's makes it attack.
+    tap(kCard, kCardEdit, 0);
+    waitUntil("the attack buttons", [&] { return !teams().getisCancelTeam(); });
+    tap(kCard, kCardEdit, 2);
+    waitUntil("the second attacking", [&] { return teams().GetAttackTeamInfo()->teamId == secondId; });
+    run(0.5F);
+    EXPECT_EQ(listCardsOnTheAttackBackground(), std::vector{secondId});
+    EXPECT_EQ(teams().GetAttackTeamCard()->GetTeam().teamId, secondId);
+    shot("war-teams-second-attacks");
 }
 
 TEST_F(FactionWar, ARivalTakesAnEmptyStrongholdThePlayerBeatsItAndHoldsTheRefreshedHall) {

@@ -15,6 +15,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr const char* kScreen = "SocialView";
@@ -58,6 +61,14 @@ protected:
     size_t sent() {
         return server().requests<MSG_CG_SOCIAL_CHECKFRIEND_C2G>().size() +
                server().requests<MSG_CG_SOCIAL_REQUESTADD_C2G>().size();
+    }
+    // The last answer to a friend request, byte for byte as the server received it.
+    std::vector<uint8_t> lastAnswerReceived() {
+        const auto& received = server().requests();
+        const auto found = std::find_if(received.rbegin(), received.rend(), [](const auto& body) {
+            return KeyOf(body) == MSG_CG_SOCIAL_RESPONDADD_C2G::kKey;
+        });
+        return found != received.rend() ? *found : std::vector<uint8_t>{};
     }
     void findByName(std::string_view name) {
         tapField(kScreen);
@@ -166,17 +177,43 @@ TEST_F(Friends, RequestsGoBothWaysByNameAndAgreementMakesBothFriends) {
     waitGone("FloatMsgView");
     shot("friends-list");
 
-    // A refusal travels as 7, which no server reads as agreement.
-    WireClient fourth(server());
-    sandbox::Role& refused = fourth.enter("fourth", "fourth1");
-    EXPECT_THAT(fourth.ask(MSG_CG_SOCIAL_REQUESTADD_C2G{{}, role().name}), testing::HasSubstr("14/5"));
-    tap(kScreen, kAddingTab);
-    wait("FriendRequestCellView");
-    tap("FriendRequestCellView", kSecond);
-    waitText(GetMSG(10767));
-    EXPECT_EQ(+server().requests<MSG_CG_SOCIAL_RESPONDADD_C2G>().back().agree, kFriendAnswerRefuse);
-    EXPECT_FALSE(sandbox::areFriends(role(), refused.id));
-    EXPECT_EQ(Player::singleton()->GetFriendRequestionNum(), 0);
+    // A request row's answer: byte 36 of 14/7, as the server received it, is 0 to refuse and 1 to agree, and the
+    // server reads it so.
+    const struct {
+        const char* account;
+        const char* password;
+        int button;
+        uint8_t answerByte;
+        FriendAnswerResult result;
+    } answers[] = {{"fourth", "fourth1", kSecond, 0, FriendAnswerResult::Declined},
+                   {"fifth", "fifth01", kFirst, 1, FriendAnswerResult::Friends}};
+    for (const auto& [account, password, button, answerByte, result] : answers) {
+        SCOPED_TRACE(account);
+        const bool agreed = result == FriendAnswerResult::Friends;
+        WireClient asking(server());
+        sandbox::Role& asker = asking.enter(account, password);
+        EXPECT_THAT(asking.ask(MSG_CG_SOCIAL_REQUESTADD_C2G{{}, role().name}), testing::HasSubstr("14/5"));
+        const int friendsBefore = Player::singleton()->GetFriendNum();
+        tap(kScreen, kAddingTab);
+        wait("FriendRequestCellView");
+        EXPECT_EQ(text("FriendRequestCellView", kName), asker.name);
+        tap("FriendRequestCellView", button);
+        waitText(agreed ? FormatMSG(10764, asker.name) : GetMSG(10767));
+        const std::vector<uint8_t> received = lastAnswerReceived();
+        ASSERT_EQ(received.size(), 37u);
+        EXPECT_EQ(received[36], answerByte);
+        EXPECT_EQ(sandbox::areFriends(role(), asker.id), agreed);
+        EXPECT_EQ(sandbox::areFriends(asker, role().id), agreed);
+        EXPECT_FALSE(friendsOf(role()).askers.contains(asker.id));
+        EXPECT_EQ(Player::singleton()->GetFriendNum(), friendsBefore + (agreed ? 1 : 0));
+        EXPECT_EQ(Player::singleton()->GetFriendRequestionNum(), 0);
+        if (agreed) {
+            asking.hear();
+            ASSERT_TRUE(asking.last<MSG_CG_SOCIAL_RESPONDADD_G2C>());
+            EXPECT_EQ(copyOf(asking.last<MSG_CG_SOCIAL_RESPONDADD_G2C>()->result), FriendAnswerResult::Friends);
+        }
+        waitGone("FloatMsgView");
+    }
 }
 
 TEST_F(Friends, AGiftOfStaminaGoesOnceADayAndIsTakenOnce) {

@@ -96,9 +96,9 @@ enum class FriendAnswerResult : uint32_t {
     NoSuchRequest = 6,
     Declined = 7,
 };
-// What the answer byte of 14/7 says; a refusal travels as 7, so that a server never reads it as agreement.
+// What the answer byte of 14/7 says.
 inline constexpr uint8_t kFriendAnswerAgree = 1;
-inline constexpr uint8_t kFriendAnswerRefuse = 7;
+inline constexpr uint8_t kFriendAnswerRefuse = 0;
 
 inline constexpr uint32_t kGiftStamina = 2;
 inline constexpr size_t kFriendsInGiftReply = 20;

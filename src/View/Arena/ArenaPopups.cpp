@@ -1,5 +1,6 @@
 #include "View/Arena/ArenaPopups.h"
 
+#include <algorithm>
 #include <ctime>
 
 #include "Common/Format.h"
@@ -79,6 +80,9 @@ constexpr Vec2 kNewPlaceEffectAt{116, 103};
 constexpr int kTeamZ = 100;
 constexpr uint32_t kShownTimeShift = 28800;  // the server's clock is eight hours behind the shown one
 constexpr float kResultGap = 6;
+constexpr float kNameShiftWithoutFirst = 40;
+constexpr float kLineEndMargin = 14;
+constexpr std::array kLines{kFirstLine, kNameLine, kResultLine, kPlaceLine};
 constexpr Color3 kDark{70, 0, 0};
 constexpr Color3 kOpponent{172, 0, 0};
 constexpr Size kRulesWithOwn{633, 718};
@@ -237,6 +241,12 @@ void ArenaRecordView::OnTap(int tag) {
     if (tag == kRecordBack || tag == kRecordClose) GuiMgr::Close<ArenaRecordView>();
 }
 
+bool ArenaRecordCellView::init() {
+    m_nameX = Get(kNameLine).getPosition().x;
+    for (size_t line = 0; line < kLines.size(); ++line) m_laidOutColors[line] = Get<Label>(kLines[line]).getColor();
+    return true;
+}
+
 void ArenaRecordCellView::InitView(const _tagCLIENT_PKREPORT_INFO_PACKET& report) {
     m_replayId = report.replayId;
     m_challenger = report.challenger != 0;
@@ -267,18 +277,25 @@ void ArenaRecordCellView::InitView(const _tagCLIENT_PKREPORT_INFO_PACKET& report
     const bool placeShown = m_challenger == won;
     SetWidgetVisible(kPlaceLine, placeShown);
     if (placeShown) SetText(kPlaceLine, FormatMSG(won ? kPlaceAfterWin : kPlaceAfterLoss, report.place));
-    for (const int tag : {kFirstLine, kResultLine, kPlaceLine}) Get<Label>(tag).setColor(kDark);
-    Get<Label>(kNameLine).setColor(kOpponent);
+    // A won fight is tinted; a lost one keeps the layout's colours, also in a row that showed a win before.
+    for (size_t line = 0; line < kLines.size(); ++line) Get<Label>(kLines[line]).setColor(m_laidOutColors[line]);
+    if (won) {
+        for (const int tag : {kFirstLine, kResultLine, kPlaceLine}) Get<Label>(tag).setColor(kDark);
+        Get<Label>(kNameLine).setColor(kOpponent);
+    }
 
-    // The lines follow one another along the row; without the first, the name takes its place.
-    const Rect first = Get(kFirstLine).getBoundingBox();
-    Widget& name = Get(kNameLine);
-    Widget& result = Get(kResultLine);
-    name.setPositionX(m_challenger ? first.origin().x + first.width + kResultGap : first.origin().x);
-    const Rect nameBox = name.getBoundingBox();
-    result.setPositionX(nameBox.origin().x + nameBox.width + kResultGap);
-    const Rect resultBox = result.getBoundingBox();
-    Get(kPlaceLine).setPositionX(resultBox.origin().x + resultBox.width + kResultGap);
+    // The lines follow one another along the row, the place line's text with its own space; a line that would pass
+    // the row's end shrinks instead.
+    const Rect back = Get(kRecordCellBack).getBoundingBox();
+    const float end = back.origin().x + back.width - kLineEndMargin;
+    const auto follow = [&](int tag, float x) {
+        Label& line = Get<Label>(tag);
+        line.setMaxWidth(std::max(end - x, 1.0F));
+        line.setPositionX(x);
+        return x + line.getBoundingBox().width;
+    };
+    const float nameEnd = follow(kNameLine, GetWidgetVisible(kFirstLine) ? m_nameX : m_nameX - kNameShiftWithoutFirst);
+    follow(kPlaceLine, follow(kResultLine, nameEnd + kResultGap));
 }
 
 void ArenaRecordCellView::OnTap(int tag) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "Model/Arena/ArenaManager.h"
@@ -75,6 +76,7 @@ private:
 class ArenaRecordCellView : public Screen<ArenaRecordCellView> {
 public:
     ArenaRecordCellView() : Screen({.name = "ArenaRecordCellView", .layout = "ArenaPKRecordCellView.json"}) {}
+    bool init() override;
     void InitView(const _tagCLIENT_PKREPORT_INFO_PACKET& report);
 
 private:
@@ -83,6 +85,9 @@ private:
     uint32_t m_replayId = 0;
     bool m_challenger = false;
     std::string m_opponent;
+    // The lines' place and colours in the layout, since a row is filled again for other fights.
+    float m_nameX = 0;
+    std::array<Color3, 4> m_laidOutColors{};  // of the first, name, result and place lines
 };
 
 // The own fights, the newest on top, each with its replay and a way to share it.

@@ -90,6 +90,7 @@ bool OpenArenaView() {
     arena->InitView();
     TimeLostView::OpenTimeLostView({MSG_CW_ARENA_CHALLENGELIST_W2C::kKey});
     PackSend::singleton()->SendRequestDownloadArenaChallengeList();
+    // A step of the opening that sends nothing while the arena is always open (see the builder).
     PackSend::singleton()->SendArenaActivityRequest(eACTIVITY_CHECKPOINT{10});
     GuiMgr::singleton()->ReLoadTitleUI(false);
     return true;

@@ -62,7 +62,9 @@ void FactionFightTeamCellView::InitView(const _tagFactionTeamInfoClient& team, u
     m_team = team;
     m_type = type;
     m_deadCoolDown = team.deadCoolDown;
-    if (team.attack != 0) SetPicture(kBackground, kAttackTeamBackground);
+    // The list fills its cards again for other teams, so each is given its background either way.
+    if (m_plainBackground.empty()) m_plainBackground = Get<ImageBox>(kBackground).getPictureName();
+    SetPicture(kBackground, team.attack != 0 ? kAttackTeamBackground : m_plainBackground);
     uint32_t power = 0;
     for (size_t slot = 0; slot < kTeamSize; ++slot) {
         Get(kHeroPanels[slot]).removeAllChildren();

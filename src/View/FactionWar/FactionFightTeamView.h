@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "Model/Faction/FactionFightTeams.h"
@@ -36,6 +37,7 @@ private:
     BUTTON_TYPE m_type = BUTTON_TYPE::AttackAfterJoin;
     uint64_t m_deadCoolDown = 0;
     float m_elapsed = 0;
+    std::string m_plainBackground;  // the layout's, for a team that does not attack
 };
 
 // The player's war teams, two cards a row, and the attack team's card above them.

@@ -28,7 +28,7 @@ enum Text : uint32_t {
     kWarTeamIncomplete = 11046,
     kHouseAttempted = 11048,
     kHouseCleared = 11049,
-    kMirrorBeaten = 11076,
+    kMirrorBeaten = 11076,  // the mirror's own refusal: 11065 is the guild level ranking's title
 };
 
 constexpr const char* kToFightSound = "ui_tofight.mp3";
