@@ -26,6 +26,7 @@
 #include "View/Vip/VipView.h"
 #include "Widgets/EditBox.h"
 #include "sandbox/features/Faction.h"
+#include "tests/journeys/TownRoutes.h"
 #include "tests/support/InWorld.h"
 #include "tests/support/WireClient.h"
 
@@ -739,6 +740,63 @@ TEST_F(Factions, AnExpelledMembersGuildScreensCloseAndALeavingMemberLandsInTheTo
     EXPECT_FALSE(isShowing("FactionHomePageView"));
     EXPECT_TRUE(isShowing("HomePageView"));
     EXPECT_EQ(sandbox::factionOf(server().world(), role().id), nullptr);
+}
+
+// A plain member of a guild whose master plays beside the journey, leaving it from the guild's screens.
+class FactionLeaving : public town_routes::Routes {
+protected:
+    // Enters the world in the master's guild and opens its page from the town.
+    void enterAndOpenThePage() {
+        role().level = 30;
+        foundGuild(server().prepareRole("warden", "warden1"), "Emberwatch", {&role()});
+        enterWorld();
+        openGuildPage();
+        EXPECT_EQ(stacked(), std::vector<std::string>{"FactionHomePageView"});
+    }
+
+    // Both guild screens are gone and the town is on top under the player's head; a screen opened afterwards goes
+    // back to the town, and no further.
+    void expectTheTown(const char* picture) {
+        waitGone("FloatMsgView");
+        for (const char* screen : {"FactionMemberView", "FactionHomePageView"}) EXPECT_FALSE(isOpen(screen)) << screen;
+        expectLanded(town_routes::kTown);
+        EXPECT_FALSE(widget("PlayerHeadView", town_routes::kBackButton).isShowing());
+        shot(picture);
+        openFromMenu(TitleUILayer::kHeroList);
+        wait("HeroListView");
+        run(0.6F);
+        EXPECT_EQ(stacked(), std::vector<std::string>{"HeroListView"});
+        pressBack();
+        waitGone("HeroListView");
+        expectLanded(town_routes::kTown);
+    }
+};
+
+TEST_F(FactionLeaving, FromTheMemberListOverThePageLandsInTheTownUnderThePlayersHead) {
+    enterAndOpenThePage();
+    tap("FactionHomePageView", kHomeMembers);
+    wait("FactionMemberView");
+    run(0.6F);
+    EXPECT_EQ(stacked(), (std::vector<std::string>{"FactionHomePageView", "FactionMemberView"}));
+    tap("FactionMemberCellView", kLeave, 0);
+    wait("ComnPopView");
+    tapText("OK");
+    waitText("You left the guild.");
+    run(0.6F);
+    EXPECT_EQ(sandbox::factionOf(server().world(), role().id), nullptr);
+    expectTheTown("faction-left");
+}
+
+TEST_F(FactionLeaving, ExpelledWhileOnThePageLandsInTheTownUnderThePlayersHead) {
+    enterAndOpenThePage();
+    testing_support::WireClient master(server());
+    MSG_CW_FACTION_KICKOUT_MEMBER_C2W kick;
+    kick.roleId = master.enter("warden", "warden1").id;
+    kick.memberId = role().id;
+    EXPECT_TRUE(master.ask(kick).ends_with("58/26"));
+    run(0.5F);
+    EXPECT_EQ(FactionManager::singleton()->GetFactionID(), 0u);
+    expectTheTown("faction-expelled");
 }
 
 TEST_F(Factions, SkillsRiseForGuildMeritUpToTheGuildsLevelAndOneOfThemIsActive) {

@@ -72,18 +72,18 @@ void StoreMember(const _tagCLIENT_FACTION_MEMBER_PART_PACKET& record, bool alrea
     faction.AddMember(make<FactionMember>(record), alreadyCounted);
 }
 
-// What leaving takes from the client, however it came about.
+// What leaving takes from the client, however it came about: the faction's screens first, then the faction.
 void ForgetFaction() {
-    FactionManager::singleton()->ClearFactionInfo();
-    FactionManager::singleton()->ReleaseMemberMap();
-    // The active skill's bonus leaves with the faction.
-    FactionSkillManager::singleton()->ClearData();
     GuiMgr::Close<FactionApplyListView>();
     GuiMgr::Close<FactionHeadSignView>();
     GuiMgr::Close<FactionNoticeView>();
     GuiMgr::Close<FactionSkillListView>();
-    GuiMgr::Close<FactionMemberView>();
-    GuiMgr::Close<FactionHomePageView>();
+    if (GuiMgr::Find<FactionMemberView>()) CloseFactionMemberViewWithPopUI();
+    if (GuiMgr::Find<FactionHomePageView>()) CloseFactionHomePageViewWithPopUI();
+    FactionManager::singleton()->ClearFactionInfo();
+    FactionManager::singleton()->ReleaseMemberMap();
+    // The active skill's bonus leaves with the faction.
+    FactionSkillManager::singleton()->ClearData();
 }
 
 void OnCW_FACTION_FIND_FACTION_W2C(const Received<MSG_CW_FACTION_FIND_FACTION_W2C>& reply) {

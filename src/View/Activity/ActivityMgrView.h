@@ -6,7 +6,12 @@
 // so the back action reaches the screen under it.
 class ActivityMgrView : public Screen<ActivityMgrView> {
 public:
-    ActivityMgrView() : Screen({.name = "ActivityMgrView", .unique = true, .z = kZWait, .plainClose = true}) {}
+    ActivityMgrView()
+        : Screen({.name = "ActivityMgrView",
+                  .type = eUITYPE::ActivityMgr,
+                  .unique = true,
+                  .z = kZWait,
+                  .plainClose = true}) {}
 
     static ActivityMgrView* OpenAcitvityMgrView();
 

@@ -18,7 +18,9 @@ public:
 // player's clock counts it, and opening it with no time missing claims the prize.
 class Kaifu7DayView : public Screen<Kaifu7DayView> {
 public:
-    Kaifu7DayView() : Screen({.name = "Kaifu7DayView", .unique = true, .z = kZWait, .plainClose = true}) {}
+    Kaifu7DayView()
+        : Screen(
+              {.name = "Kaifu7DayView", .type = eUITYPE::Kaifu7Day, .unique = true, .z = kZWait, .plainClose = true}) {}
 
     static Kaifu7DayView* OpenKaifu7DayView();
 

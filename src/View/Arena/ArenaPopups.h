@@ -11,12 +11,7 @@
 // The rules and the reward band of the own place.
 class ArenaInformation : public Screen<ArenaInformation> {
 public:
-    ArenaInformation()
-        : Screen({.name = "ArenaInformation",
-                  .openStyle = UIStyle::Popup,
-                  .guideLimit = true,
-                  .unique = true,
-                  .z = kZPopup}) {}
+    ArenaInformation() : Screen({.name = "ArenaInformation", .guideLimit = true, .unique = true, .z = kZPopup}) {}
 
     static void OpenInfo();
     void InitView(uint32_t place);
@@ -94,11 +89,7 @@ private:
 class ArenaRecordView : public Screen<ArenaRecordView> {
 public:
     ArenaRecordView()
-        : Screen({.name = "ArenaRecordView",
-                  .openStyle = UIStyle::Popup,
-                  .layout = "ArenaPKRecordView.json",
-                  .unique = true,
-                  .z = kZPopup}) {}
+        : Screen({.name = "ArenaRecordView", .layout = "ArenaPKRecordView.json", .unique = true, .z = kZPopup}) {}
 
     // Shows the reports, or a tip when there are none.
     static void OpenArenaRecordView(std::span<const _tagCLIENT_PKREPORT_INFO_PACKET> reports);
@@ -116,8 +107,7 @@ private:
 // Posts a fight into the world or faction chat as a replay link.
 class ArenaShareView : public Screen<ArenaShareView> {
 public:
-    ArenaShareView()
-        : Screen({.name = "ArenaShareView", .openStyle = UIStyle::Popup, .unique = true, .z = kZConfirm}) {}
+    ArenaShareView() : Screen({.name = "ArenaShareView", .unique = true, .z = kZConfirm}) {}
 
     static void OpenArenaShareView(std::string challenger, std::string defender, uint32_t replayId);
     void InitView(std::string challenger, std::string defender, uint32_t replayId);
@@ -134,8 +124,7 @@ private:
 // A new best place, with its diamonds.
 class ArenaPKNewPlaceView : public Screen<ArenaPKNewPlaceView> {
 public:
-    ArenaPKNewPlaceView()
-        : Screen({.name = "ArenaPKNewPlaceView", .openStyle = UIStyle::Popup, .unique = true, .z = kZPopup}) {}
+    ArenaPKNewPlaceView() : Screen({.name = "ArenaPKNewPlaceView", .unique = true, .z = kZPopup}) {}
 
     // Only on the arena screen.
     static void OpenArenaPKNewPlaceView(uint32_t oldPlace, uint32_t newPlace, uint32_t diamonds);

@@ -25,11 +25,7 @@ private:
 class FactionApplyListView : public Screen<FactionApplyListView> {
 public:
     FactionApplyListView()
-        : Screen({.name = "FactionApplyListView",
-                  .type = eUITYPE::FactionApplyList,
-                  .openStyle = UIStyle::Popup,
-                  .unique = true,
-                  .z = kZPopup}) {}
+        : Screen({.name = "FactionApplyListView", .type = eUITYPE::FactionApplyList, .unique = true, .z = kZPopup}) {}
 
     // A second reply replaces what is shown.
     bool InitData(const Received<MSG_CW_FACTION_FIND_ALL_APPLY_MEMBER_W2C>& reply);

@@ -7,11 +7,7 @@
 class FactionCreateView : public Screen<FactionCreateView> {
 public:
     FactionCreateView()
-        : Screen({.name = "FactionCreateView",
-                  .type = eUITYPE::FactionCreate,
-                  .openStyle = UIStyle::Popup,
-                  .unique = true,
-                  .z = kZPopup}) {}
+        : Screen({.name = "FactionCreateView", .type = eUITYPE::FactionCreate, .unique = true, .z = kZPopup}) {}
 
     // The message that refuses the name, or 0 when it may be sent.
     static uint32_t JudgeName(const std::string& name);

@@ -26,11 +26,7 @@ private:
 class FactionListView : public Screen<FactionListView> {
 public:
     FactionListView()
-        : Screen({.name = "FactionListView",
-                  .type = eUITYPE::FactionList,
-                  .openStyle = UIStyle::Popup,
-                  .unique = true,
-                  .z = kZPopup}) {}
+        : Screen({.name = "FactionListView", .type = eUITYPE::FactionList, .unique = true, .z = kZPopup}) {}
 
     bool InitData(const Received<MSG_CW_FACTION_FIND_FACTION_W2C>& reply);
     bool InitData(const Received<MSG_CW_FACTION_SEARCH_FACTION_W2C>& reply);

@@ -9,11 +9,7 @@ public:
     static constexpr int kMaxCharacters = 80;
 
     FactionNoticeView()
-        : Screen({.name = "FactionNoticeView",
-                  .type = eUITYPE::FactionNotice,
-                  .openStyle = UIStyle::Popup,
-                  .unique = true,
-                  .z = kZPopup}) {}
+        : Screen({.name = "FactionNoticeView", .type = eUITYPE::FactionNotice, .unique = true, .z = kZPopup}) {}
 
     std::string GetNotice() const;
 

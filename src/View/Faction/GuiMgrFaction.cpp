@@ -14,6 +14,7 @@
 #include "View/Faction/FactionSkillListView.h"
 #include "View/Faction/FactionTreeView.h"
 #include "View/Framework/GuiMgr.h"
+#include "View/Home/TitleUILayer.h"
 #include "View/Team/TeamInfoView.h"
 #include "View/Widgets/FloatMsgView.h"
 #include "View/Widgets/TimeLostView.h"
@@ -62,6 +63,30 @@ void OpenFactionRankingInfoView(size_t row) {
 void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& reply) {
     if (!GuiMgr::Open<FactionMemberView>([&reply](FactionMemberView& view) { view.InitData(reply); })) return;
     GuiMgr::singleton()->ReLoadTitleUI(false);
+}
+
+namespace {
+template <class T>
+void CloseWithPopUI() {
+    GuiMgr& gui = *GuiMgr::singleton();
+    gui.SetTitlePanelShown(true);
+    const T* screen = GuiMgr::Find<T>();
+    GuiMgr::Close<T>();
+    // A close takes the screen off the stack once it has gone; one that is still going is taken off here. A screen
+    // beneath it stays.
+    if (screen && gui.GetBackUI() == screen) gui.PopUI();
+    if (!gui.UIOpendListEmpty()) return;
+    gui.ReLoadTitleUI(true);
+    if (TitleUILayer* title = GuiMgr::Find<TitleUILayer>()) title->ShowRightBar(false, "normal", false);
+}
+}  // namespace
+
+void CloseFactionMemberViewWithPopUI() {
+    CloseWithPopUI<FactionMemberView>();
+}
+
+void CloseFactionHomePageViewWithPopUI() {
+    CloseWithPopUI<FactionHomePageView>();
 }
 
 void LeaveFactionForPractice() {

@@ -21,6 +21,10 @@ void OpenFactionHomePageView(FACTION_MEMBER_POWER_LEVEL powerLevel, const _tagCL
 void OpenFactionRankingInfoView(size_t row);
 // The member list, with the title bar's way back.
 void OpenFactionMemberView(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& reply);
+// On leaving the faction: the screen closes in its style and leaves the back stack; when that empties the stack, the
+// title bar is the town's again, with the player's head and its right bar folded.
+void CloseFactionMemberViewWithPopUI();
+void CloseFactionHomePageViewWithPopUI();
 // As the practice fight begins: the line-up closes, and the page and the member list are put aside.
 void LeaveFactionForPractice();
 // After it: the duelist is forgotten, the page and the member list come back, and the server's answers refresh them.

@@ -10,7 +10,6 @@ public:
     FriendCopyRuleView()
         : Screen({.name = "FriendCopyRuleView",
                   .type = eUITYPE::FriendCopyRule,
-                  .openStyle = UIStyle::Popup,
                   .guideLimit = true,
                   .unique = true,
                   .z = 500}) {}
@@ -27,11 +26,7 @@ private:
 class FriendTeamInfoView : public Screen<FriendTeamInfoView> {
 public:
     FriendTeamInfoView()
-        : Screen({.name = "FriendTeamInfoView",
-                  .type = eUITYPE::FriendTeamInfo,
-                  .openStyle = UIStyle::Popup,
-                  .unique = true,
-                  .z = 20}) {}
+        : Screen({.name = "FriendTeamInfoView", .type = eUITYPE::FriendTeamInfo, .unique = true, .z = 20}) {}
 
     void InitView(Friend* shown);
     void InitTeamInfo(Friend* shown);
@@ -41,12 +36,7 @@ public:
 // What serving others as friendly army brought.
 class FriendArmyPrizeView : public Screen<FriendArmyPrizeView> {
 public:
-    FriendArmyPrizeView()
-        : Screen({.name = "FriendArmyPrizeView",
-                  .openStyle = UIStyle::Popup,
-                  .guideLimit = true,
-                  .unique = true,
-                  .z = 20}) {}
+    FriendArmyPrizeView() : Screen({.name = "FriendArmyPrizeView", .guideLimit = true, .unique = true, .z = 20}) {}
 
     void InitView(uint32_t diamonds, uint32_t silver);
 
@@ -58,11 +48,7 @@ private:
 class FriendArmyFightingLoseView : public Screen<FriendArmyFightingLoseView> {
 public:
     FriendArmyFightingLoseView()
-        : Screen({.name = "FriendArmyFightingLoseView",
-                  .openStyle = UIStyle::Popup,
-                  .guideLimit = true,
-                  .unique = true,
-                  .z = 50}) {}
+        : Screen({.name = "FriendArmyFightingLoseView", .guideLimit = true, .unique = true, .z = 50}) {}
 
     void OnEvent_Next();
 
