@@ -120,8 +120,11 @@ std::set<std::string> NamedLayouts(std::string_view text) {
         if (first < dot && (dot + 5 == text.size() || !isWordCharacter(text[dot + 5])))
             layouts.insert(std::string(text.substr(first, dot + 5 - first)));
     }
-    for (const std::string_view opening : {"Screen({", "Icon({"}) {
+    // The traits may stand on the next line: "Screen(\n    {.name = ...".
+    for (const std::string_view opening : {"Screen(", "Icon("}) {
         for (auto at = text.find(opening); at != std::string_view::npos; at = text.find(opening, at + 1)) {
+            const auto brace = text.find_first_not_of(" \n", at + opening.size());
+            if (brace == std::string_view::npos || text[brace] != '{') continue;
             const std::string_view traits = text.substr(at, text.find('}', at) - at);
             constexpr std::string_view kName = ".name = \"";
             const auto name = traits.find(kName);
