@@ -52,6 +52,10 @@ void Sandbox::run() {
 
 void Sandbox::receive(const std::shared_ptr<Connection>& line, ByteView body) {
     if (body.size() < sizeof(MSG_BASE)) return;
+    if (m_cutBefore == KeyOf(body)) {
+        m_cutBefore.reset();
+        return line->cut();
+    }
     if (m_recordsRequests) m_requests.emplace_back(body.begin(), body.end());
     if (m_withheldKeys.contains(KeyOf(body))) {
         m_withheld.emplace_back(line, Body(body.begin(), body.end()));

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <functional>
+#include <optional>
 #include <set>
 
 #include "sandbox/Network.h"
@@ -74,6 +75,8 @@ public:
 
     // The line that sends the next message of that kind breaks off in the middle of its frame.
     void cutInside(MsgKey message) { m_network.cutInside(message); }
+    // The line that brings the next request of that kind breaks off before the request is read or recorded.
+    void cutBefore(MsgKey request) { m_cutBefore = request; }
     // Drops every connection. A client that comes back resumes, unless the permits were forgotten.
     void cutLines();
     void forgetPermits() { m_world.permits.clear(); }
@@ -90,6 +93,7 @@ private:
     std::atomic<bool> m_stopped = false;
     std::vector<Body> m_requests;
     std::set<MsgKey> m_withheldKeys;
+    std::optional<MsgKey> m_cutBefore;
     std::vector<std::pair<std::weak_ptr<Connection>, Body>> m_withheld;
 };
 

@@ -108,10 +108,12 @@ void grantDrops(Role& role, const Loot& loot) {
     }
 }
 
-// Experience waits until the player leaves the win panel, which adds it to the client's copy by itself.
+// Experience waits until the player leaves the win panel, which adds it to the client's copy by itself. A battle
+// still under way stays so: its result may yet come, sent again over a new line.
 void payWinner(Role& role) {
     Battle& battle = role.state<Battle>();
-    if (std::exchange(battle.phase, Battle::Phase::None) != Battle::Phase::Won) return;
+    if (battle.phase != Battle::Phase::Won) return;
+    battle.phase = Battle::Phase::None;
     role.grant(ItemId::kSilver, battle.loot.silver);
     role.addExp(battle.loot.roleExp);
     for (const uint32_t heroId : battle.heroes) role.addHeroExp(heroId, battle.loot.heroExp / battle.heroes.size());
@@ -167,8 +169,9 @@ void enterScene(Role& role, const MSG_CG_SCENE_ENTER_C2G& request) {
     role.send(drops);
 }
 
-// A defeat costs nothing.
-void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
+// A defeat costs nothing. Only the first result counts: a client sends it again when the line broke before the
+// acknowledgement reached it.
+void settle(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
     Battle& battle = role.state<Battle>();
     if (battle.phase != Battle::Phase::Fighting) return;
     battle.phase = Battle::Phase::None;
@@ -191,6 +194,11 @@ void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
     } else if (battle.kind != eSceneType::Campaign) {
         role.emit(BattleOver{battle.kind, won, &request.outcome});
     }
+}
+
+void exitScene(Role& role, const MSG_CG_SCENE_EXIT_C2G& request) {
+    settle(role, request);
+    role.send(MSG_CG_SCENE_EXIT_G2C());
 }
 
 void leaveResult(Role& role, const MSG_CG_SCENE_EXIT_SYNCH_C2G&) {

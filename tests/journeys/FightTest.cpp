@@ -463,6 +463,50 @@ TEST_F(Fight, EveryWayToLoseIsReportedOnce) {
     EXPECT_THAT(server().requests<MSG_CG_SCENE_EXIT_SYNCH_C2G>(), IsEmpty());
 }
 
+TEST_F(Fight, AResultLostWithTheLineIsSentAgainOverTheNextOneAndCountsOnce) {
+    enterWith({kBarley, kOrla});
+    Scene::singleton()->setAuto2Fight(true);
+    const struct {
+        const char* name;
+        std::function<void()> breakTheLine;
+        size_t reportsRead;
+    } breaks[] = {
+        {"before the server read it", [this] { server().cutBefore(MSG_CG_SCENE_EXIT_C2G::kKey); }, 1},
+        {"before its acknowledgement arrived", [this] { server().cutInside(MSG_CG_SCENE_EXIT_G2C::kKey); }, 2},
+        {"before it was read, and the permit with it",
+         [this] {
+             server().forgetPermits();
+             server().cutBefore(MSG_CG_SCENE_EXIT_C2G::kKey);
+         },
+         1},
+    };
+    for (const auto& lost : breaks) {
+        SCOPED_TRACE(lost.name);
+        const uint32_t silver = role().silver;
+        const uint32_t fights = role().stages[kEasyStage].fightsToday;
+        fight(kEasyStage);
+        lost.breakTheLine();
+        const auto winNow = [] {
+            for (MoveObject* enemy : Scene::singleton()->GetLivingUnits(Enemy)) enemy->ChangeHP(eOPERATE::Set, 0);
+            return isOver();
+        };
+        waitUntil("the win", winNow, kWholeBattle);
+        waitUntil("the break", [] { return !NetManager::singleton()->IsActiveGameServer(); });
+        waitUntil(
+            "the report over the new line",
+            [&] { return server().requests<MSG_CG_SCENE_EXIT_C2G>().size() == lost.reportsRead; }, 40);
+        run(1);
+        const auto reports = server().requests<MSG_CG_SCENE_EXIT_C2G>();
+        ASSERT_EQ(reports.size(), lost.reportsRead);
+        for (const auto& report : reports) EXPECT_EQ(+report.outcome.win, 1);
+        EXPECT_EQ(role().stages[kEasyStage].fightsToday, fights + 1);
+        const uint32_t won = screen().getDropMoney();
+        leave();
+        EXPECT_EQ(server().requests<MSG_CG_SCENE_EXIT_C2G>().size(), lost.reportsRead) << "sent again only once";
+        EXPECT_EQ(role().silver, silver + won);
+    }
+}
+
 TEST_F(Fight, EveryKindOfBattleSetsItsOwnButtonsAndSurvivesHavingNoOpponent) {
     enterWith({kBarley, kFenna});
     using enum eSceneType;

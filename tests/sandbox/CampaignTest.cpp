@@ -26,15 +26,15 @@ protected:
 TEST_F(Campaign, AWinPaysOnceAndItsExperienceOnlyAfterThePanel) {
     Client& client = enter();
     const RoleState before = role;
-    EXPECT_EQ(ask(client, win(0)), "") << "no battle was under way";
+    EXPECT_EQ(ask(client, win(0)), "12/7") << "no battle was under way: only the acknowledgement";
     EXPECT_EQ(ask(client, fight(10102)), "12/1") << "10101 comes first";
 
     ASSERT_EQ(ask(client, fight(10101)), "12/3 12/5");
     const _tagDropInfo drop = client.last<MSG_CG_SCENE_ENTER_DROP_G2C>()->drops[0];
     EXPECT_EQ(std::tuple(+drop.itemId, +drop.key, +drop.holder), std::tuple(1000001u, 101013u, 4u));
-    EXPECT_EQ(ask(client, win(1)), "25/0 23/0 52/0 52/0 52/0 13/2 16/0 16/0 16/0 16/0")
+    EXPECT_EQ(ask(client, win(1)), "25/0 23/0 52/0 52/0 52/0 13/2 16/0 16/0 16/0 16/0 12/7")
         << "with the progress of the three campaign activities and the daily task";
-    EXPECT_EQ(ask(client, win(0)), "");
+    EXPECT_EQ(ask(client, win(0)), "12/7") << "the same result again counts for nothing";
     EXPECT_EQ(role.stages[10101].stars, 2);
     EXPECT_EQ(role.stamina, before.stamina - 6);
     EXPECT_EQ(role.exp, 0u);

@@ -77,6 +77,7 @@ void OnCG_CONNECT_ENTERSERVER_ERO(const Received<MSG_CG_CONNECT_ENTERSERVER_ERO>
     const eACCOUNT_STATUS_TYPE status = Account::singleton()->GetAccountStatus();
     if (reply->code == HandshakeCode::Resumed) {
         Account::singleton()->SetAccountStatus(InGame);
+        PackSend::singleton()->SendRecordedMsgs();
     } else if (reply->code != HandshakeCode::LogInAgain || status == Entering) {
         Player::singleton()->KickOut();
         TellOfRefusal();
@@ -123,9 +124,13 @@ void OnCG_CHAR_ENTERSERVER_G2C(const Received<MSG_CG_CHAR_ENTERSERVER_G2C>&) {
     if (account->GetAccountStatus() != Entering) return;
     if (account->GetLoginModeType() == eLOGIN_MODE_TYPE::First) {
         EnterWorld();
-    } else if (auto* battle = GuiMgr::Find<FightSceneView>(); battle && !IsNewbieScene(battle->getSceneType())) {
-        battle->setNetBroken(true);
-        battle->OpenFightResultView(false);
+    } else {
+        // Before a battle is ended below: its report is kept too, and would otherwise go out twice.
+        PackSend::singleton()->SendRecordedMsgs();
+        if (auto* battle = GuiMgr::Find<FightSceneView>(); battle && !IsNewbieScene(battle->getSceneType())) {
+            battle->setNetBroken(true);
+            battle->OpenFightResultView(false);
+        }
     }
     account->SetAccountStatus(InGame);
 }

@@ -1,6 +1,9 @@
 #include "Model/Battle/Scene.h"
 
 #include "Model/Lookup.h"
+#include "Model/Player/Player.h"
+#include "Model/Player/TimeLostManager.h"
+#include "Model/Protocol/Scene.h"
 #include "Model/Protocol/SceneReplies.h"
 #include "Network/PacketHandler.h"
 #include "View/Escort/EscortView.h"
@@ -86,9 +89,15 @@ void OnCG_SCENE_TIMEOUT_G2C(const Received<MSG_CG_SCENE_TIMEOUT_G2C>&) {
     if (BattleScreen* screen = Scene::singleton()->GetScreen()) screen->SetExitBattleTime(0);
 }
 
-const bool kRegistered = PacketHandler::_ResisterHandler_CG<OnCG_SCENE_DATA_REQUEST_G2C, OnCG_SCENE_ENTER_G2C,
-                                                            OnCG_SCENE_ENTER_DROP_G2C, OnCG_SCENE_PREROUND_RESULT_G2C,
-                                                            OnCG_SCENE_FIGHT_ENDINFO_G2C, OnCG_SCENE_TIMEOUT_G2C>();
+// The result has arrived, so it need not be sent again after a reconnection.
+void OnCG_SCENE_EXIT_G2C(const Received<MSG_CG_SCENE_EXIT_G2C>&) {
+    Player::singleton()->GetTimeLostManager()->ForgetMsg(MSG_CG_SCENE_EXIT_C2G::kKey);
+}
+
+const bool kRegistered =
+    PacketHandler::_ResisterHandler_CG<OnCG_SCENE_DATA_REQUEST_G2C, OnCG_SCENE_ENTER_G2C, OnCG_SCENE_ENTER_DROP_G2C,
+                                       OnCG_SCENE_EXIT_G2C, OnCG_SCENE_PREROUND_RESULT_G2C,
+                                       OnCG_SCENE_FIGHT_ENDINFO_G2C, OnCG_SCENE_TIMEOUT_G2C>();
 
 }  // namespace
 }  // namespace HandlerFromGameServer

@@ -1,6 +1,8 @@
 // The peach and tower activities.
 
 #include "Model/Protocol/StageActivity.h"
+#include "Model/Player/Player.h"
+#include "Model/Player/TimeLostManager.h"
 
 #include "Network/PacketHandler.h"
 #include "View/Framework/GuiMgr.h"
@@ -30,8 +32,9 @@ void OnCG_PEACH_ACTIVITY_G2C(const Received<MSG_CG_PEACH_ACTIVITY_G2C>& reply) {
     TimeLostView::CloseTimeLostView(reply);
 }
 
-// A refusal leaves the wait to run out.
+// A refusal leaves the wait to run out; it answers the request all the same, which need not be sent again.
 void OnCG_TOWER_ACTIVITY_G2C(const Received<MSG_CG_TOWER_ACTIVITY_G2C>& reply) {
+    Player::singleton()->GetTimeLostManager()->ForgetMsg(MSG_CG_TOWER_ACTIVITY_C2G::kKey);
     if (reply->result != kSucceeded) return;
     ShowState(GuiMgr::Find<TowerActivityView>(), reply);
     TimeLostView::CloseTimeLostView(reply);

@@ -80,6 +80,7 @@ void Player::Release() {
     m_managers->stages.Release();
     m_managers->mail.Release();
     m_managers->rewards.Release();
+    m_managers->timeLost.Release();
     m_managers->climb.Clear();
     // The next role may be on another server, with a plan of its own.
     ParserManager::singleton()->Release_RES_KAIFU_7DAYPRIZE2_CLIENT();

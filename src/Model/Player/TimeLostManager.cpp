@@ -40,3 +40,17 @@ std::optional<TimeLostManager::Completion> TimeLostManager::Take(std::vector<Wai
     m_waits.erase(wait);
     return completion;
 }
+
+void TimeLostManager::RecordMsg(ByteView message) {
+    if (message.size() < sizeof(MSG_BASE)) return;
+    ForgetMsg(KeyOf(message));
+    m_recorded.emplace_back(message.begin(), message.end());
+}
+
+void TimeLostManager::ForgetMsg(MsgKey request) {
+    std::erase_if(m_recorded, [request](const std::vector<uint8_t>& kept) { return KeyOf(kept) == request; });
+}
+
+std::vector<std::vector<uint8_t>> TimeLostManager::TakeRecordedMsgs() {
+    return std::exchange(m_recorded, {});
+}

@@ -10,6 +10,9 @@
 // The requests that wait for their replies. Each wait is ended by the messages that it names (the request's reply and
 // its refusal), by its ticket, or by running out of time; it has its own completion, and ending one wait leaves the
 // others alone.
+//
+// It also keeps the last request of each kind that must reach the server even when the line breaks under it (a
+// battle's result, say), so that it can be sent once more when the game is back in its world.
 class TimeLostManager {
 public:
     using Completion = std::function<void()>;
@@ -37,6 +40,15 @@ public:
     // Drops every wait without completing it, for when the screens they belong to have gone.
     void Forget() { m_waits.clear(); }
 
+    // Keeps a copy of the request, in place of the last one of its kind.
+    void RecordMsg(ByteView message);
+    // For when the reply to the kept request of that kind has come.
+    void ForgetMsg(MsgKey request);
+    // The kept requests, in the order they were recorded; they are forgotten.
+    std::vector<std::vector<uint8_t>> TakeRecordedMsgs();
+    // The role is gone, and what it kept goes with it.
+    void Release() { m_recorded.clear(); }
+
 private:
     struct Wait {
         uint32_t id;
@@ -50,4 +62,5 @@ private:
 
     std::vector<Wait> m_waits;  // oldest first
     uint32_t m_lastId = 0;
+    std::vector<std::vector<uint8_t>> m_recorded;  // oldest first, one of each kind
 };

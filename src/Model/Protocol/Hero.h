@@ -10,6 +10,9 @@ struct [[gnu::packed]] MSG_CG_TEAM_EDIT_C2G : Message<MsgCategory::Team, 0> {
 static_assert(sizeof(MSG_CG_TEAM_EDIT_C2G) == 28);
 WIRE_OFFSET(MSG_CG_TEAM_EDIT_C2G, defencePower, 26);
 
+// The line-up was received; it says nothing more.
+struct [[gnu::packed]] MSG_CG_TEAM_EDIT_G2C : Message<MsgCategory::Team, 1> {};
+
 struct [[gnu::packed]] MSG_CG_HERO_STAR_UPGRADE_C2G : Message<MsgCategory::Hero, 3> {
     uint32_t heroId = 0;
 };

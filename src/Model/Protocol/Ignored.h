@@ -5,7 +5,6 @@
 // Messages that the client accepts and does nothing with, whatever their bodies hold. One that comes to matter gets its
 // fields and a handler in its feature's own files, and leaves this list.
 
-struct [[gnu::packed]] MSG_CG_TEAM_EDIT_G2C : Message<MsgCategory::Team, 1> {};
 struct [[gnu::packed]] MSG_CG_TEAM_CHANGEPT_G2C : Message<MsgCategory::Team, 3> {};
 struct [[gnu::packed]] MSG_CG_TEAM_CHANGE_CAPTAIN_G2C : Message<MsgCategory::Team, 5> {};
 
@@ -18,7 +17,6 @@ struct [[gnu::packed]] MSG_CG_HERO_TRAIN_G2C : Message<MsgCategory::Hero, 12> {}
 struct [[gnu::packed]] MSG_CG_HERO_TRAIN_ERO : Message<MsgCategory::Hero, 13> {};
 struct [[gnu::packed]] MSG_CG_HERO_SALE_ERO : Message<MsgCategory::Hero, 16> {};
 
-struct [[gnu::packed]] MSG_CG_SCENE_EXIT_G2C : Message<MsgCategory::Scene, 7> {};
 struct [[gnu::packed]] MSG_CG_SCENE_BATTLE_G2C : Message<MsgCategory::Scene, 10> {};
 struct [[gnu::packed]] MSG_CG_SCENE_GIFTSKILL_RESULT_G2C : Message<MsgCategory::Scene, 11> {};
 struct [[gnu::packed]] MSG_CG_SCENE_STOPSWEEP_G2C : Message<MsgCategory::Scene, 20> {};

@@ -57,4 +57,7 @@ struct [[gnu::packed]] MSG_CG_SCENE_FIGHT_ENDINFO_G2C : Message<MsgCategory::Sce
 };
 static_assert(sizeof(MSG_CG_SCENE_FIGHT_ENDINFO_G2C) == 145);
 
+// The battle's result was received (12/6); it says nothing more.
+struct [[gnu::packed]] MSG_CG_SCENE_EXIT_G2C : Message<MsgCategory::Scene, 7> {};
+
 struct [[gnu::packed]] MSG_CG_SCENE_TIMEOUT_G2C : Message<MsgCategory::Scene, 34> {};

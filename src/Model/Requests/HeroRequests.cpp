@@ -7,10 +7,10 @@
 
 void PackSend::SendTeamEditInfo(TEAM_TYPE teamType) {
     // The power is the defence line-up's, whichever is sent.
-    SendToGame(MSG_CG_TEAM_EDIT_C2G{.teamType = static_cast<uint32_t>(teamType),
-                                    .heroIds = HeroIdsOf(teamType),
-                                    .defencePower =
-                                        static_cast<uint16_t>(Team::singleton()->GetFightValue(TEAM_TYPE::Defence))});
+    SendKeptToGame(MSG_CG_TEAM_EDIT_C2G{
+        .teamType = static_cast<uint32_t>(teamType),
+        .heroIds = HeroIdsOf(teamType),
+        .defencePower = static_cast<uint16_t>(Team::singleton()->GetFightValue(TEAM_TYPE::Defence))});
 }
 
 void PackSend::SendHeroStarUpgrade(uint32_t heroId) {

@@ -3,6 +3,7 @@
 #include "Data/ParserManager.h"
 #include "Model/Notices/RequestNotices.h"
 #include "Model/Player/Player.h"
+#include "Model/Player/TimeLostManager.h"
 #include "Model/Requests/Sending.h"
 #include "Model/Team/Team.h"
 #include "Network/NetManager.h"
@@ -29,6 +30,17 @@ void ReportItemChange(ItemChange change, uint32_t itemId, uint32_t count) {
     const auto report = change == ItemChange::Bought ? &DataAnalysis::sendGetItem : &DataAnalysis::sendLostItem;
     (DataAnalysis::singleton()->*report)(std::to_string(itemId), std::to_string(item->reportType),
                                          static_cast<int>(count), GetMSG(static_cast<uint32_t>(change)));
+}
+
+void SendKeptToGame(ByteView request) {
+    Player::singleton()->GetTimeLostManager()->RecordMsg(request);
+    PackSend::singleton()->_SendPacket2GameServer(request);
+}
+
+void PackSend::SendRecordedMsgs() {
+    for (const std::vector<uint8_t>& request : Player::singleton()->GetTimeLostManager()->TakeRecordedMsgs()) {
+        _SendPacket2GameServer(request);
+    }
 }
 
 uint16_t PackSend::GetServerSerialNumber() {

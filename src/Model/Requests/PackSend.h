@@ -64,6 +64,8 @@ public:
     void sendEnterForeground();
     void sendCreateRoleToGame(std::string_view name);
     void sendRoleIDStartGameToGame(uint32_t roleId);
+    // The kept requests (a battle's result, the tower's state, a line-up), once more on a rebuilt connection.
+    void SendRecordedMsgs();
     void SendRequestChangeRoleName(std::string_view name);
     void SendRequestChangeRoleHeadCode(uint32_t headCode);
     void SendRequestRoleCurrentDetailInfo(uint32_t targetId);

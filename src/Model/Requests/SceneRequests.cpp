@@ -32,7 +32,7 @@ void PackSend::SendRequestFight(eSceneType sceneType, uint32_t fightId, bool fri
 }
 
 void PackSend::SendExitScene(bool win, uint32_t deadCount, const std::vector<_NWK_HERO_INFO>* heroStates) {
-    SendToGame(MSG_CG_SCENE_EXIT_C2G{.outcome = MakeOutcome(win, deadCount, heroStates)});
+    SendKeptToGame(MSG_CG_SCENE_EXIT_C2G{.outcome = MakeOutcome(win, deadCount, heroStates)});
 }
 
 void PackSend::SendExitSceneSynch(bool win, uint32_t deadCount, const std::vector<_NWK_HERO_INFO>* heroStates) {

@@ -24,6 +24,14 @@ bool SendToGame(const T& request) {
     return PackSend::singleton()->_SendPacket2GameServer(BytesOf(request));
 }
 
+// For a request that must reach the server even when the line breaks under it: kept, then sent. The next entry into
+// the world on a rebuilt connection sends it once more, unless its reply came first.
+void SendKeptToGame(ByteView request);
+template <WireMessage T>
+void SendKeptToGame(const T& request) {
+    SendKeptToGame(BytesOf(request));
+}
+
 // Sends to the game server with the request's `roleId` and `serial` filled in, whichever of them it has.
 template <WireMessage T>
 void SendAsRole(T request) {

@@ -10,7 +10,7 @@ void PackSend::SendPeachWin(eACTIVITY_CHECKPOINT checkpoint) {
 }
 
 void PackSend::SendTowerActivityRequest(eACTIVITY_CHECKPOINT checkpoint) {
-    SendToGame(MSG_CG_TOWER_ACTIVITY_C2G{.checkpoint = static_cast<uint32_t>(checkpoint)});
+    SendKeptToGame(MSG_CG_TOWER_ACTIVITY_C2G{.checkpoint = static_cast<uint32_t>(checkpoint)});
 }
 
 void PackSend::SendTowerWin(eACTIVITY_CHECKPOINT checkpoint) {

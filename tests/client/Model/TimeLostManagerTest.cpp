@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -100,6 +101,42 @@ TEST(TimeLostManagerTest, EachWaitEndsOnlyByWhatItNames) {
         }
         EXPECT_THAT(completed, ElementsAreArray(example.completed)) << example.name;
         EXPECT_EQ(waits.IsWaiting(), example.waiting) << example.name;
+    }
+}
+
+TEST(TimeLostManagerTest, KeepsTheLastRequestOfEachKindUntilItIsAnsweredTakenOrReleased) {
+    // Category, protocol, then a byte that tells the copies apart.
+    const std::vector<uint8_t> exitA = {12, 6, 'a'}, exitB = {12, 6, 'b'}, tower = {41, 0, 't'}, team = {10, 0, 'l'};
+    using Kept = std::vector<std::vector<uint8_t>>;
+    const struct {
+        const char* name;
+        std::function<void(TimeLostManager&)> happen;
+        Kept left;
+    } cases[] = {
+        {"in the order recorded, the last of a kind in place of the first",
+         [&](TimeLostManager& kept) {
+             for (const auto& request : {exitA, tower, exitB}) kept.RecordMsg(request);
+         },
+         {tower, exitB}},
+        {"an answer lets go of its kind only",
+         [&](TimeLostManager& kept) {
+             for (const auto& request : {exitA, tower, team}) kept.RecordMsg(request);
+             kept.ForgetMsg(MakeMsgKey(MsgCategory::Tower, 0));
+         },
+         {exitA, team}},
+        {"the role's release forgets them",
+         [&](TimeLostManager& kept) {
+             kept.RecordMsg(exitA);
+             kept.Release();
+         },
+         {}},
+        {"too short to have a kind", [](TimeLostManager& kept) { kept.RecordMsg(std::vector<uint8_t>{12}); }, {}},
+    };
+    for (const auto& example : cases) {
+        TimeLostManager kept;
+        example.happen(kept);
+        EXPECT_EQ(kept.TakeRecordedMsgs(), example.left) << example.name;
+        EXPECT_EQ(kept.TakeRecordedMsgs(), Kept()) << example.name << ": taken once";
     }
 }
 
