@@ -4,8 +4,9 @@
 namespace sandbox {
 namespace {
 
-// Keeps each of the role's own heroes once, in the order given. There is no reply.
+// Keeps each of the role's own heroes once, in the order given. The reply only says that the request arrived.
 void editLineUp(Role& role, const MSG_CG_TEAM_EDIT_C2G& request) {
+    role.send(MSG_CG_TEAM_EDIT_G2C());
     const auto type = static_cast<TEAM_TYPE>(request.teamType);
     if (type > TEAM_TYPE::ArenaMirror) return;
     LineUp lineUp{};

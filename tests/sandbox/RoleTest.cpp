@@ -156,7 +156,7 @@ TEST_F(SandboxRole, ALineUpHoldsEachOwnedHeroOnce) {
     MSG_CG_TEAM_EDIT_C2G request;
     request.teamType = 1;
     request.heroIds.assign(std::array<uint32_t, 3>{998000, kHero, kHero});
-    ask(enter(), request);
+    EXPECT_EQ(ask(enter(), request), "10/1");
     EXPECT_THAT(role.lineUps[TEAM_TYPE::Defence], ElementsAre(kHero, 0, 0, 0, 0));
 }
 
