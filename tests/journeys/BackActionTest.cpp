@@ -1,8 +1,11 @@
 // The back action, from every full screen of the game: each is opened by touch from the town, the title bar's back
 // button is pressed, and the player must land on the screen below, or in the town, and be able to touch it.
 
+#include "Audio/Audio.h"
 #include "Model/Battle/Scene.h"
 #include "tests/journeys/TownRoutes.h"
+
+#include <set>
 
 namespace {
 
@@ -26,6 +29,12 @@ struct PopUpRow {
     void (*prepare)(Routes&);
     void (*route)(Routes&);
 };
+
+// The back button plays the close sound first when one of these is on top of the stack. The stage map, the stage's
+// information, the line-up, the fete and the chips' icons declare it too, but are never stacked.
+const std::set<std::string, std::less<>> kClosedWithASound = {
+    "PrayView",     "TowerActivityView", "MallView",     "PeachActivityView", "ZorevEvadidView", "ArenaView",
+    "HeroListView", "BackpackView",      "MaterialView", "RankingListView",   "EscortView"};
 
 class BackAction : public Routes, public testing::WithParamInterface<BackRow> {};
 class PopUpOverAFullScreen : public Routes, public testing::WithParamInterface<PopUpRow> {};
@@ -167,7 +176,12 @@ TEST_P(BackAction, LandsOnTheScreenBelow) {
     run(0.6F);
     const std::vector<std::string> before = stacked();
 
+    engine::Audio::instance().stopAllEffects();
     pressBack();
+    // Closing the stage map makes the sound too.
+    const bool heard = (!before.empty() && kClosedWithASound.contains(before.back())) ||
+                       std::string_view(row.screen) == "BattleManagerView";
+    EXPECT_EQ(engine::Audio::instance().lastEffect(), heard ? "ui_close.mp3" : "");
     waitGone(row.screen);
     expectLanded(row.landing);
     if (row.scene) EXPECT_EQ(Scene::singleton()->getSceneType(), *row.scene);

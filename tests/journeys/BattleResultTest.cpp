@@ -19,6 +19,7 @@ constexpr const char* kLose = "FightLoseView";
 enum : int { kInfoFight = 14, kTeamFight = 27, kFrontPlace = 26, kGuideArea = 2, kTitleBack = 61 };
 enum WinTag { kBanner = 3, kGo = 6, kRoleGain = 41, kCoins = 42, kLevel = 46, kDrops = 1023, kGains = 1024 };
 enum : int { kWinStatistics = 1001387, kLoseStatistics = 1001391, kCloseStatistics = 1001319, kSkillUp = 2677374 };
+enum : int { kLevelUp = 2677375, kBackpackAll = 8, kBackpackConsumables = 12 };
 enum HeroId : uint32_t { kFenna = 205000, kBarley = 212000, kOrla = 225000, kJinx = 238000 };
 
 class BattleResult : public testing_support::InWorld {
@@ -209,6 +210,38 @@ TEST_F(BattleResult, ALossLeadsToTheHeroList) {
     EXPECT_EQ(+reports[0].outcome.win, 0);
     tap("PlayerHeadView", kTitleBack);
     wait("BattleManagerView");
+}
+
+// The backpack opens on the consumables, but the categories' buttons chose none: the bag's next change shows them all.
+TEST_F(BattleResult, ALossLeadsToTheConsumablesUntilTheBagChanges) {
+    constexpr uint32_t kCudgel = 1000001;
+    constexpr uint32_t kHoneyDrop = 3000001;
+    constexpr uint32_t kAxe = 1000101;
+    clearBefore(10102);
+    role().bag = {{kCudgel, 1}, {kHoneyDrop, 2}};
+    enterWorld();
+    tapStage(10102);
+    openLineUp();
+    tap("TeamInfoView", kTeamFight);
+    playUntil(isFighting);
+    kill(eCampType::Own);
+    wait(kLose);
+    run(1);
+    tap(kLose, kLevelUp);
+    awaitMap();
+    wait("BackpackView");
+    EXPECT_TRUE(widget("BackpackView", kBackpackConsumables).isShowing());
+    EXPECT_EQ(count("ItemView"), 1U);
+    tapInstance("ItemView");
+    EXPECT_TRUE(sees("Honey Drop"));
+
+    role().grant(kAxe);
+    role().sync();
+    run(0.2F);
+    shot("backpack-after-a-loss-and-a-sync");
+    EXPECT_TRUE(widget("BackpackView", kBackpackAll).isShowing());
+    EXPECT_FALSE(widget("BackpackView", kBackpackConsumables).isShowing());
+    EXPECT_EQ(count("ItemView"), 4U) << "three in the grid, one in the details";
 }
 
 TEST_F(BattleResult, TheGuidePicksThreeHeroesAndLeavesTheWinPanel) {

@@ -417,7 +417,10 @@ TEST_F(Heroes, ShowTheNextQualitysEquipment) {
     EXPECT_EQ(text("EquipmentView", 13), Item::GetName(1000403));
     EXPECT_EQ(text("EquipmentView", 111), "Find");
     tap("EquipmentView", kEquipButton);
+    run(0.5F);
+    shot("equipment-preview-making");
     EXPECT_FALSE(widget("EquipmentView", kEquipButton).isShowing());
+    EXPECT_EQ(drive::textOf(widget("EquipmentView", 111)), "Find") << "the disabled button keeps its caption";
     tap(kMaking, kMakeButton);  // in a preview it only goes back
     EXPECT_FALSE(isShowing(kMaking));
     EXPECT_TRUE(widget("EquipmentView", kEquipButton).isShowing());

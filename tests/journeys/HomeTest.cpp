@@ -3,6 +3,7 @@
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Guide.h"
 #include "Model/Protocol/Store.h"
+#include "Model/Protocol/SyncReplies.h"
 #include "Scene/Stage.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
@@ -104,6 +105,31 @@ TEST_F(Town, LockedBuildingsTellWhatTheServerAsksFor) {
     Player::singleton()->SetRoleLevel(17);
     GuiMgr::Find<HomePageView>()->UpdateBuildings();
     EXPECT_EQ(movementOf(kBuildingFaction), "Animation2");
+}
+
+// A server may tell the level-up before the level itself: what opens at the new level comes to life all the same.
+TEST_F(Town, ALevelUpToldBeforeTheLevelLightsWhatOpensAtIt) {
+    sandbox::Role& rookie = newRole();
+    rookie.level = 14;
+    enterWorld();
+    EXPECT_EQ(movementOf(kBuildingTower), "Animation1");
+    server().push(MSG_CG_CHARINFO_UPGRADE_G2C{
+        .oldLevel = 14, .newLevel = 15, .oldStamina = rookie.stamina, .newStamina = rookie.stamina});
+    wait("PlayerUpgrade");
+    EXPECT_EQ(+Player::singleton()->GetRoleLevel(), 14);
+    for (const BuildingTag opened : {kBuildingTower, kBuildingRankings}) {
+        EXPECT_EQ(movementOf(opened), "Animation2") << opened;
+    }
+    EXPECT_EQ(movementOf(kBuildingFete), "Animation1") << "it opens at 20";
+    run(1);
+    shot("level-up-over-the-town");
+
+    rookie.level = 15;
+    rookie.sync();
+    tapText("OK");
+    waitGone("PlayerUpgrade");
+    EXPECT_EQ(+Player::singleton()->GetRoleLevel(), 15);
+    EXPECT_EQ(movementOf(kBuildingTower), "Animation2");
 }
 
 TEST_F(Town, TheMenuDimsAnOpenScreenAndBackLeadsHome) {

@@ -25,11 +25,7 @@ public:
     static constexpr uint8_t kKinds = 3;
 
     ActivityMainView()
-        : Screen({.name = "ActivityMainView",
-                  .type = eUITYPE::ActivityMain,
-                  .z = kZScreen,
-                  .stack = Stack::Back,
-                  .closeSound = true}) {}
+        : Screen({.name = "ActivityMainView", .type = eUITYPE::ActivityMain, .z = kZScreen, .stack = Stack::Back}) {}
 
     // Takes the lists of an open reply.
     void InitData(const MSG_CG_ACTIVITY_OPEN_G2C& reply);

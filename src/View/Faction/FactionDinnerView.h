@@ -21,8 +21,7 @@ public:
         : Screen({.name = "FactionDinnerView",
                   .type = eUITYPE::FactionDinner,
                   .openStyle = UIStyle::None,
-                  .stack = Stack::Back,
-                  .closeSound = true}) {}
+                  .stack = Stack::Back}) {}
 
     void InitView();
     void update(float dt) override;
@@ -52,8 +51,7 @@ public:
         : Screen({.name = "FactionDinnerGameView",
                   .type = eUITYPE::FactionDinnerGame,
                   .openStyle = UIStyle::None,
-                  .stack = Stack::Back,
-                  .closeSound = true}) {}
+                  .stack = Stack::Back}) {}
 
     void InitView();
     void InitData(const Received<MSG_CW_FACTION_DINNER_JOIN_W2C>& reply);

@@ -31,8 +31,7 @@ public:
         : Screen({.name = "FactionHomePageView",
                   .type = eUITYPE::FactionHomePage,
                   .stack = Stack::Back,
-                  .origin = {eSceneType::FactionMember},
-                  .closeSound = true}) {}
+                  .origin = {eSceneType::FactionMember}}) {}
 
     void InitData(const _tagCLIENT_FACTION_PART_PACKET& record) { m_info = record; }
     void InitView(FACTION_MEMBER_POWER_LEVEL powerLevel);

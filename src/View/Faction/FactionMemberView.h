@@ -42,8 +42,7 @@ public:
         : Screen({.name = "FactionMemberView",
                   .type = eUITYPE::FactionMember,
                   .stack = Stack::Back,
-                  .scene = eSceneType::FactionMember,
-                  .closeSound = true}) {}
+                  .scene = eSceneType::FactionMember}) {}
 
     bool InitData(const Received<MSG_CW_FACTION_FIND_ALL_MEMBER_W2C>& reply);
     void AddFactionMemberInfo(const _tagCLIENT_FACTION_MEMBER_PART_PACKET& member);

@@ -13,13 +13,7 @@ class FactionPrizeView : public Screen<FactionPrizeView> {
 public:
     static constexpr size_t kSlots = kMallGoodsSlots;
 
-    FactionPrizeView()
-        : Screen({
-              .name = "FactionPrizeView",
-              .type = eUITYPE::FactionPrize,
-              .stack = Stack::Back,
-              .closeSound = true,
-          }) {}
+    FactionPrizeView() : Screen({.name = "FactionPrizeView", .type = eUITYPE::FactionPrize, .stack = Stack::Back}) {}
 
     void InitView(const MSG_CG_STORE_CAN_REFRESHCHOUJIANG_G2C& board);
     // A reset: new goods, every box shut.

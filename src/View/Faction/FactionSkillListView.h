@@ -33,10 +33,7 @@ private:
 class FactionSkillListView : public Screen<FactionSkillListView> {
 public:
     FactionSkillListView()
-        : Screen({.name = "FactionSkillListView",
-                  .type = eUITYPE::FactionSkillList,
-                  .stack = Stack::Back,
-                  .closeSound = true}) {}
+        : Screen({.name = "FactionSkillListView", .type = eUITYPE::FactionSkillList, .stack = Stack::Back}) {}
 
     void UpdateData(const _tagFACTION_SKILL_PART_PACKET& record);
     void Refresh();

@@ -12,8 +12,7 @@ enum class FACTION_TREE_CASTING_TYPE : uint32_t { Silver = 1, Diamond = 2, Great
 // The guild's tree: three castings for contribution and the tree's experience, its level, and up to three stars.
 class FactionTreeView : public Screen<FactionTreeView> {
 public:
-    FactionTreeView()
-        : Screen({.name = "FactionTreeView", .type = eUITYPE::FactionTree, .stack = Stack::Back, .closeSound = true}) {}
+    FactionTreeView() : Screen({.name = "FactionTreeView", .type = eUITYPE::FactionTree, .stack = Stack::Back}) {}
 
     void InitData(const MSG_CW_FACTION_GET_TREE_INFO_W2C* reply, std::span<const _tagFACTION_TREE_STAR_PACKET> stars);
     void update(float dt) override;

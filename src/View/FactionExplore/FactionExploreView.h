@@ -22,8 +22,7 @@ public:
         : Screen({.name = "FactionExploreView",
                   .type = eUITYPE::FactionExplore,
                   .stack = Stack::Back,
-                  .origin = {eSceneType::Explore},
-                  .closeSound = true}) {}
+                  .origin = {eSceneType::Explore}}) {}
 
     void InitView();
     // Sorts the list and fills it again. The current exploration stays, looked up by its creator.

@@ -14,8 +14,7 @@ public:
         : Screen({.name = "FactionFightHomePageView",
                   .type = eUITYPE::FactionFightHomePage,
                   .stack = Stack::Back,
-                  .scene = eSceneType::FactionWar,
-                  .closeSound = true}) {}
+                  .scene = eSceneType::FactionWar}) {}
 
     // False for a result other than 0 and "no war information".
     bool InitData(const Received<MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_G2C>& reply);

@@ -31,8 +31,7 @@ public:
         : Screen({.name = "FactionFightRoomView",
                   .type = eUITYPE::FactionFightRoom,
                   .stack = Stack::Back,
-                  .scene = eSceneType::FactionWar,
-                  .closeSound = true}) {}
+                  .scene = eSceneType::FactionWar}) {}
 
     bool InitData(const Received<MSG_CG_FACTION_FIGHT_GET_ROOM_INFO_G2C>& reply);
     // Carries no room: the stored one stays.

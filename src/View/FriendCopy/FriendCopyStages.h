@@ -37,8 +37,7 @@ public:
                   .guideLimit = true,
                   .stack = Stack::Back,
                   .scene = eSceneType::FriendCopy,
-                  .origin = {eSceneType::FriendCopy},
-                  .closeSound = true}) {}
+                  .origin = {eSceneType::FriendCopy}}) {}
 
     void InitView();
     void UpdateMaxFightIDPassed();

@@ -99,7 +99,7 @@ void PlayClick() {
 }  // namespace
 
 ItemFeteView::ItemFeteView()
-    : Screen({.name = "ItemFeteView", .type = eUITYPE::ItemFete, .unique = true, .z = kZPopup}) {}
+    : Screen({.name = "ItemFeteView", .type = eUITYPE::ItemFete, .unique = true, .z = kZPopup, .closeSound = true}) {}
 
 ItemFeteView::~ItemFeteView() = default;
 

@@ -116,9 +116,9 @@ void EquipmentView::refresh(eEQUIP_STATUS status) {
     SetNumber(kCount, CountInBag(m_itemId));
     ShowState();
 
-    // Beside the making screen, the button waits for the item.
+    // Beside the making screen, the button waits for the item; a preview's is switched off and keeps its caption.
     const bool waiting = GuiMgr::Find<MakeItemViewTwo>() && CaptionOf(status) != kEquip;
-    SetText(kCaption, GetMSG(waiting ? kEquip : CaptionOf(status)));
+    SetText(kCaption, GetMSG(waiting && status != Preview ? kEquip : CaptionOf(status)));
     Widget& button = Get(kButton);
     button.setEnabled(!waiting || status != Preview);
     button.setBright(!waiting);

@@ -176,10 +176,14 @@ void HomePageView::ShowBuilding(BuildingTag building) {
 }
 
 void HomePageView::UpdateBuildings() {
+    UpdateBuildings(Player::singleton()->GetRoleLevel());
+}
+
+void HomePageView::UpdateBuildings(uint32_t roleLevel) {
     for (const TownBuilding& building : TownBuilding::All()) {
         const auto* light = Get(building.tag).getNodeByTag<LightObjectView>(building.tag);
-        if (light && light->getLightEffect()->getActionName() != building.Movement())
-            light->getLightEffect()->Play(building.Movement());
+        const char* movement = building.Movement(roleLevel);
+        if (light && light->getLightEffect()->getActionName() != movement) light->getLightEffect()->Play(movement);
     }
 }
 

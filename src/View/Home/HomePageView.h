@@ -28,8 +28,9 @@ public:
     void OnEvent_OpenFriendCopy() { EnterBuilding(kBuildingFriendCopy); }
     void OnEvent_OpenSocial();
 
-    // After a level-up: the buildings that have opened come to life.
+    // After a level-up: the buildings that have opened come to life, at the role's level or at `roleLevel`.
     void UpdateBuildings();
+    void UpdateBuildings(uint32_t roleLevel);
     // Shows a building and lets it take touches.
     void ShowBuilding(BuildingTag building);
 

@@ -69,7 +69,10 @@ std::optional<std::string> TownBuilding::Refusal() const {
 }
 
 const char* TownBuilding::Movement() const {
-    const uint32_t roleLevel = Player::singleton()->GetRoleLevel();
+    return Movement(Player::singleton()->GetRoleLevel());
+}
+
+const char* TownBuilding::Movement(uint32_t roleLevel) const {
     if (tag != kBuildingExplore) return roleLevel >= level.Value() ? kOpen : kLocked;
     const uint32_t explorations = FactionManager::singleton()->SetExploreEffect();
     return roleLevel >= kFactionLevel && explorations < std::size(kExploreMovements) ? kExploreMovements[explorations]

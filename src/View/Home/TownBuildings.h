@@ -51,6 +51,7 @@ struct TownBuilding {
     std::optional<std::string> Refusal() const;
     bool IsOpen() const;
     bool VipAllows() const;
-    // The skeleton's movement for the player's present state.
+    // The skeleton's movement for the player's present state, or for the role at `roleLevel`.
     const char* Movement() const;
+    const char* Movement(uint32_t roleLevel) const;
 };

@@ -61,7 +61,7 @@ void BackpackView::reload(BACKPACK_ITEM_CATEGORY category) {
 }
 
 void BackpackView::OnItemSynced(uint32_t itemId) {
-    reload(m_category);
+    reload(m_priClicked);
     if (ItemLeftView* detail = m_detail.Get(); detail && detail->getItemID() == itemId) detail->ReloadLeftView();
 }
 
@@ -72,5 +72,6 @@ void BackpackView::setBtnImg(BACKPACK_ITEM_CATEGORY category) {
 void BackpackView::OnTap(int tag) {
     if (tag < kFirstButton || tag >= kFirstButton + kCategories) return;
     SoundMgr::singleton()->playEffect("ui_filter.mp3");
-    reload(static_cast<BACKPACK_ITEM_CATEGORY>(tag - kFirstButton));
+    m_priClicked = static_cast<BACKPACK_ITEM_CATEGORY>(tag - kFirstButton);
+    reload(m_priClicked);
 }

@@ -38,4 +38,7 @@ private:
     Ref<RowListBase> m_grid;
     ScreenSlot<ItemLeftView> m_detail;
     BACKPACK_ITEM_CATEGORY m_category = BACKPACK_ITEM_CATEGORY::All;
+    // The category last chosen with a button, which an item sync goes back to. Another caller's reload shows its own
+    // for the moment.
+    BACKPACK_ITEM_CATEGORY m_priClicked = BACKPACK_ITEM_CATEGORY::All;
 };

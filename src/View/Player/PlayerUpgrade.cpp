@@ -1,6 +1,7 @@
 #include "View/Player/PlayerUpgrade.h"
 
 #include "Data/ParserManager.h"
+#include "Model/Player/Player.h"
 #include "View/Framework/GuiMgr.h"
 #include "View/Home/HomePageView.h"
 #include "View/Stage/BattleManagerView.h"
@@ -46,7 +47,9 @@ void PlayerUpgrade::InitView(uint32_t oldLevel, uint32_t newLevel, uint32_t oldS
     SetWidgetVisible(kNoUnlock, !unlocks);
     SetText(kUnlockText, unlock);
 
-    if (HomePageView* home = GuiMgr::Find<HomePageView>()) home->UpdateBuildings();
+    // The level itself may come after this message, or have come already with a later one.
+    if (HomePageView* home = GuiMgr::Find<HomePageView>())
+        home->UpdateBuildings(std::max<uint32_t>(newLevel, Player::singleton()->GetRoleLevel()));
     if (BattleManagerView* map = GuiMgr::Find<BattleManagerView>()) map->ShowJingyingButton();
 }
 

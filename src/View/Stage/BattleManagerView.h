@@ -15,7 +15,8 @@ public:
                   .guideLimit = true,
                   .stack = Stack::Background,
                   .scene = eSceneType::Campaign,
-                  .origin = {eSceneType::Campaign}}) {}
+                  .origin = {eSceneType::Campaign},
+                  .closeSound = true}) {}
 
     // Opens on the page of `battleId`, or with 0 on the furthest. With `jump` that stage is lit instead of the next.
     void InitView(uint32_t battleId, bool jump);

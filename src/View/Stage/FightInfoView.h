@@ -16,6 +16,7 @@ public:
               .type = eUITYPE::FightInfo,
               .guideLimit = true,
               .stack = Stack::Background,
+              .closeSound = true,
           }) {}
 
     void InitView(uint32_t battleId);

@@ -26,7 +26,8 @@ struct LineUpTarget {
 // confirm button sends the line-up, and the back button restores it.
 class TeamInfoView : public Screen<TeamInfoView> {
 public:
-    TeamInfoView() : Screen({.name = "TeamInfoView", .type = eUITYPE::TeamInfo, .stack = Stack::Background}) {}
+    TeamInfoView()
+        : Screen({.name = "TeamInfoView", .type = eUITYPE::TeamInfo, .stack = Stack::Background, .closeSound = true}) {}
 
     // The title bar comes back, when one was open.
     static void AfterClose();

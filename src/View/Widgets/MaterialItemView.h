@@ -10,7 +10,7 @@ const _tagRES_MAKEITEM* FindChipRecipe(uint32_t chipId);
 // A chip: the picture of the item it makes, marked as a piece of it. 100 x 100.
 class MaterialItemView : public Icon<MaterialItemView> {
 public:
-    MaterialItemView() : Icon({.name = "MaterialItemView", .type = eUITYPE::MaterialItem}) {}
+    MaterialItemView() : Icon({.name = "MaterialItemView", .type = eUITYPE::MaterialItem, .closeSound = true}) {}
 
     // The caller adds what these give. The icon is tagged with the id and scaled about its lower-left corner.
     static MaterialItemView* AddMaterialItem(uint32_t chipId, uint32_t count = 0, float scale = 1);

@@ -30,7 +30,8 @@ public:
                   .guideLimit = true,
                   .stack = Stack::Back,
                   .scene = eSceneType::ZorevEvadid,
-                  .origin = {eSceneType::ZorevEvadid}}) {}
+                  .origin = {eSceneType::ZorevEvadid},
+                  .closeSound = true}) {}
 
     // From the role's stored progress.
     static ClimbNavigator GetNavigatorPos();
