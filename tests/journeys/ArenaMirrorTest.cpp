@@ -64,7 +64,7 @@ protected:
         second.ask(MSG_CW_ARENAMIRROR_INFO_C2W{});
         second.ask(MSG_CG_ARENAMIRROR_GETMIRRORDEFFENCEINFO_C2G{.mirrorId = base.mirrorIds[0], .index = 0});
         EXPECT_EQ(second.ask(MSG_CG_SCENE_ENTER_C2G{.sceneType = 18}), "12/3");
-        EXPECT_EQ(second.ask(MSG_CG_SCENE_EXIT_C2G{.outcome = {.win = 1}}), "32/11");
+        EXPECT_EQ(second.ask(MSG_CG_SCENE_EXIT_C2G{.outcome = {.win = 1}}), "32/11 12/7");
         second.ask(MSG_CG_ARENAMIRROR_CHALLENGE_C2G{.mirrorId = base.mirrorIds[0], .damage = kSecondsDamage});
     }
 
