@@ -90,7 +90,8 @@ WebServer::WebServer(uint16_t port, std::filesystem::path updateDirectory)
         return intercept(request, response) ? Handled::Handled : Handled::Unhandled;
     });
     m_server->Get(kResourcePath, [this](const Request&, Response& response) { serveVersion(response); });
-    m_server->Get(std::string(kResourcePath) + R"(([\w.-]{1,100}\.zip))",
+    // Appended rather than joined with +, which GCC 12 wrongly warns overflows a temporary string's short buffer.
+    m_server->Get(std::string(kResourcePath).append(R"(([\w.-]{1,100}\.zip))"),
                   [this](const Request& request, Response& response) { servePackage(request.matches[1], response); });
     m_server->Post("/vq/pay/vivo/vivo_orderinfo.php", serveVivoOrder);
     m_server->Get("/vq/pay/alipay/order.php", serveAlipayOrder);
@@ -111,7 +112,9 @@ WebServer::~WebServer() {
 }
 
 std::string WebServer::packageUrl(const std::string& fileName) const {
-    return std::string("http://") + kLoopback + ':' + std::to_string(m_port) + kResourcePath + fileName;
+    std::string url = "http://";  // appended for the same reason as the package route
+    url.append(kLoopback).append(":").append(std::to_string(m_port)).append(kResourcePath).append(fileName);
+    return url;
 }
 
 ResourcePackage WebServer::newestPackage() const {

@@ -149,13 +149,13 @@ void openCentre(Role& role, const MSG_CG_ACTIVITY_OPEN_C2G&) {
         if (!isRunning(role.world, row) || row.classify < 1 || row.classify > 3) continue;
         const Standing& standing = standingOf(role, row);
         if (activities < kOpenActivities) {
-            ACTIVITY_tag& entry = reply.activities.at(activities++);
+            ACTIVITY_tag& entry = reply.activities[activities++];
             entry.id = row.id;
             entry.kindIndex = static_cast<uint8_t>(row.classify - 1);
             entry.status = standing.status;
         }
         if (counts(row) && targets < kActivityTargets) {
-            ACTIVITYTARGET_tag& target = reply.targets.at(targets++);
+            ACTIVITYTARGET_tag& target = reply.targets[targets++];
             target.id = row.id;
             target.flag = static_cast<uint8_t>(standing.status);
             target.value = standing.progress;

@@ -18,6 +18,7 @@ namespace {
 
 // Refusal codes, as the faction's table of texts has them.
 enum Refusal : uint32_t {
+    kAllowed = 0,
     kCannotNow = 1,
     kNotInFaction = 19,
     kNoWarTeam = 43,
@@ -265,7 +266,7 @@ uint32_t refuseFight(Role& role) {
     if (!joined(role)) return kNotJoined;
     const WarTeam* team = attackTeam(role);
     if (!team) return kNoWarTeam;
-    return coolDownLeft(role, *team) > 0 ? kCannotNow : 0;
+    return coolDownLeft(role, *team) > 0 ? kCannotNow : kAllowed;
 }
 
 void sendInfo(Role& role, const MSG_CG_FACTION_GET_FACTION_FIGHT_INFO_C2G&) {
@@ -293,7 +294,7 @@ uint32_t refuseReward(Role& role, bool winner) {
     const WarWorld& today = war(role.world);
     if (phase(role.world) != FactionWarState::Decided || today.winnerId == 0) return kCannotNow;
     if ((faction->id == today.winnerId) != winner) return kCannotNow;
-    return role.value(eDAILYSTATE_TYPE::FactionWarWorship) != 0 ? kDoneToday : 0;
+    return role.value(eDAILYSTATE_TYPE::FactionWarWorship) != 0 ? kDoneToday : kAllowed;
 }
 
 const _tagRES_FACTION_FIGHT* rewardRow(Role& role) {
@@ -346,7 +347,7 @@ uint32_t refuseTeam(Role& role, const LineUp& heroIds) {
             if (std::ranges::count(team.heroIds, heroId) > 0) return kHeroInAnotherTeam;
         }
     }
-    return any ? 0 : kEmptyTeam;
+    return any ? kAllowed : kEmptyTeam;
 }
 
 WarTeam& makeTeam(Role& role, const LineUp& heroIds) {
@@ -395,7 +396,7 @@ uint32_t refuseJoin(Role& role) {
     if (!factionOf(role.world, role.id)) return kNotInFaction;
     if (phase(role.world) != FactionWarState::Open) return kRoomsClosed;
     if (joined(role)) return kAlreadyJoined;
-    return attackTeam(role) ? 0 : kNoWarTeam;
+    return attackTeam(role) ? kAllowed : kNoWarTeam;
 }
 
 void joinWar(Role& role, const MSG_CG_FACTION_JOIN_FIGHT_C2G&) {
@@ -434,7 +435,7 @@ std::vector<Role*> enemiesOf(Role& role) {
 
 void sendRandomEnemies(Role& role, const MSG_CG_FACTION_GET_RAND_ENEMY_C2G&) {
     MSG_CG_FACTION_GET_RAND_ENEMY_G2C reply;
-    reply.result = factionOf(role.world, role.id) ? 0 : kNotInFaction;
+    reply.result = factionOf(role.world, role.id) ? kAllowed : kNotInFaction;
     if (reply.result != 0) return role.send(reply);
     std::vector<Role*> enemies = enemiesOf(role);
     std::vector<_tagCLIENT_FACTION_ENEMY_TEAM_INFO_PACKET> records;

@@ -20,9 +20,7 @@ void OnCG_REDEEMCODE_G2C(const Received<MSG_CG_REDEEMCODE_G2C>& reply) {
     case RedeemResult::Refused: ShowTip(kCodeRefused); break;
     case RedeemResult::AlreadyRedeemed: ShowTip(kCodeAlreadyUsed); break;
     case RedeemResult::Redeemed: {
-        if (PlayerInfoView* info = GuiMgr::Find<PlayerInfoView>()) {
-            GuiMgr::Close<PlayerExchangeCodeView>();
-        }
+        if (GuiMgr::Find<PlayerInfoView>()) GuiMgr::Close<PlayerExchangeCodeView>();
         engine::logInfo("[ExCode] in handle, copy start.");
         std::array<uint32_t, MSG_CG_REDEEMCODE_G2C::kRewards> ids{};
         std::array<uint32_t, MSG_CG_REDEEMCODE_G2C::kRewards> counts{};

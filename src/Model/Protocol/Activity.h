@@ -99,8 +99,8 @@ inline constexpr size_t kOpenActivities = 40;
 inline constexpr size_t kActivityTargets = 30;
 
 struct [[gnu::packed]] MSG_CG_ACTIVITY_OPEN_G2C : Message<MsgCategory::Activity, 1> {
-    std::array<ACTIVITY_tag, kOpenActivities> activities;
-    std::array<ACTIVITYTARGET_tag, kActivityTargets> targets;
+    ACTIVITY_tag activities[kOpenActivities];
+    ACTIVITYTARGET_tag targets[kActivityTargets];
 };
 static_assert(sizeof(MSG_CG_ACTIVITY_OPEN_G2C) == 7442);
 WIRE_OFFSET(MSG_CG_ACTIVITY_OPEN_G2C, targets, 3842);
@@ -108,7 +108,7 @@ WIRE_OFFSET(MSG_CG_ACTIVITY_OPEN_G2C, targets, 3842);
 struct [[gnu::packed]] MSG_CG_ACTIVITY_PRIZE_G2C : Message<MsgCategory::Activity, 3> {
     uint8_t type = 0;
     uint8_t index = 0;
-    std::array<ACTIVITYTARGET_tag, kActivityTargets> targets;
+    ACTIVITYTARGET_tag targets[kActivityTargets];
 };
 static_assert(sizeof(MSG_CG_ACTIVITY_PRIZE_G2C) == 3604);
 

@@ -94,7 +94,7 @@ static_assert(sizeof(MSG_CG_FACTION_INVITER_G2C) == 10);
 // One exploration's three houses.
 struct [[gnu::packed]] MSG_CG_FACTION_EXPLOREINFO_G2C : Message<MsgCategory::Faction, 5> {
     uint32_t creatorId = 0;
-    std::array<_tagSERVER_FACTIONEXPLORE_INFO, kExploreHouses> houses{};
+    _tagSERVER_FACTIONEXPLORE_INFO houses[kExploreHouses]{};
 };
 static_assert(sizeof(MSG_CG_FACTION_EXPLOREINFO_G2C) == 378);
 
@@ -149,7 +149,7 @@ WIRE_OFFSET(_tagFACTION_EXPLORE_BASE_PACKET, level, 29);
 // The explorations open to the player; an empty record has creator 0.
 struct [[gnu::packed]] MSG_CG_FACTION_EXPLOREBASEINFO_G2C : Message<MsgCategory::Faction, 17> {
     uint32_t result = 0;
-    std::array<_tagFACTION_EXPLORE_BASE_PACKET, kExploreListed> explorations{};
+    _tagFACTION_EXPLORE_BASE_PACKET explorations[kExploreListed]{};
 };
 static_assert(sizeof(MSG_CG_FACTION_EXPLOREBASEINFO_G2C) == 1806);
 

@@ -25,9 +25,7 @@ public:
     }
 
     MessageBuilder& AppendBytes(ByteView bytes) {
-        const size_t start = m_bytes.size();
-        m_bytes.resize(start + bytes.size());
-        std::copy(bytes.begin(), bytes.end(), m_bytes.data() + start);
+        m_bytes.insert(m_bytes.end(), bytes.begin(), bytes.end());
         return *this;
     }
 
