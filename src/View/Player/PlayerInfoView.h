@@ -22,8 +22,6 @@ public:
     void UpdateExp();
     void UpdateMaxLevel();
 
-    // The code dialog opened from here; null once it has gone.
-
     void close() override;
     void update(float dt) override;
 
