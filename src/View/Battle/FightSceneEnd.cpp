@@ -158,9 +158,11 @@ void FightSceneView::SendFightingOver(bool win) {
     const std::vector<_NWK_HERO_INFO> carried = Scene::singleton()->GetNwkHeroState();
     PackSend::singleton()->SendExitScene(win, win ? m_ownDead : kAllDead, &carried);
     const auto* map = dynamic_cast<ZorevEvadidView*>(GuiMgr::singleton()->GetMemoryUI(eUITYPE::ZorevEvadid));
-    if (m_sceneType != eSceneType::ZorevEvadid || !map) return;
+    const Scene& scene = *Scene::singleton();
+    // A battle that a new login cut off was won by nobody: the climb goes on from where it was before it.
+    if (m_sceneType != eSceneType::ZorevEvadid || scene.getWinCampType() == eCampType::None || !map) return;
     Player& player = *Player::singleton();
-    player.UpdateNoisyWelkenRecord(map->GetSelectedStageIdx(), ClimbResultOf(*Scene::singleton()));
+    player.UpdateNoisyWelkenRecord(map->GetSelectedStageIdx(), ClimbResultOf(scene));
     player.SaveZorevEvadidRecord();
 }
 
