@@ -98,10 +98,12 @@ void FightSceneView::NoisyWelkenTimeout() {
     ForEachView([](MoveObjectView& view) { view.StopRunningAction(); });
 }
 
-// From here on nothing more can happen in this battle, and nothing more is reported.
+// From here on nothing more can happen in this battle, and nothing more is reported. The field holds still as the
+// pause panel holds it, for good: only the panels over it move.
 void FightSceneView::Conclude() {
     m_concluded = true;
     m_state = ECLientSceneState::NotFighting;
+    StopAllAni();
     m_clock->pause();
     SetShowGoButton(false);
     NewbieGuide::singleton()->CancelCurrentGuideStep(GSN_ACTIVE_SKILL_FORCE);
