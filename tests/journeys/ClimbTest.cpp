@@ -3,6 +3,8 @@
 #include "Common/Msg.h"
 #include "Data/GetMSG.h"
 #include "Data/ParserManager.h"
+#include "Model/Battle/MoveObject.h"
+#include "Model/Battle/Scene.h"
 #include "Model/Climb/ClimbRecord.h"
 #include "Model/Player/Player.h"
 #include "Model/Protocol/Scene.h"
@@ -11,6 +13,7 @@
 #include "Model/Protocol/ZorevEvadid.h"
 #include "Model/Team/Team.h"
 #include "Scene/Stage.h"
+#include "View/Battle/FightSceneView.h"
 #include "View/BattleResult/FightLoseView.h"
 #include "View/BattleResult/FightWinView.h"
 #include "View/Framework/GuiMgr.h"
@@ -297,6 +300,60 @@ TEST_F(Climb, TheFallenStayFallenAfterARestartUntilAReset) {
     run(1);
     EXPECT_EQ(server().requests<MSG_CG_ZOREVEVADID_RESET_C2G>().size(), 1U) << "the second reset asks nothing";
     expectAgreement();
+}
+
+TEST_F(Climb, ABattleThatANewLoginEndsLeavesTheRecordAndTheLineUpAsTheyWere) {
+    prepare();
+    openMap();
+    tapStage(1);
+    waitUntil("the guard", [this] { return widget(kMap, kStagePanel).isShowing(); });
+    const auto kept = [] {
+        std::vector<int64_t> values;
+        for (const auto& hero : record().heroes)
+            values.insert(values.end(), {hero.heroId, hero.life, hero.anger, hero.dead});
+        for (const auto& [stage, guards] : record().stages) {
+            values.insert(values.end(), {stage, guards.passed});
+            for (const auto& enemy : guards.enemies)
+                values.insert(values.end(), {enemy.unitId, enemy.dead, enemy.hero.nwkHP, enemy.hero.nwkAnger});
+        }
+        return values;
+    };
+    const auto lineUp = [] {
+        std::vector<uint32_t> heroes;
+        for (size_t slot = 0; slot < kTeamSize; ++slot)
+            heroes.push_back(Team::singleton()->GetHeroIDByIndex(TEAM_TYPE::ZorevEvadid, slot));
+        return heroes;
+    };
+    tap(kMap, kFight);
+    wait("TeamInfoView");
+    run(1);
+    for (size_t cell = 0; cell < kTeamSize; ++cell) tapInstance("HeroCellViewInTeamInfo", cell);
+    // Kept on the device, as an earlier climb battle leaves it, since a new login reads it again.
+    Team::singleton()->SaveTeamData(TEAM_TYPE::ZorevEvadid);
+    const std::vector<int64_t> before = kept();
+    const std::vector<uint32_t> team = lineUp();
+    ASSERT_EQ(std::ranges::count(team, 0U), 0);
+    tap("TeamInfoView", kLineUpFight);
+    waitUntil("the fight", [] {
+        const auto* battle = GuiMgr::Find<FightSceneView>();
+        return battle && battle->getSceneState() == ECLientSceneState::Fighting;
+    });
+    // A hero falls; the others and the guards are kept alive until the game has logged in again behind the battle.
+    (*Scene::singleton()->GetLivingUnits(eCampType::Own).begin())->ChangeHP(eOPERATE::Set, 0);
+    server().forgetPermits();
+    server().cutLines();
+    waitUntil(
+        "the new login",
+        [] {
+            for (const eCampType camp : {eCampType::Own, eCampType::Enemy}) {
+                for (MoveObject* unit : Scene::singleton()->GetLivingUnits(camp))
+                    unit->ChangeHP(eOPERATE::Set, unit->GetMaxHP());
+            }
+            return GuiMgr::Find<FightLoseView>() != nullptr;
+        },
+        40);
+    EXPECT_EQ(kept(), before) << "nobody won, so the climb goes on from where it was";
+    EXPECT_EQ(lineUp(), team);
 }
 
 TEST_F(Climb, TheGuideAtLevelThirtyAndATaskLeadIntoTheMap) {

@@ -16,6 +16,7 @@
 #include "View/Widgets/TimeLostView.h"
 #include "sandbox/features/FactionPrize.h"
 #include "tests/journeys/InGuild.h"
+#include "tests/journeys/PrizeTips.h"
 
 namespace {
 
@@ -37,6 +38,7 @@ enum PopTag { kPopCancel = 12, kPopOk = 13, kPopQuestion = 14 };
 enum TitleTag { kTitleBack = 61 };
 
 constexpr size_t kSlots = kMallGoodsSlots;
+constexpr engine::Vec2 kBoardTipShift{30, 0};
 
 class FactionPrize : public testing_support::InGuild {
 protected:
@@ -137,6 +139,8 @@ protected:
             tap("GotHeroView", kGotHeroConfirm);
             waitGone("GotHeroView");
         }
+        if (!shotName.empty() && !drawn.newHero)
+            testing_support::expectPrizeTip(*this, drawn.itemId, {}, [&] { shot(shotName + "-tip"); });
         tap("FactionPrizeResultView", kOk);
         waitGone("FactionPrizeResultView");
         return drawn;
@@ -163,6 +167,16 @@ TEST_F(FactionPrize, FreeDrawsThenDiamondsRevealEveryPrizeAndResetsBringTwelveNe
     openBoard();
     shot("faction-prize");
     expectBoardAgrees();
+    // Held, an item shows its tip in brief on its icon, a little to the right; a chip its tip in detail.
+    std::set<std::string> pictured;
+    for (size_t slot = 0; slot < kSlots; ++slot) {
+        const uint32_t prize = server().world().tables.shopchoujiang_goods().FindData(board().GetGoodsId(slot))->itemId;
+        if (ItemId::IsHero(prize)) continue;
+        const std::string name = ItemId::IsChip(prize) ? "faction-prize-chip-tip" : "faction-prize-item-tip";
+        testing_support::expectPrizeTip(*this, prize, kBoardTipShift, [&] {
+            if (pictured.insert(name).second) shot(name);
+        });
+    }
     EXPECT_EQ(text("FactionPrizeView", kDrawPrice), "Free draw");
     EXPECT_EQ(text("FactionPrizeView", kFreeDraws), "Free draws: 2/2");
     EXPECT_FALSE(showing("FactionPrizeView", kDiamond));

@@ -135,6 +135,16 @@ protected:
         });
     }
 
+    // For two seconds nobody on the field moves or is hurt, and no effect flies.
+    void expectFieldHoldsStill() {
+        const std::vector<Vec2> held = fieldPositions();
+        int frames = 80;
+        const std::vector<HPChange> during = watch([&] { return --frames == 0; });
+        ASSERT_FALSE(during.empty());
+        EXPECT_EQ(during.back().frame, 0);
+        EXPECT_EQ(fieldPositions(), held);
+    }
+
     void awaitReturn() {
         waitUntil("the way back", [this] { return !isShowing(kScreen) && !isShowing("LoadingView"); });
     }
@@ -383,12 +393,8 @@ TEST_F(Fight, AutoAtDoubleSpeedClearsThreeWavesAndAPauseHoldsEverything) {
     waitUntil("a bullet", [] { return isFlying(ELightType::DepthSorted); });
     shot("fight");
     tap(kScreen, kBreak);
-    const std::vector<Vec2> held = fieldPositions();
     const float rest = screen().getRestTime();
-    int frames = 80;
-    const std::vector<HPChange> during = watch([&] { return --frames == 0; });
-    EXPECT_EQ(during.back().frame, 0);
-    EXPECT_EQ(fieldPositions(), held);
+    expectFieldHoldsStill();
     EXPECT_EQ(screen().getRestTime(), rest);
 
     tap("BreakFightView", kResume);
@@ -446,12 +452,26 @@ TEST_F(Fight, EveryWayToLoseIsReportedOnce) {
              };
              waitUntil("the line again", holdOutUntilTheLineIsBack, 40);
          }},
+        {"a new login behind the battle", kHardStage,
+         [&] {
+             server().forgetPermits();
+             server().cutLines();
+             const auto holdOutUntilTheLogin = [] {
+                 for (MoveObject* hero : Scene::singleton()->GetLivingUnits(Own))
+                     hero->ChangeHP(eOPERATE::Set, hero->GetMaxHP());
+                 return isOver();
+             };
+             waitUntil("the new login", holdOutUntilTheLogin, 40);
+             run(1);
+             shot("fight-lost-by-a-new-login");
+         }},
     };
     for (const auto& loss : losses) {
         SCOPED_TRACE(loss.name);
         fight(loss.stage);
         loss.happen();
         wait("FightLoseView", 90);
+        expectFieldHoldsStill();
         expectLossReported();
         leave();
         EXPECT_EQ(server().requests<MSG_CG_SCENE_EXIT_SYNCH_C2G>().size(), 1U);

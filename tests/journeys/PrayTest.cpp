@@ -4,6 +4,7 @@
 #include "View/Framework/GuiMgr.h"
 #include "View/Guide/NewbieGuide.h"
 #include "View/Home/TownBuildings.h"
+#include "tests/journeys/PrizeTips.h"
 #include "tests/support/InWorld.h"
 
 namespace {
@@ -102,6 +103,8 @@ TEST_F(Praying, TenDrawsFillTheSlotsInOrderAndPauseForHeroes) {
     tap(kPanel, kBuyTen);
     EXPECT_EQ(purchases(), 1U);
 
+    constexpr uint32_t kChip = 2000206;
+    constexpr uint32_t kBoomerang = 1000003;
     MSG_CG_PRAY_BUY_G2C reply{.count = 11, .result = PrayResult{2}};
     for (_tagPrayRewardItem& reward : reply.rewards) reward = {0, 3000001, 2};
     server().push(reply);
@@ -112,7 +115,8 @@ TEST_F(Praying, TenDrawsFillTheSlotsInOrderAndPauseForHeroes) {
     reply.rewards[1] = {0, 209000, 1};
     reply.rewards[2] = {};
     reply.rewards[3] = {205000, ItemId::SoulOf(205000), 8};
-    reply.rewards[9] = {0, 1000003, 1};
+    reply.rewards[4] = {0, kChip, 4};
+    reply.rewards[9] = {0, kBoomerang, 1};
     server().push(reply);
     wait("GotHeroView");
     run(2);
@@ -124,8 +128,11 @@ TEST_F(Praying, TenDrawsFillTheSlotsInOrderAndPauseForHeroes) {
     tap("GotHeroView", kConfirm);
     watchReveal();
     const std::string honey = "Honey Drop";
-    EXPECT_THAT(slotNames(), testing::ElementsAre(honey, "Lumi Starfall", "Fenna Foxfire Soul", honey, honey, honey,
-                                                  honey, honey, "Boomerang", ""));
+    EXPECT_THAT(slotNames(), testing::ElementsAre(honey, "Lumi Starfall", "Fenna Foxfire Soul", "Conjurer's Hat Chip",
+                                                  honey, honey, honey, honey, "Boomerang", ""));
+    testing_support::expectPrizeTip(*this, kBoomerang, {}, [&] { shot("pray-result-item-tip"); });
+    testing_support::expectPrizeTip(*this, ItemId::SoulOf(205000));
+    testing_support::expectPrizeTip(*this, kChip, {}, [&] { shot("pray-result-chip-tip"); });
 
     GuiMgr::singleton()->OnBackClicked();
     EXPECT_FALSE(isShowing(kResult));

@@ -98,10 +98,12 @@ void FightSceneView::NoisyWelkenTimeout() {
     ForEachView([](MoveObjectView& view) { view.StopRunningAction(); });
 }
 
-// From here on nothing more can happen in this battle, and nothing more is reported.
+// From here on nothing more can happen in this battle, and nothing more is reported. The field holds still as the
+// pause panel holds it, for good: only the panels over it move.
 void FightSceneView::Conclude() {
     m_concluded = true;
     m_state = ECLientSceneState::NotFighting;
+    StopAllAni();
     m_clock->pause();
     SetShowGoButton(false);
     NewbieGuide::singleton()->CancelCurrentGuideStep(GSN_ACTIVE_SKILL_FORCE);
@@ -158,9 +160,11 @@ void FightSceneView::SendFightingOver(bool win) {
     const std::vector<_NWK_HERO_INFO> carried = Scene::singleton()->GetNwkHeroState();
     PackSend::singleton()->SendExitScene(win, win ? m_ownDead : kAllDead, &carried);
     const auto* map = dynamic_cast<ZorevEvadidView*>(GuiMgr::singleton()->GetMemoryUI(eUITYPE::ZorevEvadid));
-    if (m_sceneType != eSceneType::ZorevEvadid || !map) return;
+    const Scene& scene = *Scene::singleton();
+    // A battle that a new login cut off was won by nobody: the climb goes on from where it was before it.
+    if (m_sceneType != eSceneType::ZorevEvadid || scene.getWinCampType() == eCampType::None || !map) return;
     Player& player = *Player::singleton();
-    player.UpdateNoisyWelkenRecord(map->GetSelectedStageIdx(), ClimbResultOf(*Scene::singleton()));
+    player.UpdateNoisyWelkenRecord(map->GetSelectedStageIdx(), ClimbResultOf(scene));
     player.SaveZorevEvadidRecord();
 }
 

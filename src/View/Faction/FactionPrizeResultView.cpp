@@ -116,7 +116,7 @@ void FactionPrizeResultView::PutResultItemIntoSlot() {
     EnableWidgt(kPrize, true);
     EnableWidgt(kName, true);
     SetText(kName, RewardName(m_itemId));
-    ShowReward(prize, m_itemId, m_count).EnableTip();
+    ShowReward(prize, m_itemId, m_count).EnableTipOnIcon();
     if (!ItemId::IsHero(m_itemId)) OnShowPopItemEffect(prize, m_itemId);
 
     const bool converted = !ItemId::IsHero(m_itemId);

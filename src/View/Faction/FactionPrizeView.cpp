@@ -40,6 +40,7 @@ enum Text : uint32_t {
 
 constexpr uint32_t kCostRow = 14;  // of "cost_inc", for draws and resets alike
 constexpr uint32_t kTwoFreeResetsVip = 4;
+constexpr float kTipShift = 30;  // the board's item tips stand a little to the right of the pop-up's
 
 uint32_t DrawsToday() {
     return Player::singleton()->GetDailyState(eDAILYSTATE_TYPE::FactionPrizesOpened);
@@ -152,7 +153,7 @@ void FactionPrizeView::ShowPrize(size_t slot) {
         Place<Node>(tag, nullptr);
         return;
     }
-    ShowReward(Get(tag), row->itemId, row->count).EnableTip();
+    ShowReward(Get(tag), row->itemId, row->count).EnableTipOnIcon({kTipShift, 0});
 }
 
 void FactionPrizeView::SetOpenPrizeImg(size_t slot) {

@@ -186,7 +186,7 @@ void PrayResultView::PutResultItemIntoSlot(const _tagPrayRewardItem& reward) {
     EnableWidgt(tag, true);
     EnableWidgt(NameOfSlot(tag), true);
     SetText(NameOfSlot(tag), RewardName(reward.id));
-    ShowReward(Get(tag), reward.id, reward.count).EnableTip();
+    ShowReward(Get(tag), reward.id, reward.count).EnableTipOnIcon();
     OnShowPopItemEffect(Get(tag), reward.id);
 }
 

@@ -15,7 +15,13 @@ void IconView::OnTapped(std::function<void()> listener) {
 
 void IconView::EnableTip(bool enabled) {
     m_tipEnabled = enabled;
+    m_tipShift.reset();
     UpdateTouch();
+}
+
+void IconView::EnableTipOnIcon(Vec2 shift) {
+    EnableTip();
+    m_tipShift = shift;
 }
 
 void IconView::UpdateTouch() {
@@ -25,7 +31,11 @@ void IconView::UpdateTouch() {
 void IconView::touchEvent(Widget* /*sender*/, TouchPhase phase) {
     if (phase == TouchPhase::Moved) return;
     if (m_tip) m_tip->removeFromParent();
-    if (phase == TouchPhase::Began && m_tipEnabled) m_tip = FloatTipBeside(*this, CreateTip());
+    if (phase == TouchPhase::Began && m_tipEnabled) {
+        GameUILayer* onIcon = m_tipShift ? CreateTipOnIcon() : nullptr;
+        m_tip =
+            onIcon ? FloatTipOnIcon(*this, onIcon, m_tipShift.value_or(Vec2{})) : FloatTipBeside(*this, CreateTip());
+    }
     // Copied, since the listener may fill this icon's row again.
     if (const auto listener = m_onTapped; listener && phase == TouchPhase::Ended) listener();
 }

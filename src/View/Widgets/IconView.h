@@ -2,6 +2,8 @@
 
 #include "View/Framework/GameUILayer.h"
 
+#include <optional>
+
 // The tag of an icon inside its button or menu item.
 inline constexpr int kIconTag = -1234;
 
@@ -21,6 +23,9 @@ public:
     void OnTapped(std::function<void()> listener);
     // While a finger is on the icon, a tip describes what it shows.
     void EnableTip(bool enabled = true);
+    // The same, as the draws show their prizes: an item's tip in brief stands on the icon, moved by `shift` in the
+    // icon's own units. Other icons show their tips as EnableTip does.
+    void EnableTipOnIcon(Vec2 shift = {});
     Size GetFrameSize() const { return getContentSize(); }
 
     void close() override {}
@@ -31,6 +36,8 @@ protected:
 
     // Null when there is nothing to tell.
     virtual GameUILayer* CreateTip() const = 0;
+    // The tip of EnableTipOnIcon; null lets CreateTip's float as usual.
+    virtual GameUILayer* CreateTipOnIcon() const { return nullptr; }
     // Null for a null icon.
     static Button* WrapInButton(IconView* icon, std::string_view picture, IconButton button);
     // No badge for 0.
@@ -41,6 +48,7 @@ private:
 
     std::function<void()> m_onTapped;
     bool m_tipEnabled = false;
+    std::optional<Vec2> m_tipShift;  // set while the tip stands on the icon
     Weak<GameUILayer> m_tip;
 };
 

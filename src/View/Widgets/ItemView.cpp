@@ -62,3 +62,7 @@ GameUILayer* ItemView::CreateTip() const {
     if (ItemId::IsHero(m_itemId)) return TipsView1::Create(HeroLook(m_itemId));
     return TipsView2::Create(m_itemId);
 }
+
+GameUILayer* ItemView::CreateTipOnIcon() const {
+    return ItemId::IsHero(m_itemId) ? nullptr : TipsView1::CreateItemTip(m_itemId);
+}

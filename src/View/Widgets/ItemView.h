@@ -25,6 +25,7 @@ public:
 
 private:
     GameUILayer* CreateTip() const override;
+    GameUILayer* CreateTipOnIcon() const override;
 
     uint32_t m_itemId = 0;
     StarLevelView_2* m_stars = nullptr;  // a descendant; made when first needed, as most icons show no stars

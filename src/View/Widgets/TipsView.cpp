@@ -43,6 +43,33 @@ const _tagRES_ITEM_TYPE* ItemRow(uint32_t itemId) {
     return ParserManager::singleton()->Get_RES_ITEM_TYPE_Data(itemId);
 }
 
+// Where TipsView1 stands on an icon: its lower-left corner, in the icon's space.
+Vec2 CornerOnIcon(const Node& icon) {
+    const float scale = icon.getScaleX();
+    const Size size = icon.getContentSize();
+    return {-size.width / scale, size.height / scale + kGap};
+}
+
+// A tip's lower-left corner moved inside the screen's edges, and below `subject` when it would stand above the screen.
+Vec2 OnScreen(Vec2 corner, Size size, const Rect& subject) {
+    const Size screen = Stage::instance().getDesignSize();
+    if (corner.y + size.height > screen.height) corner.y = subject.y - kGap - size.height;
+    corner.x = std::max(kGap, std::min(corner.x, screen.width - size.width - kGap));
+    corner.y = std::max(kGap, corner.y);
+    return corner;
+}
+
+bool IsOnScreen(Vec2 corner, Size size) {
+    const Size screen = Stage::instance().getDesignSize();
+    return corner.x >= 0 && corner.y >= 0 && corner.x + size.width <= screen.width &&
+           corner.y + size.height <= screen.height;
+}
+
+GameUILayer* FloatAt(GameUILayer& tip, Vec2 corner) {
+    tip.setPosition({std::round(corner.x), std::round(corner.y)});
+    return Stage::instance().root().addChild(&tip, kZTip);
+}
+
 std::string LinesOrDescription(const std::vector<std::string>& lines, const _tagRES_ITEM_TYPE& item) {
     std::string text;
     for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -52,15 +79,16 @@ std::string LinesOrDescription(const std::vector<std::string>& lines, const _tag
 
 GameUILayer* FloatTipBeside(Node& subject, GameUILayer* tip) {
     if (!tip) return nullptr;
-    const Size screen = Stage::instance().getDesignSize();
     const Size size = tip->getContentSize();
     const Rect box = subject.getWorldBox();
-    Vec2 corner{box.center().x - size.width / 2, box.maxY() + kGap};
-    if (corner.y + size.height > screen.height) corner.y = box.y - kGap - size.height;
-    corner.x = std::max(kGap, std::min(corner.x, screen.width - size.width - kGap));
-    corner.y = std::max(kGap, corner.y);
-    tip->setPosition({std::round(corner.x), std::round(corner.y)});
-    return Stage::instance().root().addChild(tip, kZTip);
+    return FloatAt(*tip, OnScreen({box.center().x - size.width / 2, box.maxY() + kGap}, size, box));
+}
+
+GameUILayer* FloatTipOnIcon(Node& icon, GameUILayer* tip, Vec2 shift) {
+    if (!tip) return nullptr;
+    const Size size = tip->getContentSize();
+    const Vec2 corner = icon.toWorld(CornerOnIcon(icon) + shift);
+    return FloatAt(*tip, IsOnScreen(corner, size) ? corner : OnScreen(corner, size, icon.getWorldBox()));
 }
 
 TipsView1* TipsView1::Create(const HeroLook& hero) {
@@ -74,11 +102,15 @@ TipsView1* TipsView1::AddHeroTipsView(Node& icon, const HeroLook& hero) {
     return AttachTo(icon, Create(hero));
 }
 
-TipsView1* TipsView1::AddItemTipsView(Node& icon, uint32_t itemId) {
+TipsView1* TipsView1::CreateItemTip(uint32_t itemId) {
     const auto* row = ItemRow(itemId);
     TipsView1* tip = row ? CreateGameUILayer() : nullptr;
     if (tip) tip->InitView(*row);
-    return AttachTo(icon, tip);
+    return tip;
+}
+
+TipsView1* TipsView1::AddItemTipsView(Node& icon, uint32_t itemId) {
+    return AttachTo(icon, CreateItemTip(itemId));
 }
 
 TipsView1* TipsView1::AddTipsView1(Node& icon, TIPS1_TYPE kind, uint32_t id, uint32_t stageId) {
@@ -89,11 +121,9 @@ TipsView1* TipsView1::AddTipsView1(Node& icon, TIPS1_TYPE kind, uint32_t id, uin
 
 TipsView1* TipsView1::AttachTo(Node& icon, TipsView1* tip) {
     if (!tip) return nullptr;
-    const float scale = icon.getScaleX();
-    const Size size = icon.getContentSize();
     tip->setAnchor({0, 0});
-    tip->setPosition({-size.width / scale, size.height / scale + kGap});
-    tip->setScale(1 / scale);
+    tip->setPosition(CornerOnIcon(icon));
+    tip->setScale(1 / icon.getScaleX());
     return icon.addChild(tip, 0, kTipsTag);
 }
 

@@ -11,6 +11,9 @@ inline constexpr int kTipsTag = -1000;
 
 // Shows a tip over everything else, above `subject` or where else the screen has room. Gives the tip; null is ignored.
 GameUILayer* FloatTipBeside(Node& subject, GameUILayer* tip);
+// Shows a tip over everything else where TipsView1 stands on `icon`, moved by `shift` in the icon's own units, or
+// where else the screen has room. Gives the tip; null is ignored.
+GameUILayer* FloatTipOnIcon(Node& icon, GameUILayer* tip, Vec2 shift = {});
 
 // A hero, or an item in brief.
 class TipsView1 : public Screen<TipsView1> {
@@ -19,8 +22,9 @@ public:
 
     TipsView1() : Screen({.name = "TipsView1", .type = eUITYPE::TipsView1}) {}
 
-    // Not added to anything. Null for a hero without a row.
+    // Not added to anything. Null for a hero or an item without a row.
     static TipsView1* Create(const HeroLook& hero);
+    static TipsView1* CreateItemTip(uint32_t itemId);
     // These add the tip to the icon, at its own size whatever the icon's scale. Null when there is nothing to show.
     static TipsView1* AddHeroTipsView(Node& icon, const HeroLook& hero);
     static TipsView1* AddItemTipsView(Node& icon, uint32_t itemId);
